@@ -1,0 +1,46 @@
+#pragma once
+// The fixed unit catalogue: the seven built-in categories, the source units
+// each offers, the target units of every source and the factor of every pair.
+// Plain data and lookups; the main window fills its lists from here.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalogue {
+
+// The entry the *Custom* source list always holds; choosing it opens the
+// New dialog. Sixteen characters, one more than a custom name may have.
+inline constexpr std::string_view kNewEntry = "z--New Custom--z";
+
+// Group and category positions as they stand in the two tab rows.
+inline constexpr int kGroupCount = 3;
+inline constexpr int kOtherGroup = 2;
+inline constexpr int kTempCategory = 0;
+inline constexpr int kCustomCategory = 2;
+
+// Tab texts of the groups, and of the categories of one group; empty for a
+// group outside 0 to 2.
+const std::vector<std::string_view>& GroupNames();
+std::vector<std::string_view> CategoryNames(int group);
+
+// True for (2, 2), the user's own category.
+bool IsCustomCategory(int group, int category);
+bool IsTempCategory(int group, int category);
+
+// Source names of a category in list order. The *Custom* category holds just
+// the New entry here (the user's units are added by the window); a position
+// outside the group gives none.
+std::vector<std::string> SourceNames(int group, int category);
+
+// Target names of a source in list order; none for an unknown or empty name.
+std::vector<std::string> TargetNames(std::string_view source);
+
+// Factor of a pair by exact, case-sensitive match of both names; 0 when the
+// catalogue holds no factor for the pair (every Temp pair among them).
+double LookupFactor(std::string_view source, std::string_view target);
+
+// The order of every unit list: ascending, ignoring ASCII case.
+bool NameLessNoCase(std::string_view a, std::string_view b);
+
+}  // namespace catalogue

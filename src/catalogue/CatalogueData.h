@@ -1,0 +1,32 @@
+#pragma once
+// The catalogue's one table. Only Catalogue.cpp reads it.
+
+#include <cstddef>
+
+namespace catalogue::data {
+
+enum CategoryId { Length, Area, Volume, Weight, Pressure, Temp, Speed, Custom };
+
+struct CategoryInfo {
+    CategoryId id;
+    int group;
+    int position;
+    const char* tabText;
+};
+
+struct Pair {
+    CategoryId category;
+    const char* source;
+    const char* target;
+    double factor;  // kByFormula for the temperature pairs
+};
+
+// A pair converted by formula has no factor; the lookup gives 0 for it.
+inline constexpr double kByFormula = 0.0;
+
+extern const char* const kGroupNames[3];
+extern const CategoryInfo kCategories[8];
+extern const Pair kPairs[];
+extern const std::size_t kPairCount;
+
+}  // namespace catalogue::data

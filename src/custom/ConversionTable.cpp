@@ -1,0 +1,7 @@
+#include "custom/ConversionTable.h"
+
+#include "catalogue/Catalogue.h"
+
+double CConversionTable::GetFactor(std::string source, std::string target) const {
+    return catalogue::LookupFactor(source, target);
+}

@@ -1,0 +1,49 @@
+#include "options/OptionsFile.h"
+
+#include <cctype>
+
+#include "custom/ConversionTable.h"
+#include "ui/NumberText.h"
+#include "ui/TextFile.h"
+
+namespace optionsfile {
+
+std::string Format(const std::array<int, kFieldCount>& values) {
+    std::string text;
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (i > 0) text += ' ';
+        text += numtext::FormatInt(values[i]);
+    }
+    return text;
+}
+
+Fields Parse(std::string_view text) {
+    Fields fields{};
+    std::size_t pos = 0;
+    for (auto& field : fields) {
+        while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+        std::size_t end = pos;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        // Cap the digits looked at; a longer number cannot fit an int anyway.
+        const auto value = numtext::ReadInt(end - pos <= 31 ? text.substr(pos, end - pos) : std::string_view());
+        if (!value) break;
+        field = value;
+        pos = end;
+    }
+    return fields;
+}
+
+Fields Read(const std::string& path) {
+    const auto content = textfile::ReadOrCreate(path);
+    if (!content) return Fields{};
+    return Parse(*content);
+}
+
+}  // namespace optionsfile
+
+bool CConversionTable::SaveOptions(const std::string& path, int decimals, int saveOptions, int rememberLast,
+                                   int group, int category, int fromUnit, int toUnit) {
+    return textfile::Replace(path, optionsfile::Format({decimals, saveOptions, rememberLast, group, category,
+                                                        fromUnit, toUnit}));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Numbers as text, the way the edits and the two data files show and read
+// them. Everything here is independent of the process locale: Qt sets the C
+// library's locale from the environment, and under a German locale printf
+// and strtod would write and expect a comma.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numtext {
+
+// A double as printf's "%.15g" shows it, the exponent with a sign and at
+// least three digits ("1e+020", "1e-006"). Infinity and not-a-number come out
+// as "1.#INF", "-1.#INF" and "1.#QNAN", which ReadDouble refuses.
+std::string FormatDouble(double value);
+
+// A double as printf's "%g" (six significant digits) shows it, with the same
+// three-digit exponent: the factor's form in the custom unit file.
+std::string FormatShortDouble(double value);
+
+// Reads a value typed into an edit. Only the first 31 characters count;
+// blanks and tabs around the number are skipped; the rest must be one decimal
+// number: optional sign, digits with an optional point and digits (or a point
+// and digits), optional exponent. A value that reads as zero is accepted only
+// when written with a leading digit 0, so ".0", "-0" and "1e-400" are
+// refused. A number too large for a double reads as infinity.
+std::optional<double> ReadDouble(std::string_view text);
+
+// An int as "%d", and back: a base-10 integer with an optional sign, blanks
+// and tabs around it, read from at most the first 31 characters.
+std::string FormatInt(int value);
+std::optional<int> ReadInt(std::string_view text);
+
+// Length of the longest leading part of `text` that forms a decimal number
+// (optional sign, digits, optional point and digits, optional exponent; at
+// least one digit before the exponent); 0 when there is none. The custom unit
+// file reads its factors this way.
+std::size_t NumberPrefixLength(std::string_view text);
+
+// Converts a text that NumberPrefixLength accepted in full. Overflow gives
+// infinity, underflow zero.
+double ConvertNumber(std::string_view number);
+
+}  // namespace numtext

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "custom/ConversionTable.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct CategoryCase {
+    int group, category;
+    const char* tab;
+    std::size_t sources;
+    const char* first;
+};
+
+const CategoryCase kFixedCategories[] = {
+    {0, 0, "Length", 10, "Centimeters"}, {0, 1, "Area", 9, "Acres"},
+    {0, 2, "Volume", 8, "Cubic centimeters"}, {1, 0, "Weight", 17, "Gram-calories"},
+    {1, 1, "Pressure", 10, "Atmospheres"}, {2, 0, "Temp", 3, "Celsius"},
+    {2, 1, "Speed", 13, "Cm per second"},
+};
+
+bool SortedNoCaseWithoutDuplicates(const Names& names) {
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (!catalogue::NameLessNoCase(names[i - 1], names[i])) return false;
+    }
+    return true;
+}
+
+TEST(Catalogue, EveryListIsSortedIgnoringCaseWithoutDuplicates) {
+    std::set<std::string> allSources;
+    std::size_t total = 0;
+    for (const auto& c : kFixedCategories) {
+        const Names sources = catalogue::SourceNames(c.group, c.category);
+        SCOPED_TRACE(c.tab);
+        EXPECT_EQ(sources.size(), c.sources);
+        EXPECT_EQ(sources.front(), c.first);
+        EXPECT_TRUE(SortedNoCaseWithoutDuplicates(sources));
+        for (const auto& source : sources) {
+            const Names targets = catalogue::TargetNames(source);
+            EXPECT_FALSE(targets.empty()) << source;
+            EXPECT_TRUE(SortedNoCaseWithoutDuplicates(targets)) << source;
+            allSources.insert(source);
+        }
+        total += sources.size();
+    }
+    EXPECT_EQ(total, 70u);
+    EXPECT_EQ(allSources.size(), 70u) << "a source name stands in two categories";
+}
+
+TEST(Catalogue, EveryOfferedPairOutsideTempHasAFactorAndTempHasNone) {
+    for (const auto& c : kFixedCategories) {
+        const bool temp = catalogue::IsTempCategory(c.group, c.category);
+        for (const auto& source : catalogue::SourceNames(c.group, c.category)) {
+            for (const auto& target : catalogue::TargetNames(source)) {
+                const double factor = catalogue::LookupFactor(source, target);
+                if (temp) {
+                    EXPECT_EQ(factor, 0.0) << source << " -> " << target;
+                } else {
+                    EXPECT_GT(factor, 0.0) << source << " -> " << target;
+                }
+            }
+        }
+    }
+}
+
+TEST(Catalogue, TabTextsAndPositions) {
+    const auto groups = catalogue::GroupNames();
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0], "Dimensions");
+    EXPECT_EQ(groups[2], "Other");
+    EXPECT_EQ(catalogue::CategoryNames(1), (std::vector<std::string_view>{"Weight", "Pressure"}));
+    EXPECT_EQ(catalogue::CategoryNames(2), (std::vector<std::string_view>{"Temp", "Speed", "*Custom*"}));
+    EXPECT_TRUE(catalogue::CategoryNames(3).empty());
+    EXPECT_TRUE(catalogue::CategoryNames(-1).empty());
+}
+
+TEST(Catalogue, PositionsOutsideAGroupGiveNoSources) {
+    EXPECT_TRUE(catalogue::SourceNames(1, 2).empty());
+    EXPECT_TRUE(catalogue::SourceNames(2, 3).empty());
+    EXPECT_TRUE(catalogue::SourceNames(3, 0).empty());
+    EXPECT_TRUE(catalogue::SourceNames(-1, -1).empty());
+    EXPECT_EQ(catalogue::SourceNames(2, 2), Names{"z--New Custom--z"});
+}
+
+TEST(Catalogue, ListsInTheOrderTheUserSees) {
+    EXPECT_EQ(catalogue::SourceNames(0, 0),
+              (Names{"Centimeters", "Degrees (arc)", "Feet", "Inches", "Kilometers", "Light-years", "Meters",
+                     "Miles", "Radians", "Revolutions"}));
+    EXPECT_EQ(catalogue::TargetNames("Feet"), (Names{"Centimeters", "Inches", "Meters"}));
+    EXPECT_EQ(catalogue::TargetNames("PSI"), (Names{"Bar", "Inches of mercury", "Inches of water", "kPa", "Pa"}));
+    EXPECT_EQ(catalogue::TargetNames("Kelvin"), (Names{"Celsius", "Fahrenheit"}));
+    EXPECT_EQ(catalogue::TargetNames("Speed of light"),
+              (Names{"Kilometers per sec.", "Meters per sec.", "Miles per sec."}));
+    const Names speed = catalogue::SourceNames(2, 1);
+    EXPECT_EQ(speed[10], "Radians per second");
+    EXPECT_EQ(speed[11], "RPM");
+    const Names cubicFeet = catalogue::TargetNames("Cubic feet");
+    ASSERT_EQ(cubicFeet.size(), 6u);
+    EXPECT_EQ(cubicFeet.front(), "Cubic centimeters");
+    EXPECT_EQ(cubicFeet.back(), "Liters");
+}
+
+TEST(Catalogue, TargetListsAreKeyedByTheWholeExactName) {
+    EXPECT_TRUE(catalogue::TargetNames("").empty());
+    EXPECT_TRUE(catalogue::TargetNames("feet").empty());
+    EXPECT_TRUE(catalogue::TargetNames("Feet ").empty());
+    EXPECT_TRUE(catalogue::TargetNames("Yards").empty());  // a target, never a source
+}
+
+struct FactorCase {
+    const char* source;
+    const char* target;
+    double factor;
+};
+
+TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
+    const FactorCase cases[] = {
+        {"Meters", "Yards", 1.093611},
+        {"Yards", "Meters", 0.0},
+        {"feet", "Inches", 0.0},
+        {"Feet ", "Inches", 0.0},
+        {"Feet", "Inches", 12.0},
+        {"Inches", "Feet", 1.0 / 12.0},
+        {"Light-years", "Parsecs", 0.3067484662576687},
+        {"Acres", "Square kilometers", 0.004046780785884828},
+        {"Pounds", "Kilograms", 0.45359243},
+        {"Cubic feet of water", "Pounds", 62.42833},
+        {"Speed of light", "Meters per sec.", 299792458.0},
+        {"Speed of light", "Meters per sec", 0.0},
+        {"Foot-pounds per minute", "Horse power", 3.0303030303030302e-05},
+        {"Pounds per sq in", "Atomospheres", 0.0680457},
+        {"Grams per cu cm", "Kilograms per cm", 1000.0},
+        {"Celsius", "Fahrenheit", 0.0},
+        {"", "", 0.0},
+        // A cubic yard is 27 cubic feet.
+        {"Cubic feet", "Cubic yards", 0.037037037037037035},
+    };
+    CConversionTable table;
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
+    }
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QDialog>
+
+#include "app/ConverterApp.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Mirvane 2.0"));
-    dialog.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Mirvane"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    CConverterApp theApp;
+    theApp.InitInstance();
+    return 0;
 }

@@ -1,0 +1,289 @@
+#include "main/ConverterDlg.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "catalogue/Catalogue.h"
+#include "main/Calculation.h"
+#include "ui/DialogUnits.h"
+#include "ui/Picture.h"
+#include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
+
+namespace {
+
+// The picture of each category, by group and category position.
+struct CategoryPicture {
+    int group;
+    int category;
+    const char* resource;
+};
+constexpr CategoryPicture kPictures[] = {
+    {0, 0, ":/pictures/length.svg"},   {0, 1, ":/pictures/area.svg"},  {0, 2, ":/pictures/volume.svg"},
+    {1, 0, ":/pictures/weight.svg"},   {1, 1, ":/pictures/pressure.svg"},
+    {2, 0, ":/pictures/temp.svg"},     {2, 1, ":/pictures/speed.svg"}, {2, 2, ":/pictures/custom.svg"},
+};
+
+QString PictureOf(int group, int category) {
+    for (const auto& p : kPictures) {
+        if (p.group == group && p.category == category) return QString::fromLatin1(p.resource);
+    }
+    return QString();
+}
+
+QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name = nullptr) {
+    auto* label = new QLabel(text, parent);
+    if (name) label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+}  // namespace
+
+CConverterDlg::CConverterDlg(QWidget* parent)
+    : ui::CDialog(parent), m_hIcon(QStringLiteral(":/mirvane.svg")) {
+    setWindowTitle(QStringLiteral("Mirvane 2.0"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    CreateMenu();
+    CreateControls();
+    m_pictureTimer.setSingleShot(true);
+    m_pictureTimer.setInterval(10);
+    connect(&m_pictureTimer, &QTimer::timeout, this, [this] { OnTimer(kPictureTimer); });
+}
+
+CConverterDlg::~CConverterDlg() = default;
+
+void CConverterDlg::CreateMenu() {
+    m_menuBar = new QMenuBar(this);
+    QMenu* edit = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    QAction* config = edit->addAction(QStringLiteral("Config..."));
+    config->setObjectName(QStringLiteral("ID_EDIT_CONFIG"));
+    connect(config, &QAction::triggered, this, [this] { OnEditConfig(); });
+    edit->addSeparator();
+    QAction* about = edit->addAction(QStringLiteral("About..."));
+    about->setObjectName(QStringLiteral("ID_EDIT_ABOUT"));
+    connect(about, &QAction::triggered, this, [this] { OnEditAbout(); });
+    QAction* exit = edit->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("ID_APP_EXIT"));
+    // The menu's Exit closes like the close box: nothing is read.
+    connect(exit, &QAction::triggered, this, [this] { close(); });
+
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QAction* search = help->addAction(QStringLiteral("Search..."));
+    search->setObjectName(QStringLiteral("ID_HELP_SEARCH"));
+    search->setEnabled(false);
+    help->addSeparator();
+    QAction* contact = help->addAction(QStringLiteral("Contact Us!"));
+    contact->setObjectName(QStringLiteral("ID_HELP_CONTACT"));
+    connect(contact, &QAction::triggered, this, [this] { OnHelpContact(); });
+}
+
+void CConverterDlg::CreateControls() {
+    // The controls lie on a client area below the menu bar, laid out in
+    // dialog units of the dialog's font; their creation order is the tab order.
+    m_client = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const ui::DialogUnits du(font());
+    m_client->setFixedSize(du.ToPixels(247, 153));
+
+    m_groupTab = new ui::TabCtrl(m_client);
+    m_groupTab->setObjectName(QStringLiteral("IDC_GROUP_TAB"));
+    du.Place(m_groupTab, 7, 7, 233, 124);
+    m_categoryTab = new ui::TabCtrl(m_client);
+    m_categoryTab->setObjectName(QStringLiteral("IDC_CATEGORY_TAB"));
+    du.Place(m_categoryTab, 29, 29, 188, 94);
+    for (auto [tab, description] : {std::pair{m_groupTab, "Group"}, std::pair{m_categoryTab, "Category"}}) {
+        tab->setAccessibleDescription(QLatin1String(description));
+        tab->Bar()->setAccessibleDescription(QLatin1String(description));
+    }
+    connect(m_groupTab, &ui::TabCtrl::selChange, this, [this] { OnSelchangeGroupTab(); });
+    connect(m_categoryTab, &ui::TabCtrl::selChange, this, [this] { OnSelchangeCategoryTab(); });
+
+    // A drop-down list's height in the layout is that of its list dropped;
+    // the closed box keeps its natural height.
+    m_fromUnitList = new ui::UnitComboBox(m_client);
+    m_fromUnitList->setObjectName(QStringLiteral("IDC_FROM_UNIT"));
+    m_fromUnitList->setAccessibleDescription(QStringLiteral("Source unit"));
+    m_toUnitList = new ui::UnitComboBox(m_client);
+    m_toUnitList->setObjectName(QStringLiteral("IDC_TO_UNIT"));
+    m_toUnitList->setAccessibleDescription(QStringLiteral("Target unit"));
+    for (auto [list, x] : {std::pair{m_fromUnitList, 45}, std::pair{m_toUnitList, 130}}) {
+        const QRect r = du.ToPixels(x, 76, 73, 91);
+        list->setGeometry(r.x(), r.y(), r.width(), list->sizeHint().height());
+        list->setMinimumContentsLength(1);
+    }
+    connect(m_fromUnitList, &ui::UnitComboBox::closeUp, this, [this] { OnCloseupFromUnit(); });
+    connect(m_toUnitList, &ui::UnitComboBox::closeUp, this, [this] { OnCloseupToUnit(); });
+
+    m_valueEdit = MakeNumberEdit(m_client, "IDC_FROM_VALUE", QStringLiteral("Value"));
+    du.Place(m_valueEdit, 45, 57, 66, 12);
+    m_resultEdit = MakeNumberEdit(m_client, "IDC_TO_VALUE", QStringLiteral("Result"));
+    m_resultEdit->setReadOnly(true);
+    du.Place(m_resultEdit, 137, 57, 66, 12);
+
+    m_calculateButton = new QPushButton(QStringLiteral("Calculate!"), m_client);
+    m_calculateButton->setObjectName(QStringLiteral("IDC_CALCULATE"));
+    m_calculateButton->setDefault(true);
+    du.Place(m_calculateButton, 163, 95, 50, 17);
+    connect(m_calculateButton, &QPushButton::clicked, this, [this] { OnCalculate(); });
+
+    m_exitButton = new QPushButton(QStringLiteral("E&xit"), m_client);
+    m_exitButton->setObjectName(QStringLiteral("IDOK"));
+    du.Place(m_exitButton, 190, 132, 50, 14);
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { OnOK(); });
+
+    m_fromLabelStatic = MakeStatic(m_client, QStringLiteral("From:"), "IDC_FROM_LABEL");
+    m_fromLabelStatic->setAccessibleDescription(QStringLiteral("Source label"));
+    du.Place(m_fromLabelStatic, 45, 46, 66, 8);
+    m_equalsStatic = MakeStatic(m_client, QStringLiteral("="));
+    du.Place(m_equalsStatic, 121, 59, 8, 8);
+    m_toLabelStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_LABEL");
+    m_toLabelStatic->setAccessibleDescription(QStringLiteral("Target label"));
+    du.Place(m_toLabelStatic, 137, 45, 66, 8);
+    m_toStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_STATIC");
+    du.Place(m_toStatic, 118, 78, 12, 8);
+
+    m_picture = new QLabel(m_client);
+    m_picture->setObjectName(QStringLiteral("IDC_PICTURE"));
+    m_picture->setAccessibleDescription(QStringLiteral("Category picture"));
+    m_picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
+    m_picture->resize(0, 0);
+}
+
+void CConverterDlg::DoDataExchange(ui::CDataExchange* pDX) {
+    ui::DDX_Text(pDX, m_valueEdit, m_value);
+    ui::DDX_Text(pDX, m_resultEdit, m_result);
+    ui::DDX_Text(pDX, m_toLabelStatic, m_toLabel);
+    ui::DDX_Text(pDX, m_fromLabelStatic, m_fromLabel);
+}
+
+bool CConverterDlg::OnInitDialog() {
+    ui::CDialog::OnInitDialog();
+    // The window menu belongs to the window manager here and cannot take an
+    // About item; the About dialog is reached from the menu bar instead.
+    setWindowIcon(m_hIcon);
+    // The category tab row lies above the group tab row, and both below
+    // every other control.
+    m_groupTab->stackUnder(m_categoryTab);
+    int position = 0;
+    for (const auto name : catalogue::GroupNames()) {
+        m_groupTab->InsertItem(position++, QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    }
+    position = 0;
+    for (const auto name : catalogue::CategoryNames(0)) {
+        m_categoryTab->InsertItem(position++, QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    }
+    FillDimensionUnits(0);
+    m_fromUnitList->SetCurSel(0);
+    OnCloseupFromUnit();
+    m_fromLabel = QStringLiteral("From:");
+    m_toLabel = QStringLiteral("To:");
+    UpdateData(false);
+    LoadOptions();
+    m_pictureTimer.start();
+    return true;
+}
+
+void CConverterDlg::OnCloseupToUnit() {
+    const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
+    m_valueEdit->setSelection(length, -length);
+    m_valueEdit->setFocus(Qt::OtherFocusReason);
+    const QString source = m_fromUnitList->GetWindowText();
+    const QString target = m_toUnitList->GetWindowText();
+    if (catalogue::IsCustomCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) return;
+    m_table.m_factor = m_table.GetFactor(source.toStdString(), target.toStdString());
+}
+
+void CConverterDlg::OnCloseupFromUnit() { FillTargetUnits(); }
+
+void CConverterDlg::OnSelchangeGroupTab() {
+    ShowGroup();
+    m_fromLabel = QStringLiteral("From:");
+    m_toLabel = QStringLiteral("To:");
+    m_value = 0.0;
+    m_result = 0.0;
+    UpdateData(false);
+}
+
+void CConverterDlg::OnSelchangeCategoryTab() {
+    ShowCategory();
+    m_fromLabel = QStringLiteral("From:");
+    m_toLabel = QStringLiteral("To:");
+    m_value = 0.0;
+    m_result = 0.0;
+    UpdateData(false);
+}
+
+void CConverterDlg::ShowGroup() {
+    m_categoryTab->DeleteAllItems();
+    const int group = m_groupTab->GetCurSel();
+    int position = 0;
+    for (const auto name : catalogue::CategoryNames(group)) {
+        m_categoryTab->InsertItem(position++, QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    }
+    ShowCategory();
+    // Every control in the tab pages stays above both tab rows, the picture on top.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_calculateButton, m_fromUnitList, m_toUnitList, m_valueEdit,
+                                                      m_resultEdit, m_fromLabelStatic, m_toLabelStatic,
+                                                      m_equalsStatic, m_picture}) {
+        w->raise();
+    }
+}
+
+void CConverterDlg::ShowCategory() {
+    UpdateData(true);
+    const int group = m_groupTab->GetCurSel();
+    const int category = m_categoryTab->GetCurSel();
+    switch (group) {
+    case 0: FillDimensionUnits(category); break;
+    case 1: FillForceUnits(category); break;
+    case 2: FillOtherUnits(category); break;
+    default: break;
+    }
+    if (catalogue::IsCustomCategory(group, category)) ShowCustomUnits();
+    m_fromUnitList->SetCurSel(0);
+    OnCloseupFromUnit();
+    ShowPicture(group, category);
+}
+
+void CConverterDlg::ShowPicture(int group, int category) { ui::SetPicture(m_picture, PictureOf(group, category)); }
+
+void CConverterDlg::OnCalculate() {
+    UpdateData(true);
+    m_fromLabel = m_fromUnitList->GetWindowText();
+    m_toLabel = m_toUnitList->GetWindowText();
+    if (catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) {
+        const auto converted =
+            calculation::Temperature(m_fromUnitList->GetCurSel(), m_toUnitList->GetCurSel(), m_value);
+        if (converted) m_result = *converted;
+    } else {
+        m_result = m_value * m_table.m_factor;
+    }
+    m_result = CConversionTable::RoundToPlaces(m_result, m_config.m_nDecimals);
+    UpdateData(false);
+}
+
+void CConverterDlg::OnTimer(int) {
+    ShowPicture(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel());
+    m_pictureTimer.stop();
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The main window: the two tab rows, the two unit lists, the value and the
+// result, and everything that happens between them. It owns all the
+// program's state: the options (m_config), the custom conversions and the
+// current factor (m_table), the value, the result and the two label texts.
+// The selected group, category and units are not kept anywhere else: they are
+// read from the controls whenever they are needed.
+//
+// The member functions are defined by subsystem: navigation, calculation and
+// start-up in main/, the list filling in catalogue/, the *Custom* branches in
+// custom/, the options in options/ and the About dialog's ways in in about/.
+
+#include <QIcon>
+#include <QString>
+#include <QTimer>
+
+#include "custom/ConversionTable.h"
+#include "options/ConfigDlg.h"
+#include "ui/Dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QAction;
+
+namespace ui {
+class TabCtrl;
+class UnitComboBox;
+}  // namespace ui
+
+class CConverterDlg : public ui::CDialog {
+    Q_OBJECT
+public:
+    // Command ids of the window menu's About item and of the menu commands.
+    static constexpr unsigned IDM_ABOUTBOX = 0x0010;
+    static constexpr int kPictureTimer = 1;
+
+    explicit CConverterDlg(QWidget* parent = nullptr);
+    ~CConverterDlg() override;
+
+    // Navigation.
+    void OnSelchangeGroupTab();
+    void OnSelchangeCategoryTab();
+    void ShowGroup();
+    void ShowCategory();
+
+    // The unit lists.
+    void FillDimensionUnits(int category);
+    void FillForceUnits(int category);
+    void FillOtherUnits(int category);
+    void FillTargetUnits();
+    void OnCloseupFromUnit();
+    void OnCloseupToUnit();
+
+    // "Calculate!" and the start-up picture.
+    void OnCalculate();
+    void OnTimer(int id);
+
+    // Options.
+    void LoadOptions();
+    void OnEditConfig();
+
+    // The About dialog's three ways in.
+    void OnEditAbout();
+    void OnHelpContact();
+    // A window-menu command: the About item (id 16 to 31) opens the About
+    // dialog, everything else gets the default handling. True when handled.
+    bool OnSysCommand(unsigned id);
+
+    CConfigDlg m_config;
+    CConversionTable m_table;
+    QLabel* m_picture = nullptr;
+    QLineEdit* m_valueEdit = nullptr;
+    ui::UnitComboBox* m_toUnitList = nullptr;
+    ui::UnitComboBox* m_fromUnitList = nullptr;
+    ui::TabCtrl* m_categoryTab = nullptr;
+    ui::TabCtrl* m_groupTab = nullptr;
+    double m_value = 0.0;
+    double m_result = 0.0;
+    QString m_toLabel;
+    QString m_fromLabel;
+    QIcon m_hIcon;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void ShowPicture(int group, int category);
+    // The *Custom* category's part of ShowCategory: reads the custom unit
+    // file and adds the custom from names to the source list.
+    void ShowCustomUnits();
+    // The *Custom* category's part of FillTargetUnits for the source `source`.
+    void FillCustomTargets(const QString& source);
+
+    QWidget* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QLineEdit* m_resultEdit = nullptr;
+    QPushButton* m_calculateButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QLabel* m_fromLabelStatic = nullptr;
+    QLabel* m_toLabelStatic = nullptr;
+    QLabel* m_equalsStatic = nullptr;
+    QLabel* m_toStatic = nullptr;
+    QTimer m_pictureTimer;
+    // True while the New dialog runs, and while the category is shown again
+    // after it, so that choosing nothing new does not open it again.
+    bool m_inNewUnitDialog = false;
+    bool m_destroyed = false;
+};

@@ -1,0 +1,3 @@
+#include "options/ConfigDlg.h"
+
+CConfigDlg::CConfigDlg(QWidget* parent) : ui::CDialog(parent) {}

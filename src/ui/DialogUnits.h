@@ -1,0 +1,30 @@
+#pragma once
+// Dialog units, the layout measure of the program's dialogs: a horizontal
+// unit is a quarter of the font's average character width, a vertical unit an
+// eighth of its height, so a dialog laid out in them grows with its font.
+
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+namespace ui {
+
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+
+    QRect ToPixels(int x, int y, int width, int height) const;
+    QSize ToPixels(int width, int height) const;
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+
+    // Places `widget` at the given dialog-unit rectangle of its parent.
+    void Place(QWidget* widget, int x, int y, int width, int height) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+}  // namespace ui

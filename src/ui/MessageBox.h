@@ -1,0 +1,24 @@
+#pragma once
+// Message boxes, every one with the application's name as its caption. Tests
+// can answer them through a handler instead of a modal box.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Exclamation, Information, Critical };
+
+// The caption of every message box.
+QString AppName();
+
+// Shows `text` with one OK button, modal over `owner`.
+void MessageBox(QWidget* owner, const QString& text, Icon icon = Icon::Exclamation);
+
+// While a handler is set, MessageBox calls it instead of showing a box.
+using MessageBoxHandler = std::function<void(QWidget* owner, const QString& text, Icon icon)>;
+void SetMessageBoxHandler(MessageBoxHandler handler);
+
+}  // namespace ui

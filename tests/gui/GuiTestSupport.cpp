@@ -1,0 +1,118 @@
+#include "GuiTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/TabCtrl.h"
+
+void GuiTest::SetUp() {
+    ASSERT_TRUE(m_dir.isValid());
+    m_previousDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+    ui::SetMessageBoxHandler([this](QWidget* owner, const QString& text, ui::Icon icon) {
+        m_messages.push_back({text, icon, owner});
+        if (m_onMessage) m_onMessage(m_messages.back());
+    });
+}
+
+void GuiTest::TearDown() {
+    ui::SetMessageBoxHandler(nullptr);
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu")) {
+            ADD_FAILURE() << "a window was left open: " << w->metaObject()->className() << " "
+                          << w->windowTitle().toStdString();
+            w->hide();
+        }
+    }
+    QDir::setCurrent(m_previousDir);
+}
+
+std::string GuiTest::Path(const std::string& relative) const {
+    return (m_dir.path() + QLatin1Char('/') + QString::fromStdString(relative)).toStdString();
+}
+
+void GuiTest::WriteFile(const std::string& relative, const std::string& content) const {
+    QFile file(QString::fromStdString(Path(relative)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+std::string GuiTest::ReadFile(const std::string& relative) const {
+    QFile file(QString::fromStdString(Path(relative)));
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll().toStdString();
+}
+
+bool GuiTest::Exists(const std::string& relative) const { return QFile::exists(QString::fromStdString(Path(relative))); }
+
+QStringList GuiTest::MessageTexts() const {
+    QStringList texts;
+    for (const auto& m : m_messages) texts << m.text;
+    return texts;
+}
+
+void GuiTest::AnswerNextModal(std::function<void(QWidget*)> answer, int ms) {
+    m_modalAnswered = false;
+    auto* timer = new QTimer(qApp);
+    auto started = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, qApp, [this, timer, answer, started, ms] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal) {
+            timer->stop();
+            timer->deleteLater();
+            m_modalAnswered = true;
+            answer(modal);
+            return;
+        }
+        if ((*started += 5) > ms) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+}
+
+void ChooseInList(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << "no entry " << text.toStdString();
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible());
+    view->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+void OpenAndCloseList(QComboBox* combo) {
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+}
+
+void ClickTab(QWidget* tabCtrl, const QString& text) {
+    auto* tabs = qobject_cast<ui::TabCtrl*>(tabCtrl);
+    ASSERT_NE(tabs, nullptr);
+    QTabBar* bar = tabs->Bar();
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabText(i) == text) {
+            QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
+            return;
+        }
+    }
+    FAIL() << "no tab " << text.toStdString();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Shared helpers of the GUI tests: a fixture that gives each test a fresh
+// working directory with a data folder and records every message box, and
+// helpers that drive the real widgets.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/MessageBox.h"
+
+class QComboBox;
+class QWidget;
+
+struct ShownMessage {
+    QString text;
+    ui::Icon icon;
+    QWidget* owner;
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Path of a file in the working directory.
+    std::string Path(const std::string& relative) const;
+    void WriteFile(const std::string& relative, const std::string& content) const;
+    std::string ReadFile(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+
+    // The texts of the message boxes shown so far, in order.
+    QStringList MessageTexts() const;
+
+    // Runs `answer` once the next modal dialog shows (the message boxes are
+    // answered by the handler, not by this); fails the test when none shows
+    // within `ms` milliseconds of the next event loop.
+    void AnswerNextModal(std::function<void(QWidget*)> answer, int ms = 5000);
+    bool m_modalAnswered = false;
+
+    std::vector<ShownMessage> m_messages;
+    // Called for each message box after it is recorded.
+    std::function<void(const ShownMessage&)> m_onMessage;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+// Items of a combo box, in order.
+QStringList Items(const QComboBox* combo);
+
+// Picks `text` in the combo box the way a user does: opens its popup, moves to
+// the entry with the keyboard and presses Enter. Fails when there is no such entry.
+void ChooseInList(QComboBox* combo, const QString& text);
+// Opens the popup and closes it again with Escape, choosing nothing.
+void OpenAndCloseList(QComboBox* combo);
+// Clicks the tab `text` of a tab row.
+void ClickTab(QWidget* tabCtrl, const QString& text);

@@ -49,10 +49,12 @@ void UnitComboBox::showPopup() {
 
 void UnitComboBox::hidePopup() {
     // Qt also hides a popup that is not shown (when the combo box itself is
-    // hidden, for one); only a popup that was open closes up.
+    // hidden, for one); only a popup that was open closes up. A choice made
+    // with the keyboard is applied only after the popup has hidden, so the
+    // owner hears of it once the current event is done.
     const bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
-    if (wasOpen) emit closeUp();
+    if (wasOpen) QMetaObject::invokeMethod(this, &UnitComboBox::closeUp, Qt::QueuedConnection);
 }
 
 void UnitComboBox::keyPressEvent(QKeyEvent* event) {

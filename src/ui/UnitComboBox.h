@@ -1,8 +1,8 @@
 #pragma once
 // A sorted drop-down list of unit names. Added names go to their sorted place
 // (ascending, ignoring case); selections made by the program raise nothing.
-// Only the user reaches the owner: closeUp() is emitted when the list's popup
-// closes, chosen or not, and when the user changes the selection of the closed
+// Only the user reaches the owner: closeUp() is emitted (queued) when the
+// list's popup closes, chosen or not, and (at once) when the user changes the selection of the closed
 // list with the keyboard or the mouse wheel.
 
 #include <QComboBox>

@@ -96,12 +96,14 @@ void ChooseInList(QComboBox* combo, const QString& text) {
     ASSERT_TRUE(view->isVisible());
     view->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
     QTest::keyClick(view, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the close-up arrives queued
 }
 
 void OpenAndCloseList(QComboBox* combo) {
     combo->showPopup();
     ASSERT_TRUE(combo->view()->isVisible());
     QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 void ClickTab(QWidget* tabCtrl, const QString& text) {

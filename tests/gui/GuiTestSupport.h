@@ -14,7 +14,17 @@
 
 #include "ui/MessageBox.h"
 
+#include <ostream>
+
 class QComboBox;
+
+// Lets GoogleTest print Qt strings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : list) *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
 class QWidget;
 
 struct ShownMessage {

@@ -1,0 +1,438 @@
+// The main window driven as a user drives it: tabs, unit lists, the value
+// edit and "Calculate!".
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "main/ConverterDlg.h"
+#include "ui/DialogUnits.h"
+#include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
+
+namespace {
+
+class MainWindowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        dlg = std::make_unique<CConverterDlg>();
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->m_config.m_nDecimals = 2;
+        from = Find<QComboBox>("IDC_FROM_UNIT");
+        to = Find<QComboBox>("IDC_TO_UNIT");
+        value = Find<QLineEdit>("IDC_FROM_VALUE");
+        result = Find<QLineEdit>("IDC_TO_VALUE");
+        fromLabel = Find<QLabel>("IDC_FROM_LABEL");
+        toLabel = Find<QLabel>("IDC_TO_LABEL");
+        groups = Find<QWidget>("IDC_GROUP_TAB");
+        categories = Find<QWidget>("IDC_CATEGORY_TAB");
+        calculate = Find<QPushButton>("IDC_CALCULATE");
+    }
+    void TearDown() override {
+        if (dlg) dlg->hide();
+        dlg.reset();
+        GuiTest::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* w = dlg->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QStringList TabTexts(QWidget* tabs) const {
+        QStringList texts;
+        auto* bar = static_cast<ui::TabCtrl*>(tabs)->Bar();
+        for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
+        return texts;
+    }
+    int TabSelection(QWidget* tabs) const { return static_cast<ui::TabCtrl*>(tabs)->GetCurSel(); }
+
+    void Calculate(const QString& text) {
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClick(value, Qt::Key_Backspace);
+        QTest::keyClicks(value, text);
+        QTest::mouseClick(calculate, Qt::LeftButton);
+    }
+
+    void ShowCategory(const QString& group, const QString& category) {
+        ClickTab(groups, group);
+        ClickTab(categories, category);
+    }
+
+    std::unique_ptr<CConverterDlg> dlg;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* result = nullptr;
+    QLabel* fromLabel = nullptr;
+    QLabel* toLabel = nullptr;
+    QWidget* groups = nullptr;
+    QWidget* categories = nullptr;
+    QPushButton* calculate = nullptr;
+};
+
+TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Mirvane 2.0"));
+    EXPECT_EQ(TabTexts(groups), (QStringList{"Dimensions", "Forces", "Other"}));
+    EXPECT_EQ(TabTexts(categories), (QStringList{"Length", "Area", "Volume"}));
+    EXPECT_EQ(TabSelection(groups), 0);
+    EXPECT_EQ(TabSelection(categories), 0);
+    EXPECT_EQ(Items(from), (QStringList{"Centimeters", "Degrees (arc)", "Feet", "Inches", "Kilometers", "Light-years",
+                                        "Meters", "Miles", "Radians", "Revolutions"}));
+    EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
+    EXPECT_EQ(Items(to), (QStringList{"Feet", "Inches"}));
+    EXPECT_EQ(to->currentText(), QStringLiteral("Feet"));
+    EXPECT_EQ(dlg->m_table.m_factor, 0.0328083);
+    EXPECT_EQ(value->text(), QStringLiteral("0"));
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
+    EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
+    EXPECT_EQ(toLabel->text(), QStringLiteral("To:"));
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    EXPECT_TRUE(result->isReadOnly());
+    EXPECT_TRUE(calculate->isDefault());
+    // The start-up timer puts the picture in place.
+    auto* picture = Find<QLabel>("IDC_PICTURE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
+    EXPECT_EQ(picture->size(), QSize(45, 41));
+
+    // "Calculate!" right away uses the pair start-up chose.
+    Calculate(QStringLiteral("100"));
+    EXPECT_EQ(result->text(), QStringLiteral("3.28"));
+}
+
+struct CategoryCase {
+    const char* group;
+    const char* category;
+    const char* firstSource;
+    const char* firstTarget;
+    double factor;
+    QSize picture;
+};
+
+TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
+    const CategoryCase cases[] = {
+        {"Forces", "Weight", "Gram-calories", "Btu", 0.0039685, {45, 41}},
+        {"Forces", "Pressure", "Atmospheres", "Bars", 1.0133, {45, 41}},
+        {"Dimensions", "Area", "Acres", "Hectares", 0.4047, {45, 41}},
+        {"Dimensions", "Volume", "Cubic centimeters", "Cubic inches", 0.06102338, {44, 40}},
+        {"Dimensions", "Length", "Centimeters", "Feet", 0.0328083, {45, 41}},
+        {"Other", "Speed", "Cm per second", "Feet per second", 0.0328083, {43, 48}},
+        {"Other", "Temp", "Celsius", "Fahrenheit", 0.0, {45, 41}},
+    };
+    auto* picture = Find<QLabel>("IDC_PICTURE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.category);
+        Calculate(QStringLiteral("5"));
+        ASSERT_NE(result->text(), QStringLiteral("0"));
+        ShowCategory(QLatin1String(c.group), QLatin1String(c.category));
+        EXPECT_EQ(from->currentText(), QLatin1String(c.firstSource));
+        EXPECT_EQ(from->currentIndex(), 0);
+        EXPECT_EQ(to->currentText(), QLatin1String(c.firstTarget));
+        EXPECT_EQ(dlg->m_table.m_factor, c.factor);
+        EXPECT_EQ(value->text(), QStringLiteral("0"));
+        EXPECT_EQ(result->text(), QStringLiteral("0"));
+        EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
+        EXPECT_EQ(toLabel->text(), QStringLiteral("To:"));
+        EXPECT_EQ(picture->size(), c.picture);
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
+}
+
+TEST_F(MainWindowTest, AGroupShowsItsFirstCategoryAndTheSelectedTabChangesNothing) {
+    ClickTab(groups, QStringLiteral("Other"));
+    EXPECT_EQ(TabTexts(categories), (QStringList{"Temp", "Speed", "*Custom*"}));
+    EXPECT_EQ(TabSelection(categories), 0);
+    EXPECT_EQ(Items(from), (QStringList{"Celsius", "Fahrenheit", "Kelvin"}));
+    EXPECT_EQ(Items(to), (QStringList{"Fahrenheit", "Kelvin"}));
+
+    ClickTab(groups, QStringLiteral("Forces"));
+    EXPECT_EQ(TabTexts(categories), (QStringList{"Weight", "Pressure"}));
+    Calculate(QStringLiteral("7"));
+    const QString shown = result->text();
+    ClickTab(groups, QStringLiteral("Forces"));  // already selected
+    EXPECT_EQ(result->text(), shown);
+    EXPECT_EQ(value->text(), QStringLiteral("7"));
+}
+
+TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
+    ChooseInList(from, QStringLiteral("Feet"));
+    EXPECT_EQ(Items(to), (QStringList{"Centimeters", "Inches", "Meters"}));
+    EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+
+    value->setText(QStringLiteral("123456789012"));
+    ChooseInList(to, QStringLiteral("Meters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    EXPECT_EQ(dlg->focusWidget(), value);
+    EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
+    EXPECT_EQ(value->cursorPosition(), 0);
+
+    // Closing the source list unchanged resets the target to the first.
+    OpenAndCloseList(from);
+    EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+
+    // Closing the target list unchanged fetches the factor again.
+    dlg->m_table.m_factor = 99.0;
+    OpenAndCloseList(to);
+    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+}
+
+// A closed list changed with the keyboard or the wheel behaves as if chosen
+// from its popup: the targets and the factor follow the new source.
+TEST_F(MainWindowTest, KeyboardAndWheelChangesOfAClosedListCloseItUp) {
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Down);
+    ASSERT_EQ(from->currentText(), QStringLiteral("Degrees (arc)"));
+    EXPECT_EQ(Items(to), QStringList{QStringLiteral("Radians")});
+    EXPECT_EQ(dlg->m_table.m_factor, 0.017453292);
+
+    const QPoint centre = from->rect().center();
+    QWheelEvent wheel(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(from, &wheel);
+    ASSERT_EQ(from->currentText(), QStringLiteral("Feet"));
+    EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_End);
+    ASSERT_EQ(to->currentText(), QStringLiteral("Meters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    Calculate(QStringLiteral("10"));
+    EXPECT_EQ(fromLabel->text(), QStringLiteral("Feet"));
+    EXPECT_EQ(toLabel->text(), QStringLiteral("Meters"));
+    EXPECT_EQ(result->text(), QStringLiteral("3.05"));
+}
+
+TEST_F(MainWindowTest, CalculateMultipliesRoundsAndNamesTheUnits) {
+    ShowCategory(QStringLiteral("Forces"), QStringLiteral("Weight"));
+    ChooseInList(from, QStringLiteral("Pounds"));
+    EXPECT_EQ(to->currentText(), QStringLiteral("Grams"));
+    ChooseInList(to, QStringLiteral("Kilograms"));
+    Calculate(QStringLiteral("10"));
+    EXPECT_EQ(result->text(), QStringLiteral("4.54"));
+    EXPECT_EQ(fromLabel->text(), QStringLiteral("Pounds"));
+    EXPECT_EQ(toLabel->text(), QStringLiteral("Kilograms"));
+
+    dlg->m_config.m_nDecimals = 6;
+    QTest::keyClick(value, Qt::Key_Return);  // Enter presses the default button
+    EXPECT_EQ(result->text(), QStringLiteral("4.535924"));
+
+    // A typed value is shown back in its own form.
+    Calculate(QStringLiteral("1e3"));
+    EXPECT_EQ(value->text(), QStringLiteral("1000"));
+    Calculate(QStringLiteral("0.10"));
+    EXPECT_EQ(value->text(), QStringLiteral("0.1"));
+}
+
+struct TempCase {
+    const char* source;
+    const char* target;
+    const char* value;
+    const char* shown;
+};
+
+TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
+    const TempCase cases[] = {
+        {"Celsius", "Fahrenheit", "37", "98.6"},   {"Celsius", "Kelvin", "10", "283"},
+        {"Fahrenheit", "Celsius", "100", "37.78"}, {"Fahrenheit", "Kelvin", "32", "273"},
+        {"Kelvin", "Celsius", "0", "-273"},        {"Kelvin", "Fahrenheit", "373", "212"},
+    };
+    ShowCategory(QStringLiteral("Other"), QStringLiteral("Temp"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+        ChooseInList(from, QLatin1String(c.source));
+        ChooseInList(to, QLatin1String(c.target));
+        EXPECT_EQ(dlg->m_table.m_factor, 0.0);
+        Calculate(QLatin1String(c.value));
+        EXPECT_EQ(result->text(), QLatin1String(c.shown));
+    }
+}
+
+TEST_F(MainWindowTest, ExponentFormsAndNegativeZeroAreShownAsTheyStand) {
+    ShowCategory(QStringLiteral("Other"), QStringLiteral("Speed"));
+    ChooseInList(from, QStringLiteral("Knots"));
+    ChooseInList(to, QStringLiteral("Nautical miles per hr"));
+    Calculate(QStringLiteral("0.000001"));
+    EXPECT_EQ(value->text(), QStringLiteral("1e-006"));
+    Calculate(QStringLiteral("1e20"));
+    EXPECT_EQ(result->text(), QStringLiteral("1e+020"));
+    dlg->m_config.m_nDecimals = 3;
+    Calculate(QStringLiteral("-0.0004"));
+    EXPECT_EQ(result->text(), QStringLiteral("-0"));
+    Calculate(QStringLiteral("0.0004"));
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, CubicFeetConvertToCubicYards) {
+    ShowCategory(QStringLiteral("Dimensions"), QStringLiteral("Volume"));
+    ChooseInList(from, QStringLiteral("Cubic feet"));
+    ChooseInList(to, QStringLiteral("Cubic yards"));
+    Calculate(QStringLiteral("27"));
+    EXPECT_EQ(result->text(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, RefusedValuesAreReportedAndThePreviousValueIsUsed) {
+    Calculate(QStringLiteral("100"));
+    ASSERT_EQ(result->text(), QStringLiteral("3.28"));
+    for (const char* text : {"abc", "12,5", "", ".0", "-0", "1e-400"}) {
+        SCOPED_TRACE(text);
+        m_messages.clear();
+        QString focusAtMessage = QStringLiteral("unset");
+        m_onMessage = [&](const ShownMessage&) { focusAtMessage = value->text(); };
+        Calculate(QLatin1String(text));
+        ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
+        EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
+        EXPECT_EQ(m_messages[0].owner, dlg.get());
+        EXPECT_EQ(QApplication::focusWidget(), value);
+        EXPECT_EQ(value->text(), QStringLiteral("100"));  // shown again from the last accepted value
+        EXPECT_EQ(result->text(), QStringLiteral("3.28"));
+    }
+    m_onMessage = nullptr;
+    m_messages.clear();
+    Calculate(QStringLiteral(" \t12.5 "));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(result->text(), QStringLiteral("0.41"));
+}
+
+TEST_F(MainWindowTest, ARefusedValueIsSelectedWhenTheMessageCloses) {
+    m_onMessage = [&](const ShownMessage&) {};
+    value->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(dlg->UpdateData(true));
+    EXPECT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(value->selectedText(), QStringLiteral("abc"));
+}
+
+TEST_F(MainWindowTest, ATabChangeGoesOnAfterARefusedValue) {
+    value->setText(QStringLiteral("abc"));
+    ClickTab(categories, QStringLiteral("Area"));
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
+    EXPECT_EQ(from->currentText(), QStringLiteral("Acres"));
+    EXPECT_EQ(value->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, ExitReadsTheValueFirstWhileEscapeClosesAtOnce) {
+    value->setText(QStringLiteral("abc"));
+    QTest::mouseClick(Find<QPushButton>("IDOK"), Qt::LeftButton);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
+    EXPECT_TRUE(dlg->isVisible());
+
+    m_messages.clear();
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), ui::IDCANCEL);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
+    value->setText(QStringLiteral("abc"));
+    QAction* exit = dlg->findChild<QAction*>(QStringLiteral("ID_APP_EXIT"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(m_messages.empty());
+
+    dlg->show();
+    value->setText(QStringLiteral("5"));
+    QTest::mouseClick(Find<QPushButton>("IDOK"), Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), ui::IDOK);
+}
+
+TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
+    for (const char* name : {"ID_EDIT_CONFIG", "ID_EDIT_ABOUT", "ID_APP_EXIT", "ID_HELP_CONTACT"}) {
+        QAction* action = dlg->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+    }
+    QAction* search = dlg->findChild<QAction*>(QStringLiteral("ID_HELP_SEARCH"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->text(), QStringLiteral("Search..."));
+    EXPECT_FALSE(search->isEnabled());
+}
+
+TEST_F(MainWindowTest, ControlsLieInDialogUnitsAboveBothTabRows) {
+    const ui::DialogUnits du(dlg->font());
+    EXPECT_EQ(value->geometry(), du.ToPixels(45, 57, 66, 12));
+    EXPECT_EQ(result->geometry(), du.ToPixels(137, 57, 66, 12));
+    EXPECT_EQ(calculate->geometry(), du.ToPixels(163, 95, 50, 17));
+    EXPECT_EQ(groups->geometry(), du.ToPixels(7, 7, 233, 124));
+    EXPECT_TRUE(groups->geometry().contains(categories->geometry()));
+    EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    // Stacking: group row, then category row, then every other control.
+    ClickTab(groups, QStringLiteral("Forces"));
+    const QObjectList siblings = groups->parentWidget()->children();
+    const auto z = [&](QObject* w) { return siblings.indexOf(w); };
+    EXPECT_LT(z(groups), z(categories));
+    for (QWidget* w : {static_cast<QWidget*>(from), static_cast<QWidget*>(to), static_cast<QWidget*>(value),
+                       static_cast<QWidget*>(calculate), static_cast<QWidget*>(fromLabel)}) {
+        EXPECT_GT(z(w), z(categories)) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, TheWindowGrowsWithItsFont) {
+    const QSize normal = dlg->sizeHint();
+    QFont big = dlg->font();
+    big.setPointSizeF(big.pointSizeF() * 2);
+    CConverterDlg larger;
+    larger.setFont(big);
+    larger.ensurePolished();
+    CConverterDlg fresh;
+    EXPECT_EQ(fresh.sizeHint(), normal);
+    QFont oldFont = QApplication::font();
+    QApplication::setFont(big);
+    CConverterDlg grown;
+    QApplication::setFont(oldFont);
+    EXPECT_GT(grown.sizeHint().width(), normal.width() * 3 / 2);
+    EXPECT_GT(grown.sizeHint().height(), normal.height() * 3 / 2);
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheTemplate) {
+    QStringList order;
+    QWidget* w = from;
+    for (int i = 0; i < 6; ++i) {
+        order << w->objectName();
+        do {
+            w = w->nextInFocusChain();
+        } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+    }
+    EXPECT_EQ(order, (QStringList{"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE",
+                                  "IDOK"}));
+}
+
+TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
+    EXPECT_EQ(value->accessibleName(), QStringLiteral("Value"));
+    EXPECT_EQ(result->accessibleName(), QStringLiteral("Result"));
+    EXPECT_EQ(from->accessibleDescription(), QStringLiteral("Source unit"));
+    EXPECT_EQ(to->accessibleDescription(), QStringLiteral("Target unit"));
+    EXPECT_EQ(static_cast<ui::TabCtrl*>(groups)->Bar()->accessibleDescription(), QStringLiteral("Group"));
+    EXPECT_EQ(static_cast<ui::TabCtrl*>(categories)->Bar()->accessibleDescription(), QStringLiteral("Category"));
+    EXPECT_EQ(fromLabel->accessibleDescription(), QStringLiteral("Source label"));
+    EXPECT_EQ(toLabel->accessibleDescription(), QStringLiteral("Target label"));
+    EXPECT_EQ(Find<QLabel>("IDC_PICTURE")->accessibleDescription(), QStringLiteral("Category picture"));
+}
+
+TEST_F(MainWindowTest, APairOutsideTheTableHasNoPicture) {
+    auto* picture = Find<QLabel>("IDC_PICTURE");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
+    dlg->m_groupTab->SetCurSel(7);
+    dlg->OnTimer(CConverterDlg::kPictureTimer);
+    EXPECT_TRUE(picture->pixmap().isNull());
+}
+
+}  // namespace

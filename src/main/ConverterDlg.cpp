@@ -218,15 +218,15 @@ void CConverterDlg::OnCloseupFromUnit() { FillTargetUnits(); }
 
 void CConverterDlg::OnSelchangeGroupTab() {
     ShowGroup();
-    m_fromLabel = QStringLiteral("From:");
-    m_toLabel = QStringLiteral("To:");
-    m_value = 0.0;
-    m_result = 0.0;
-    UpdateData(false);
+    ResetValueAndLabels();
 }
 
 void CConverterDlg::OnSelchangeCategoryTab() {
     ShowCategory();
+    ResetValueAndLabels();
+}
+
+void CConverterDlg::ResetValueAndLabels() {
     m_fromLabel = QStringLiteral("From:");
     m_toLabel = QStringLiteral("To:");
     m_value = 0.0;

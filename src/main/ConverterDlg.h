@@ -91,6 +91,8 @@ private:
     void CreateControls();
     void CreateMenu();
     void ShowPicture(int group, int category);
+    // After a tab change by the user: value and result 0, labels "From:" and "To:".
+    void ResetValueAndLabels();
     // The *Custom* category's part of ShowCategory: reads the custom unit
     // file and adds the custom from names to the source list.
     void ShowCustomUnits();

@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -29,6 +30,12 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         return;
     }
     const auto read = numtext::ReadDouble(edit->text().toStdString());
+    // A read-only edit showing negative zero holds what the program wrote
+    // there; "-0" is no number to type, but it is one to keep.
+    if (!read && edit->isReadOnly() && value == 0.0 && std::signbit(value) &&
+        edit->text() == QString::fromStdString(numtext::FormatDouble(value))) {
+        return;
+    }
     if (!read) {
         pDX->Fail(edit, QStringLiteral("Please enter a number."));
         return;

@@ -274,8 +274,10 @@ TEST_F(MainWindowTest, ExponentFormsAndNegativeZeroAreShownAsTheyStand) {
     dlg->m_config.m_nDecimals = 3;
     Calculate(QStringLiteral("-0.0004"));
     EXPECT_EQ(result->text(), QStringLiteral("-0"));
+    // The next press reads the result edit back too; its "-0" is no error.
     Calculate(QStringLiteral("0.0004"));
     EXPECT_EQ(result->text(), QStringLiteral("0"));
+    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MainWindowTest, CubicFeetConvertToCubicYards) {

@@ -1,0 +1,62 @@
+// Fuzzes the value edit's number reader against an independent description
+// of what it must accept, and checks that what an edit shows reads back.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <regex>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "ui/NumberText.h"
+
+namespace {
+
+// What the reader accepts, told another way: the first 31 characters, blanks
+// and tabs trimmed, one plain decimal number; a zero value only when written
+// with a leading digit 0. The C library, in the C locale, says what it is worth.
+bool Acceptable(const std::string& input, double& value) {
+    std::string text = input.substr(0, 31);
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return false;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    static const std::regex number(R"(^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)?$)");
+    if (!std::regex_match(text, number)) return false;
+    value = std::strtod(text.c_str(), nullptr);
+    return value != 0.0 || text[0] == '0';
+}
+
+void CheckReader(const std::string& text) {
+    double expected = 0.0;
+    const bool acceptable = Acceptable(text, expected);
+    const auto read = numtext::ReadDouble(text);
+    FUZZ_CHECK(read.has_value() == acceptable);
+    if (read && acceptable) FUZZ_CHECK(*read == expected || (std::isnan(*read) && std::isnan(expected)));
+}
+
+// The edit shows 15 significant digits, so what it shows reads back to a
+// double that shows the same text again.
+void CheckRoundTrip(const uint8_t* data, size_t size) {
+    if (size < sizeof(double)) return;
+    double value = 0.0;
+    std::memcpy(&value, data, sizeof value);
+    // Past the largest double the 15-digit text rounds up to infinity; and
+    // "-0" is refused by rule (a zero must be written with a leading 0).
+    if (!std::isfinite(value) || std::fabs(value) > 1.797693134862315e308) return;
+    if (value == 0.0 && std::signbit(value)) return;
+    const std::string shown = numtext::FormatDouble(value);
+    const auto back = numtext::ReadDouble(shown);
+    FUZZ_CHECK(back.has_value());
+    FUZZ_CHECK(numtext::FormatDouble(*back) == shown);
+    if (value != 0.0) FUZZ_CHECK(std::fabs(*back - value) <= std::fabs(value) * 1e-14);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CheckReader(std::string(reinterpret_cast<const char*>(data), size));
+    CheckRoundTrip(data, size);
+    return 0;
+}

@@ -2,10 +2,55 @@
 // conversion) at start-up, saving them when the window goes away, and the
 // "Config..." command.
 
+#include <QWindow>
+
 #include "main/ConverterDlg.h"
+#include "options/OptionsFile.h"
+#include "ui/DataFolder.h"
+#include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
 
-void CConverterDlg::LoadOptions() {}
+void CConverterDlg::LoadOptions() {
+    const optionsfile::Options options =
+        optionsfile::Interpret(optionsfile::Read(datafolder::PathOf(optionsfile::kFileName)));
+    m_config.m_nDecimals = options.decimals;
+    m_config.m_bSaveOptions = options.saveOptions;
+    m_config.m_bRememberLast = options.rememberLast;
+    if (!options.lastConversion) return;
 
-void CConverterDlg::OnEditConfig() {}
+    // A selection made here raises nothing, so each level runs its own
+    // follow-up, as the user's choice would: restoring *Custom* reads the
+    // custom unit file like choosing it by hand.
+    const auto [group, category, source, target] = *options.lastConversion;
+    m_groupTab->SetCurSel(group);
+    ShowGroup();
+    m_categoryTab->SetCurSel(category);
+    ShowCategory();
+    m_fromUnitList->SetCurSel(source);
+    FillTargetUnits();
+    m_toUnitList->SetCurSel(target);
+    OnCloseupToUnit();
+}
 
-void CConverterDlg::OnDestroy() {}
+void CConverterDlg::OnEditConfig() {
+    // m_config has no parent widget (the main window owns it as a member);
+    // its window still belongs over this one.
+    m_config.winId();
+    if (QWindow* configWindow = m_config.windowHandle()) configWindow->setTransientParent(windowHandle());
+    m_config.DoModal();
+}
+
+void CConverterDlg::OnDestroy() {
+    ui::CDialog::OnDestroy();
+    // The window goes away once; the options are written once.
+    if (m_destroyed) return;
+    m_destroyed = true;
+    // With "Save options" off the file keeps what the last saving run wrote.
+    if (m_config.m_bSaveOptions == 0) return;
+    // The positions are written whatever the remember flag says; it decides
+    // only whether the next start restores them. A failed write leaves the
+    // old file whole and is not reported: the program is closing.
+    m_table.SaveOptions(datafolder::PathOf(optionsfile::kFileName), m_config.m_nDecimals, 1,
+                        m_config.m_bRememberLast, m_groupTab->GetCurSel(), m_categoryTab->GetCurSel(),
+                        m_fromUnitList->GetCurSel(), m_toUnitList->GetCurSel());
+}

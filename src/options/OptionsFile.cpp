@@ -40,6 +40,17 @@ Fields Read(const std::string& path) {
     return Parse(*content);
 }
 
+Options Interpret(const Fields& fields) {
+    Options options;
+    options.decimals = fields[0].value_or(kFirstRunDecimals);
+    options.saveOptions = fields[1].value_or(kFirstRunSaveOptions);
+    options.rememberLast = fields[2].value_or(kFirstRunRememberLast);
+    if (options.rememberLast != 0 && fields[3] && fields[4] && fields[5] && fields[6]) {
+        options.lastConversion = std::array<int, 4>{*fields[3], *fields[4], *fields[5], *fields[6]};
+    }
+    return options;
+}
+
 }  // namespace optionsfile
 
 bool CConversionTable::SaveOptions(const std::string& path, int decimals, int saveOptions, int rememberLast,

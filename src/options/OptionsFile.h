@@ -28,4 +28,23 @@ Fields Parse(std::string_view text);
 // missing file is created empty when its folder exists.
 Fields Read(const std::string& path);
 
+// What start-up takes from the file. Each option that cannot be read takes
+// its first-run value below; a value that reads is used as it stands (9
+// places round to 9, a flag of 5 is on). The last conversion is restored only
+// when the remember flag is on and all four positions read: half a
+// conversion would leave the window on a mixture of categories.
+inline constexpr int kFirstRunDecimals = 2;
+inline constexpr int kFirstRunRememberLast = 1;
+inline constexpr int kFirstRunSaveOptions = 1;
+
+struct Options {
+    int decimals = kFirstRunDecimals;
+    int saveOptions = kFirstRunSaveOptions;
+    int rememberLast = kFirstRunRememberLast;
+    // Group, category, source unit and target unit positions to select.
+    std::optional<std::array<int, 4>> lastConversion;
+};
+
+Options Interpret(const Fields& fields);
+
 }  // namespace optionsfile

@@ -1,0 +1,583 @@
+// The options: the Configuration dialog worked as a user works it, and the
+// options file read at start-up and written when the main window closes,
+// with the last conversion it carries.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GuiTestSupport.h"
+#include "main/ConverterDlg.h"
+#include "options/ConfigDlg.h"
+#include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
+#include "ui/UpDownCtrl.h"
+
+namespace {
+
+const QString kRangeMessage = QStringLiteral("Please enter an integer between 0 and 6.");
+const std::string kOptionsFile = "data/config.qd";
+
+// The Configuration dialog's controls, found as a user or a screen reader
+// finds them: the number by its "Round to" label, the rest by their texts.
+struct ConfigControls {
+    explicit ConfigControls(QWidget* modal) : dialog(qobject_cast<QDialog*>(modal)) {
+        if (!dialog) return;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral("Round to")) decimals = qobject_cast<QLineEdit*>(label->buddy());
+        }
+        spin = dialog->findChild<ui::UpDownCtrl*>();
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Remember last conversion")) remember = box;
+            if (box->text() == QStringLiteral("Save options")) save = box;
+        }
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("OK")) ok = button;
+        }
+    }
+    bool Complete() const { return dialog && decimals && spin && remember && save && ok; }
+
+    void Key(Qt::Key key) const { QTest::keyClick(decimals, key); }
+    void ClickArrow(bool up) const {
+        const QRect arrow = up ? spin->UpArrowRect() : spin->DownArrowRect();
+        QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, arrow.center());
+    }
+    // Clicks the box's square, where a user clicks.
+    static void Click(QCheckBox* box) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
+    }
+    void ClickOk() const { QTest::mouseClick(ok, Qt::LeftButton); }
+
+    QDialog* dialog = nullptr;
+    QLineEdit* decimals = nullptr;
+    ui::UpDownCtrl* spin = nullptr;
+    QCheckBox* remember = nullptr;
+    QCheckBox* save = nullptr;
+    QPushButton* ok = nullptr;
+};
+
+// Closes every modal dialog that opens while it lives, and counts them.
+class ModalWatchdog {
+public:
+    ModalWatchdog() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++m_count;
+                modal->reject();
+            }
+        });
+        m_timer.start();
+    }
+    int Count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    int m_count = 0;
+};
+
+// Where the main window stands: the four selections and the current factor.
+struct Conversion {
+    int group, category, source, target;
+    QStringList sources, targets;
+    double factor;
+};
+
+class OptionsTest : public GuiTest {
+protected:
+    // Starts the main window as the program does; start-up reads the options.
+    std::unique_ptr<CConverterDlg> Start() {
+        auto dlg = std::make_unique<CConverterDlg>();
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        return dlg;
+    }
+    // Closes it with its close box; that is when the options are saved.
+    static void Close(CConverterDlg& dlg) {
+        dlg.close();
+        EXPECT_FALSE(dlg.isVisible());
+    }
+
+    // Opens the dialog with `open` and lets `work` use it; `work` must close
+    // it (it is cancelled and the test fails otherwise).
+    void RunDialog(const std::function<void()>& open, const std::function<void(ConfigControls&)>& work) {
+        bool closedByWork = false;
+        AnswerNextModal([&](QWidget* modal) {
+            ConfigControls controls(modal);
+            EXPECT_TRUE(controls.Complete());
+            if (controls.Complete()) work(controls);
+            closedByWork = !modal->isVisible();
+            if (!closedByWork) static_cast<QDialog*>(modal)->reject();
+        });
+        open();
+        EXPECT_TRUE(m_modalAnswered) << "the Configuration dialog did not open";
+        EXPECT_TRUE(closedByWork) << "the Configuration dialog was left open";
+    }
+    // The same through the main window's "Config..." menu item.
+    void RunConfig(CConverterDlg& dlg, const std::function<void(ConfigControls&)>& work) {
+        auto* config = dlg.findChild<QAction*>(QStringLiteral("ID_EDIT_CONFIG"));
+        ASSERT_NE(config, nullptr);
+        RunDialog([config] { config->trigger(); }, work);
+    }
+    // The options as the Configuration dialog shows them, cancelled after.
+    void ExpectShownOptions(CConverterDlg& dlg, const QString& decimals, bool remember, bool save) {
+        RunConfig(dlg, [&](ConfigControls& c) {
+            EXPECT_EQ(c.decimals->text(), decimals);
+            EXPECT_EQ(c.remember->isChecked(), remember);
+            EXPECT_EQ(c.save->isChecked(), save);
+            QTest::keyClick(c.dialog, Qt::Key_Escape);
+        });
+    }
+
+    static Conversion Current(const CConverterDlg& dlg) {
+        return {dlg.m_groupTab->GetCurSel(),  dlg.m_categoryTab->GetCurSel(), dlg.m_fromUnitList->GetCurSel(),
+                dlg.m_toUnitList->GetCurSel(), Items(dlg.m_fromUnitList),     Items(dlg.m_toUnitList),
+                dlg.m_table.m_factor};
+    }
+    static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
+        EXPECT_EQ(dlg.m_groupTab->GetCurSel(), group);
+        EXPECT_EQ(dlg.m_categoryTab->GetCurSel(), category);
+        EXPECT_EQ(dlg.m_fromUnitList->GetCurSel(), source);
+        EXPECT_EQ(dlg.m_toUnitList->GetCurSel(), target);
+    }
+    // Start-up's own state: Length, Centimeters to Feet.
+    static void ExpectStartUpConversion(const CConverterDlg& dlg) {
+        ExpectConversion(dlg, 0, 0, 0, 0);
+        EXPECT_EQ(dlg.m_fromUnitList->GetWindowText(), QStringLiteral("Centimeters"));
+        EXPECT_EQ(dlg.m_toUnitList->GetWindowText(), QStringLiteral("Feet"));
+        EXPECT_EQ(dlg.m_table.m_factor, 0.0328083);
+    }
+    static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
+        EXPECT_EQ(dlg.m_config.m_nDecimals, decimals);
+        EXPECT_EQ(dlg.m_config.m_bSaveOptions, save);
+        EXPECT_EQ(dlg.m_config.m_bRememberLast, remember);
+    }
+};
+
+// The Configuration dialog on its own.
+
+TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
+    CConfigDlg config;
+    config.m_nDecimals = 3;
+    int result = 0;
+    RunDialog([&] { result = config.DoModal(); },
+              [&](ConfigControls& c) {
+                  EXPECT_EQ(c.dialog->windowTitle(), QStringLiteral("Configuration"));
+                  EXPECT_EQ(c.dialog->findChildren<QPushButton*>().size(), 1);
+                  EXPECT_TRUE(c.ok->isDefault());
+                  EXPECT_TRUE(c.decimals->isReadOnly());
+                  EXPECT_EQ(c.decimals->text(), QStringLiteral("3"));
+                  for (const char* name : {"IDOK", "IDC_DECIMALS", "IDC_DECIMALS_SPIN", "IDC_REMEMBER_LAST",
+                                           "IDC_SAVE_OPTIONS"}) {
+                      EXPECT_NE(c.dialog->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+                  }
+                  // OK has the focus first; Tab goes round the other stops.
+                  EXPECT_EQ(c.dialog->focusWidget(), c.ok);
+                  for (QWidget* next : std::initializer_list<QWidget*>{c.decimals, c.remember, c.save, c.ok}) {
+                      QTest::keyClick(c.dialog->focusWidget(), Qt::Key_Tab);
+                      EXPECT_EQ(c.dialog->focusWidget(), next) << next->objectName().toStdString();
+                  }
+                  // Enter presses the default button.
+                  QTest::keyClick(c.decimals, Qt::Key_Return);
+              });
+    EXPECT_EQ(result, ui::IDOK);
+    EXPECT_EQ(config.m_nDecimals, 3);
+}
+
+TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
+    enum Action { Up, Down, ClickUp, ClickDown, Type5, Delete };
+    struct Case {
+        const char* name;
+        int start;
+        std::vector<Action> actions;
+        const char* shown;
+        int taken;
+    };
+    const Case cases[] = {
+        {"arrow up", 2, {Up}, "3", 3},
+        {"arrow down", 2, {Down, Down}, "0", 0},
+        {"up from 6 wraps to 0", 6, {Up}, "0", 0},
+        {"down from 0 wraps to 6", 0, {Down}, "6", 6},
+        {"clicks", 3, {ClickUp, ClickUp, ClickDown}, "4", 4},
+        {"click down from 0 wraps", 0, {ClickDown}, "6", 6},
+        {"typing changes nothing", 4, {Type5, Delete}, "4", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CConfigDlg config;
+        config.m_nDecimals = c.start;
+        int result = 0;
+        RunDialog([&] { result = config.DoModal(); },
+                  [&](ConfigControls& d) {
+                      for (const Action action : c.actions) {
+                          switch (action) {
+                          case Up: d.Key(Qt::Key_Up); break;
+                          case Down: d.Key(Qt::Key_Down); break;
+                          case ClickUp: d.ClickArrow(true); break;
+                          case ClickDown: d.ClickArrow(false); break;
+                          case Type5: QTest::keyClicks(d.decimals, QStringLiteral("5")); break;
+                          case Delete:
+                              QTest::keyClick(d.decimals, Qt::Key_End);
+                              QTest::keyClick(d.decimals, Qt::Key_Backspace);
+                              break;
+                          }
+                      }
+                      EXPECT_EQ(d.decimals->text(), QLatin1String(c.shown));
+                      d.ClickOk();
+                  });
+        EXPECT_EQ(result, ui::IDOK);
+        EXPECT_EQ(config.m_nDecimals, c.taken);
+    }
+}
+
+TEST_F(OptionsTest, EscapeAndTheCloseBoxCancelWithoutTakingAnything) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        CConfigDlg config;
+        config.m_nDecimals = 4;
+        config.m_bRememberLast = 1;
+        config.m_bSaveOptions = 0;
+        int result = 0;
+        RunDialog([&] { result = config.DoModal(); },
+                  [&](ConfigControls& c) {
+                      c.Key(Qt::Key_Up);
+                      ConfigControls::Click(c.remember);
+                      ConfigControls::Click(c.save);
+                      ASSERT_EQ(c.decimals->text(), QStringLiteral("5"));
+                      ASSERT_FALSE(c.remember->isChecked());
+                      ASSERT_TRUE(c.save->isChecked());
+                      if (closeBox) {
+                          c.dialog->close();
+                      } else {
+                          QTest::keyClick(c.dialog, Qt::Key_Escape);
+                      }
+                  });
+        EXPECT_EQ(result, ui::IDCANCEL);
+        EXPECT_EQ(config.m_nDecimals, 4);
+        EXPECT_EQ(config.m_bRememberLast, 1);
+        EXPECT_EQ(config.m_bSaveOptions, 0);
+    }
+}
+
+TEST_F(OptionsTest, AFlagOutsideZeroToTwoShowsClearAndBecomesZeroEvenWhenCancelled) {
+    struct Case {
+        int flag;
+        bool shown;
+        int afterCancel;
+    };
+    const Case cases[] = {{5, false, 0}, {-1, false, 0}, {3, false, 0}, {2, true, 2}, {1, true, 1}, {0, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        CConfigDlg config;
+        config.m_nDecimals = 2;
+        config.m_bRememberLast = c.flag;
+        config.m_bSaveOptions = c.flag;
+        RunDialog([&] { config.DoModal(); },
+                  [&](ConfigControls& d) {
+                      EXPECT_EQ(d.remember->isChecked(), c.shown);
+                      EXPECT_EQ(d.save->isChecked(), c.shown);
+                      QTest::keyClick(d.dialog, Qt::Key_Escape);
+                  });
+        EXPECT_EQ(config.m_bRememberLast, c.afterCancel);
+        EXPECT_EQ(config.m_bSaveOptions, c.afterCancel);
+    }
+}
+
+TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
+    CConfigDlg config;
+    config.m_nDecimals = 9;
+    config.m_bRememberLast = 1;
+    config.m_bSaveOptions = 0;
+    RunDialog([&] { config.DoModal(); },
+              [&](ConfigControls& c) {
+                  EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
+                  ConfigControls::Click(c.remember);
+                  ConfigControls::Click(c.save);
+                  c.ClickOk();
+                  ASSERT_EQ(MessageTexts(), QStringList{kRangeMessage});
+                  EXPECT_EQ(m_messages.front().owner, c.dialog);
+                  EXPECT_TRUE(c.dialog->isVisible());
+                  EXPECT_EQ(c.dialog->focusWidget(), c.decimals);
+                  EXPECT_EQ(c.decimals->selectedText(), QStringLiteral("9"));
+                  // The boxes were not taken in the refused attempt.
+                  EXPECT_EQ(config.m_nDecimals, 9);
+                  EXPECT_EQ(config.m_bRememberLast, 1);
+                  EXPECT_EQ(config.m_bSaveOptions, 0);
+                  QTest::keyClick(c.dialog, Qt::Key_Escape);
+              });
+    EXPECT_EQ(config.m_nDecimals, 9);
+    EXPECT_EQ(config.m_bRememberLast, 1);
+    EXPECT_EQ(config.m_bSaveOptions, 0);
+}
+
+// The options file and the main window.
+
+TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
+    {
+        const auto dlg = Start();
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(dlg->m_categoryTab, QStringLiteral("Pressure"));
+        ChooseInList(dlg->m_fromUnitList, QStringLiteral("Foot-pounds"));
+        ChooseInList(dlg->m_toUnitList, QStringLiteral("Meter-Kilograms"));
+        RunConfig(*dlg, [](ConfigControls& c) {
+            ASSERT_EQ(c.decimals->text(), QStringLiteral("2"));  // a first run
+            ASSERT_TRUE(c.remember->isChecked());
+            ASSERT_TRUE(c.save->isChecked());
+            c.ClickArrow(true);
+            c.Key(Qt::Key_Up);
+            c.Key(Qt::Key_Up);
+            c.ClickOk();
+        });
+        ExpectOptions(*dlg, 5, 1, 1);
+        Close(*dlg);
+    }
+    EXPECT_EQ(ReadFile(kOptionsFile), "5 1 1 1 1 3 0");
+
+    const auto dlg = Start();
+    ExpectOptions(*dlg, 5, 1, 1);
+    ExpectConversion(*dlg, 1, 1, 3, 0);
+    EXPECT_EQ(dlg->m_categoryTab->ItemText(1), QStringLiteral("Pressure"));
+    EXPECT_EQ(dlg->m_fromUnitList->GetWindowText(), QStringLiteral("Foot-pounds"));
+    EXPECT_EQ(dlg->m_toUnitList->GetWindowText(), QStringLiteral("Meter-Kilograms"));
+    EXPECT_EQ(dlg->m_table.m_factor, 0.138255);
+    ExpectShownOptions(*dlg, QStringLiteral("5"), true, true);
+    EXPECT_TRUE(m_messages.empty());
+    Close(*dlg);
+}
+
+TEST_F(OptionsTest, PositionsAreWrittenWithRememberOffButNotRestored) {
+    {
+        const auto dlg = Start();
+        RunConfig(*dlg, [](ConfigControls& c) {
+            c.Key(Qt::Key_Down);
+            c.Key(Qt::Key_Down);
+            ConfigControls::Click(c.remember);
+            c.ClickOk();
+        });
+        ExpectOptions(*dlg, 0, 1, 0);
+        ClickTab(dlg->m_groupTab, QStringLiteral("Other"));
+        ClickTab(dlg->m_categoryTab, QStringLiteral("Speed"));
+        ChooseInList(dlg->m_fromUnitList, QStringLiteral("Feet per second"));
+        ChooseInList(dlg->m_toUnitList, QStringLiteral("Kilometers per hr"));
+        Close(*dlg);
+    }
+    EXPECT_EQ(ReadFile(kOptionsFile), "0 1 0 2 1 2 1");
+
+    const auto dlg = Start();
+    ExpectOptions(*dlg, 0, 1, 0);
+    ExpectStartUpConversion(*dlg);
+    ExpectShownOptions(*dlg, QStringLiteral("0"), false, true);
+    Close(*dlg);
+}
+
+TEST_F(OptionsTest, WithSaveOptionsOffTheFileStaysAsItWas) {
+    // Hand-edited, with a line end the program never writes.
+    const std::string handEdited = "3 1 1 0 1 2 0\r\n";
+    WriteFile(kOptionsFile, handEdited);
+    {
+        const auto dlg = Start();
+        ExpectConversion(*dlg, 0, 1, 2, 0);
+        RunConfig(*dlg, [](ConfigControls& c) {
+            ConfigControls::Click(c.save);
+            c.Key(Qt::Key_Up);
+            c.ClickOk();
+        });
+        ExpectOptions(*dlg, 4, 0, 1);
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        Close(*dlg);
+    }
+    EXPECT_EQ(ReadFile(kOptionsFile), handEdited);
+
+    // The file still says "Save options": the next run saves again.
+    const auto dlg = Start();
+    ExpectOptions(*dlg, 3, 1, 1);
+    ExpectShownOptions(*dlg, QStringLiteral("3"), true, true);
+    Close(*dlg);
+    EXPECT_EQ(ReadFile(kOptionsFile), "3 1 1 0 1 2 0");
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeReadGivesFirstRunOptionsAndNoRestore) {
+    struct Case {
+        const char* name;
+        const char* content;  // nullptr: no file
+        int decimals, save, remember;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, 2, 1, 1},
+        {"empty", "", 2, 1, 1},
+        {"decimals only", "4", 4, 1, 1},
+        {"short of a position", "3 0 1 1 1 3", 3, 0, 1},
+        {"not a number", "two 1 1 1 1 3 0", 2, 1, 1},
+        {"a word among the positions", "5 1 1 1 x 3 0", 5, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(Path(kOptionsFile)));
+        if (c.content) WriteFile(kOptionsFile, c.content);
+        const auto dlg = Start();
+        ExpectOptions(*dlg, c.decimals, c.save, c.remember);
+        ExpectStartUpConversion(*dlg);
+        EXPECT_TRUE(Exists(kOptionsFile));
+        dlg->hide();  // without saving, so that each case starts from its own file
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
+    // 9 places round to 9; the dialog refuses OK until the number is in range.
+    WriteFile(kOptionsFile, "9 1 0 0 0 0 0");
+    const auto dlg = Start();
+    ExpectOptions(*dlg, 9, 1, 0);
+    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
+    ASSERT_NE(value, nullptr);
+    value->setText(QStringLiteral("1.111111111"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(dlg->m_result, 0.036453667);
+
+    RunConfig(*dlg, [&](ConfigControls& c) {
+        EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
+        c.ClickOk();
+        EXPECT_EQ(MessageTexts(), QStringList{kRangeMessage});
+        ASSERT_TRUE(c.dialog->isVisible());
+        c.Key(Qt::Key_Up);
+        const QString inRange = c.decimals->text();
+        EXPECT_TRUE(inRange.size() == 1 && inRange[0] >= QLatin1Char('0') && inRange[0] <= QLatin1Char('6'))
+            << inRange.toStdString();
+        c.ClickOk();
+        EXPECT_FALSE(c.dialog->isVisible());
+        EXPECT_EQ(QString::number(dlg->m_config.m_nDecimals), inRange);
+    });
+    EXPECT_EQ(m_messages.size(), 1u);
+    dlg->hide();
+}
+
+TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
+    WriteFile(kOptionsFile, "2 1 5 1 0 2 0");
+    const auto dlg = Start();
+    // On: the last conversion is back (Weight, third source).
+    ExpectConversion(*dlg, 1, 0, 2, 0);
+    ExpectOptions(*dlg, 2, 1, 5);
+    ExpectShownOptions(*dlg, QStringLiteral("2"), false, true);
+    EXPECT_EQ(dlg->m_config.m_bRememberLast, 0);
+    Close(*dlg);
+    EXPECT_EQ(ReadFile(kOptionsFile), "2 1 0 1 0 2 0");
+}
+
+TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
+    {
+        const auto dlg = Start();
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ChooseInList(dlg->m_fromUnitList, Items(dlg->m_fromUnitList).value(2));
+        dlg->m_toUnitList->SetCurSel(-1);
+        Close(*dlg);
+    }
+    ASSERT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
+
+    const auto dlg = Start();
+    ExpectConversion(*dlg, 1, 0, 2, -1);
+    EXPECT_FALSE(Items(dlg->m_toUnitList).isEmpty());
+    EXPECT_EQ(dlg->m_table.m_factor, 0.0);
+    Close(*dlg);
+    EXPECT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
+}
+
+TEST_F(OptionsTest, APositionPastTheEndOfAListSelectsNothingThere) {
+    struct Case {
+        const char* file;
+        int group, category, source, target;
+    };
+    const Case cases[] = {
+        // Weight has 17 sources; the empty source leaves no targets.
+        {"2 1 1 1 0 17 0", 1, 0, -1, -1},
+        {"2 1 1 1 0 2 50", 1, 0, 2, -1},
+        // Forces has two categories: no sources to choose from.
+        {"2 1 1 1 2 0 0", 1, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(kOptionsFile, c.file);
+        const auto dlg = Start();
+        ExpectConversion(*dlg, c.group, c.category, c.source, c.target);
+        dlg->hide();
+    }
+    // A group past the end leaves no group and no category selected.
+    WriteFile(kOptionsFile, "2 1 1 3 0 0 0");
+    const auto dlg = Start();
+    EXPECT_EQ(dlg->m_groupTab->GetCurSel(), -1);
+    EXPECT_EQ(dlg->m_categoryTab->GetCurSel(), -1);
+    dlg->hide();
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFoo Bar 2");
+    ModalWatchdog watchdog;
+    Conversion byHand{};
+    {
+        WriteFile(kOptionsFile, "2 1 0 0 0 0 0");
+        const auto dlg = Start();
+        ClickTab(dlg->m_groupTab, QStringLiteral("Other"));
+        ClickTab(dlg->m_categoryTab, QStringLiteral("*Custom*"));
+        byHand = Current(*dlg);
+        dlg->hide();
+    }
+    WriteFile(kOptionsFile, "2 1 1 2 2 0 0");
+    const auto dlg = Start();
+    const Conversion restored = Current(*dlg);
+    EXPECT_EQ(restored.group, 2);
+    EXPECT_EQ(restored.category, 2);
+    EXPECT_EQ(restored.sources, (QStringList{"Foo", "z--New Custom--z"}));
+    EXPECT_EQ(restored.source, 0);
+    EXPECT_EQ(restored.targets, QStringList{"Bar"});
+    EXPECT_EQ(restored.target, 0);
+    EXPECT_EQ(restored.factor, 2.0);
+    EXPECT_EQ(watchdog.Count(), 0) << "a dialog opened";
+    // The same as by hand.
+    EXPECT_EQ(restored.sources, byHand.sources);
+    EXPECT_EQ(restored.targets, byHand.targets);
+    EXPECT_EQ(restored.source, byHand.source);
+    EXPECT_EQ(restored.target, byHand.target);
+    EXPECT_EQ(restored.factor, byHand.factor);
+    dlg->hide();
+}
+
+TEST_F(OptionsTest, AFailedWriteIsSilentAndLeavesTheOldFileWhole) {
+    // The data folder goes away during the run.
+    WriteFile(kOptionsFile, "3 1 1 0 1 2 0");
+    {
+        const auto dlg = Start();
+        ASSERT_TRUE(QDir().rename(QStringLiteral("data"), QStringLiteral("moved")));
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        Close(*dlg);
+    }
+    EXPECT_FALSE(Exists("data"));
+    EXPECT_EQ(ReadFile("moved/config.qd"), "3 1 1 0 1 2 0");
+    EXPECT_EQ(QDir(QStringLiteral("moved")).entryList(QDir::Files), QStringList{"config.qd"});
+
+    // The data "folder" is a file.
+    WriteFile("data", "not a folder");
+    {
+        const auto dlg = Start();
+        ExpectOptions(*dlg, 2, 1, 1);
+        Close(*dlg);
+    }
+    EXPECT_EQ(ReadFile("data"), "not a folder");
+    EXPECT_TRUE(m_messages.empty());
+}
+
+}  // namespace

@@ -2,8 +2,41 @@
 // from the custom unit file, each source offers its one target, and the New
 // entry opens the New dialog.
 
+#include "catalogue/Catalogue.h"
+#include "custom/CustomUnitFile.h"
+#include "custom/NewUnitDlg.h"
 #include "main/ConverterDlg.h"
+#include "ui/DataFolder.h"
+#include "ui/UnitComboBox.h"
 
-void CConverterDlg::ShowCustomUnits() {}
+void CConverterDlg::ShowCustomUnits() {
+    m_table.LoadCustomUnits(datafolder::PathOf(customfile::kFileName));
+    for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
+        if (!m_table.FromName(slot).empty()) m_fromUnitList->AddString(QString::fromStdString(m_table.FromName(slot)));
+    }
+}
 
-void CConverterDlg::FillCustomTargets(const QString&) {}
+void CConverterDlg::FillCustomTargets(const QString& source) {
+    const std::string name = source.toStdString();
+    // Showing the category again after the dialog selects the New entry once
+    // more when no unit sorts before it; opening the dialog then would keep
+    // the user in it, one level deeper on every close. So it opens only when
+    // the user chooses the New entry.
+    if (name == catalogue::kNewEntry && !m_inNewUnitDialog) {
+        m_inNewUnitDialog = true;
+        {
+            CNewUnitDlg dialog(this);
+            dialog.DoModal();
+        }
+        ShowCategory();
+        m_inNewUnitDialog = false;
+    }
+    for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
+        if (m_table.FromName(slot) == name) {
+            m_toUnitList->AddString(QString::fromStdString(m_table.ToName(slot)));
+            m_table.m_factor = m_table.SlotFactor(slot);
+            break;
+        }
+    }
+    m_toUnitList->SetCurSel(0);
+}

@@ -1,6 +1,7 @@
 #include "custom/CustomUnitFile.h"
 
-#include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "custom/ConversionTable.h"
 #include "ui/NumberText.h"
@@ -9,10 +10,7 @@
 namespace customfile {
 namespace {
 
-// Reads the file the way a stream extracts words and numbers: a word is the
-// next run of non-blank characters; a number is the longest leading part of
-// what follows that forms a decimal number, and anything after it is left for
-// the next word.
+// Reads a text word by word and number by number, as a stream extracts them.
 class Tokens {
 public:
     explicit Tokens(std::string_view text) : m_text(text) {}
@@ -20,7 +18,7 @@ public:
     bool Word(std::string& word) {
         SkipSpace();
         const std::size_t start = m_pos;
-        while (m_pos < m_text.size() && !IsSpace(m_text[m_pos])) ++m_pos;
+        while (m_pos < m_text.size() && !IsSeparator(m_text[m_pos])) ++m_pos;
         if (m_pos == start) return false;
         word.assign(m_text.substr(start, m_pos - start));
         return true;
@@ -35,10 +33,18 @@ public:
         return true;
     }
 
+    std::size_t Position() const { return m_pos; }
+    void Rewind(std::size_t position) { m_pos = position; }
+
+    // True when only white space is left.
+    bool AtEnd() {
+        SkipSpace();
+        return m_pos == m_text.size();
+    }
+
 private:
-    static bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
     void SkipSpace() {
-        while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
+        while (m_pos < m_text.size() && IsSeparator(m_text[m_pos])) ++m_pos;
     }
 
     std::string_view m_text;
@@ -47,6 +53,37 @@ private:
 
 }  // namespace
 
+// The C locale's white space, whatever locale the program runs under: a
+// byte of a name in another encoding never splits it.
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool HasSeparator(std::string_view name) {
+    for (const char c : name) {
+        if (IsSeparator(c)) return true;
+    }
+    return false;
+}
+
+Contents Parse(std::string_view text) {
+    Contents contents;
+    Tokens tokens(text);
+    std::string header;
+    if (!tokens.Word(header)) return contents;
+    while (static_cast<int>(contents.records.size()) < kMaxRecords) {
+        const std::size_t start = tokens.Position();
+        Record record;
+        if (!tokens.Word(record.from) || !tokens.Word(record.to) || !tokens.Number(record.factor)) {
+            tokens.Rewind(start);
+            break;
+        }
+        contents.records.push_back(std::move(record));
+    }
+    contents.unread = !tokens.AtEnd();
+    return contents;
+}
+
 std::string FormatRecord(std::string_view from, std::string_view to, double factor) {
     std::string record = "\r\n";
     record.append(from).append(" ").append(to).append(" ").append(numtext::FormatShortDouble(factor));
@@ -54,25 +91,43 @@ std::string FormatRecord(std::string_view from, std::string_view to, double fact
 }
 
 bool AppendRecord(const std::string& path, std::string_view from, std::string_view to, double factor) {
-    return textfile::Append(path, kHeaderWord, FormatRecord(from, to, factor));
+    std::string record = FormatRecord(from, to, factor);
+    // The append itself heads an empty file; one that holds only line ends
+    // needs its header word here, or the first record would be taken for it.
+    const auto text = textfile::ReadOrCreate(path);
+    if (text && !text->empty() && Tokens(*text).AtEnd()) record.insert(0, kHeaderWord);
+    return textfile::Append(path, kHeaderWord, record);
+}
+
+std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, double factor) {
+    if (HasSeparator(from) || HasSeparator(to)) return Refusal::NameWithSpace;
+    if (std::isinf(factor) || std::isnan(factor)) return Refusal::InfiniteFactor;
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::string_view from) {
+    if (!text) return Refusal::Unreadable;
+    const Contents contents = Parse(*text);
+    if (static_cast<int>(contents.records.size()) >= kMaxRecords) return Refusal::Full;
+    if (contents.unread) return Refusal::UnreadRecords;
+    for (const auto& record : contents.records) {
+        if (record.from == from) return Refusal::DuplicateFrom;
+    }
+    return std::nullopt;
 }
 
 }  // namespace customfile
 
+static_assert(customfile::kMaxRecords == CConversionTable::kUsableSlots);
+
 int CConversionTable::LoadCustomUnits(const std::string& path) {
     const auto content = textfile::ReadOrCreate(path);
     if (!content) return 0;
-    customfile::Tokens tokens(*content);
-    std::string header;
-    if (!tokens.Word(header)) return 0;
-    int slot = 0;
-    for (; slot < kUsableSlots; ++slot) {
-        std::string from, to;
-        double factor = 0.0;
-        if (!tokens.Word(from) || !tokens.Word(to) || !tokens.Number(factor)) break;
-        m_customNames[2 * slot] = std::move(from);
-        m_customNames[2 * slot + 1] = std::move(to);
-        m_customFactors[slot] = factor;
+    const auto records = customfile::Parse(*content).records;
+    for (std::size_t slot = 0; slot < records.size(); ++slot) {
+        m_customNames[2 * slot] = records[slot].from;
+        m_customNames[2 * slot + 1] = records[slot].to;
+        m_customFactors[slot] = records[slot].factor;
     }
-    return slot;
+    return static_cast<int>(records.size());
 }

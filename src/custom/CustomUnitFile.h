@@ -2,10 +2,13 @@
 // The custom unit file: a header word, then one record per conversion, each
 // a CR LF, the from name, a blank, the to name, a blank and the factor in six
 // significant digits ("Furlongs Meters 201.168"). Reading splits on any white
-// space, so a file with plain LF line ends loads the same.
+// space, so a file with plain LF line ends loads the same. The main window
+// reads it into its table; the New dialog appends to it.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace customfile {
 
@@ -14,12 +17,56 @@ inline constexpr std::string_view kFileName = "custom.qd";
 inline constexpr std::string_view kHeaderWord = "Mirvane";
 // The longest name the New dialog accepts.
 inline constexpr int kMaxNameLength = 15;
+// The most records ever read back; later ones stay in the file unseen.
+inline constexpr int kMaxRecords = 14;
+
+struct Record {
+    std::string from;
+    std::string to;
+    double factor = 0.0;
+};
+
+// What a reading of the file's text makes of it.
+struct Contents {
+    // The records read, at most kMaxRecords, in file order.
+    std::vector<Record> records;
+    // Something other than white space follows the last record read: a
+    // record that did not read, or records beyond kMaxRecords.
+    bool unread = false;
+};
+
+// True for the characters that separate the file's words.
+bool IsSeparator(char c);
+bool HasSeparator(std::string_view name);
+
+// Reads `text` the way a stream extracts words and numbers: the header word
+// is skipped, then each record is a word, a word and a number, until one of
+// the three cannot be read. A number is the longest leading part of its word
+// that forms a decimal number; anything after it starts the next word.
+Contents Parse(std::string_view text);
 
 // The text one record appends (CR LF first).
 std::string FormatRecord(std::string_view from, std::string_view to, double factor);
 
-// Appends one record in a single write; a new or empty file gets the header
-// word first. False when the file cannot be opened or written.
+// Appends one record in a single write. A file that is missing, empty or
+// holds only white space gets the header word first. False when the file
+// cannot be opened or written.
 bool AppendRecord(const std::string& path, std::string_view from, std::string_view to, double factor);
+
+// Why a new record should not be appended: it would not read back as
+// written, or could never be chosen.
+enum class Refusal {
+    NameWithSpace,   // a name would split into two words
+    InfiniteFactor,  // the factor's text would not read as a number
+    Unreadable,      // the file cannot be read
+    Full,            // kMaxRecords records are read already
+    UnreadRecords,   // the file holds something that does not read, so a new record would not either
+    DuplicateFrom,   // the first record with this from name would always win
+};
+// Checks the record itself.
+std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, double factor);
+// Checks the file it would go to, holding `text` (nothing when it could not
+// be read).
+std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::string_view from);
 
 }  // namespace customfile

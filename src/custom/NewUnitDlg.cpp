@@ -1,0 +1,140 @@
+#include "custom/NewUnitDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "custom/CustomUnitFile.h"
+#include "ui/DataFolder.h"
+#include "ui/DialogUnits.h"
+#include "ui/MessageBox.h"
+#include "ui/TextFile.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// A caption over an edit, which also names the edit to screen readers.
+QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(edit);
+    return label;
+}
+
+}  // namespace
+
+CNewUnitDlg::CNewUnitDlg(QWidget* parent) : ui::CDialog(parent) {
+    setWindowTitle(QStringLiteral("New..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const ui::DialogUnits du(font());
+    setFixedSize(du.ToPixels(235, 34));
+
+    // Creation order is the tab order: the three edits, then the buttons.
+    m_fromEdit = MakeEdit(this, "IDC_NEW_FROM_NAME");
+    du.Place(m_fromEdit, 7, 15, 54, 12);
+    m_factorEdit = MakeEdit(this, "IDC_NEW_FACTOR");
+    m_factorEdit->setAlignment(Qt::AlignRight);
+    du.Place(m_factorEdit, 65, 15, 54, 12);
+    m_toEdit = MakeEdit(this, "IDC_NEW_TO_NAME");
+    du.Place(m_toEdit, 123, 15, 54, 12);
+
+    m_createButton = new QPushButton(QStringLiteral("Create"), this);
+    m_createButton->setObjectName(QStringLiteral("IDC_CREATE"));
+    m_createButton->setDefault(true);
+    du.Place(m_createButton, 185, 6, 25, 21);
+    connect(m_createButton, &QPushButton::clicked, this, [this] { OnCreateUnit(); });
+
+    du.Place(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
+    du.Place(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
+    du.Place(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
+
+    m_closeButton = new QPushButton(QStringLiteral("X"), this);
+    m_closeButton->setObjectName(QStringLiteral("IDOK"));
+    du.Place(m_closeButton, 213, 6, 15, 21);
+    connect(m_closeButton, &QPushButton::clicked, this, [this] { OnOK(); });
+}
+
+void CNewUnitDlg::DoDataExchange(ui::CDataExchange* pDX) {
+    ui::DDX_Text(pDX, m_factorEdit, m_multiplier);
+    ui::DDX_Text(pDX, m_fromEdit, m_fromName);
+    ui::DDV_MaxChars(pDX, m_fromEdit, m_fromName, customfile::kMaxNameLength);
+    ui::DDX_Text(pDX, m_toEdit, m_toName);
+    ui::DDV_MaxChars(pDX, m_toEdit, m_toName, customfile::kMaxNameLength);
+}
+
+bool CNewUnitDlg::OnInitDialog() {
+    ui::CDialog::OnInitDialog();
+    m_multiplier = 0;
+    UpdateData(false);
+    return true;
+}
+
+void CNewUnitDlg::OnCreateUnit() {
+    if (!UpdateData(true) || m_fromName.isEmpty() || m_toName.isEmpty()) {
+        ui::MessageBox(this, QStringLiteral("Make sure you have something in all catagories!"), ui::Icon::None);
+        return;
+    }
+
+    // Refuse what would not read back as written, or could never be chosen:
+    // the user would think the unit saved when it is lost.
+    const std::string path = datafolder::PathOf(customfile::kFileName);
+    const QString file = QString::fromStdString(path);
+    const QString cannotOpen =
+        QStringLiteral("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
+    const std::string from = m_fromName.toStdString();
+    const std::string to = m_toName.toStdString();
+    auto refusal = customfile::CheckRecord(from, to, m_multiplier);
+    if (!refusal) refusal = customfile::CheckFile(textfile::ReadOrCreate(path), from);
+    if (refusal) {
+        using customfile::Refusal;
+        switch (*refusal) {
+        case Refusal::NameWithSpace:
+            Refuse(QStringLiteral("A unit name cannot contain spaces or tabs."),
+                   customfile::HasSeparator(from) ? m_fromEdit : m_toEdit);
+            break;
+        case Refusal::InfiniteFactor:
+            Refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
+            break;
+        case Refusal::Unreadable:
+            Refuse(cannotOpen, nullptr);
+            break;
+        case Refusal::Full:
+            Refuse(QStringLiteral("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
+                                  "can be shown.")
+                       .arg(file)
+                       .arg(customfile::kMaxRecords),
+                   nullptr);
+            break;
+        case Refusal::UnreadRecords:
+            Refuse(QStringLiteral("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
+                                  "unit after it would be shown.")
+                       .arg(file),
+                   nullptr);
+            break;
+        case Refusal::DuplicateFrom:
+            Refuse(QStringLiteral("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),
+                   m_fromEdit);
+            break;
+        }
+        return;
+    }
+
+    if (!customfile::AppendRecord(path, from, to, m_multiplier)) {
+        Refuse(cannotOpen, nullptr);
+        return;
+    }
+    OnOK();
+}
+
+void CNewUnitDlg::Refuse(const QString& text, QLineEdit* edit) {
+    ui::MessageBox(this, text, ui::Icon::Exclamation);
+    if (edit) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}

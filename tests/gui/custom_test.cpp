@@ -1,0 +1,285 @@
+// The *Custom* category in the main window: its source list read from the
+// custom unit file, the one target and factor of each custom unit, and the
+// New entry that opens the New dialog.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "GuiTestSupport.h"
+#include "custom/NewUnitDlg.h"
+#include "main/ConverterDlg.h"
+
+namespace {
+
+const char kFile[] = "data/custom.qd";
+const QString kNew = QStringLiteral("z--New Custom--z");
+
+enum class Close { Escape, CloseBox, X };
+
+// Closes a New dialog the way a user can.
+void CloseBy(CNewUnitDlg* dlg, Close how) {
+    switch (how) {
+    case Close::Escape: QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape); break;
+    case Close::CloseBox: dlg->close(); break;
+    case Close::X: QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton); break;
+    }
+}
+
+void Create(CNewUnitDlg* dlg, const QString& from, const QString& factor, const QString& to) {
+    auto type = [dlg](const char* name, const QString& text) {
+        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type("IDC_NEW_FROM_NAME", from);
+    type("IDC_NEW_FACTOR", factor);
+    type("IDC_NEW_TO_NAME", to);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
+}
+
+// Watches for New dialogs that should not open. Each one it finds is counted
+// and ended by creating a unit that sorts first, which stops a chain of
+// dialogs that would otherwise go on opening.
+class UnexpectedDialogs {
+public:
+    UnexpectedDialogs() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto* dlg = qobject_cast<CNewUnitDlg*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            ++m_count;
+            Create(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
+            if (dlg->isVisible()) dlg->reject();
+        });
+    }
+    void Start() { m_timer.start(); }
+    void Stop() { m_timer.stop(); }
+    int Count() const { return m_count; }
+
+private:
+    QTimer m_timer;
+    int m_count = 0;
+};
+
+class CustomCategoryTest : public GuiTest {
+protected:
+    void TearDown() override {
+        CloseWindow();
+        GuiTest::TearDown();
+    }
+
+    void OpenWindow() {
+        CloseWindow();
+        dlg = std::make_unique<CConverterDlg>();
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->m_config.m_nDecimals = 2;
+        from = dlg->findChild<QComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
+        to = dlg->findChild<QComboBox*>(QStringLiteral("IDC_TO_UNIT"));
+        groups = dlg->findChild<QWidget*>(QStringLiteral("IDC_GROUP_TAB"));
+        categories = dlg->findChild<QWidget*>(QStringLiteral("IDC_CATEGORY_TAB"));
+        ASSERT_TRUE(from && to && groups && categories);
+    }
+    void CloseWindow() {
+        if (dlg) dlg->hide();
+        dlg.reset();
+    }
+
+    // Goes to Speed first, so that the factor before *Custom* is known.
+    void GoToSpeed() {
+        ClickTab(groups, QStringLiteral("Other"));
+        ClickTab(categories, QStringLiteral("Speed"));
+        ASSERT_NE(dlg->m_table.m_factor, 0.0);
+    }
+
+    // Answers the next New dialog with `answer`; any dialog after that one
+    // fails the test.
+    void ExpectNewDialog(const std::function<void(CNewUnitDlg*)>& answer) {
+        m_unexpected.Stop();
+        AnswerNextModal([this, answer](QWidget* modal) {
+            auto* newUnit = qobject_cast<CNewUnitDlg*>(modal);
+            ASSERT_NE(newUnit, nullptr);
+            answer(newUnit);
+            m_unexpected.Start();
+        });
+    }
+
+    // Shows *Custom*, expecting the New dialog to open at once.
+    void ShowCustomAnswering(const std::function<void(CNewUnitDlg*)>& answer) {
+        ExpectNewDialog(answer);
+        ClickTab(categories, QStringLiteral("*Custom*"));
+        EXPECT_TRUE(m_modalAnswered);
+    }
+
+    // Picks entry `index` of a list the way ChooseInList does.
+    void ChooseAt(QComboBox* combo, int index) {
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    void ExpectShown(const QStringList& sources, const QString& selected, const QStringList& targets,
+                     double factor, const char* what) {
+        EXPECT_EQ(Items(from), sources) << what;
+        EXPECT_EQ(from->currentText(), selected) << what;
+        EXPECT_EQ(Items(to), targets) << what;
+        EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
+        EXPECT_EQ(dlg->m_table.m_factor, factor) << what;
+    }
+
+    std::unique_ptr<CConverterDlg> dlg;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QWidget* groups = nullptr;
+    QWidget* categories = nullptr;
+    UnexpectedDialogs m_unexpected;
+};
+
+// With nothing that sorts before the New entry, showing the category opens
+// the New dialog; however it closes, the category comes back with the New
+// entry selected, no target and the factor chosen before.
+TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        Close close;
+        QStringList sources;
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt, Close::Escape, {kNew}},
+        {"empty file", "", Close::CloseBox, {kNew}},
+        {"header only", "Mirvane", Close::X, {kNew}},
+        {"all names sort after it", "Mirvane\r\nzz Top 5\r\nzebra Horse 2", Close::Escape,
+         {kNew, QStringLiteral("zebra"), QStringLiteral("zz")}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(QString::fromLatin1(kFile));
+        if (c.file) WriteFile(kFile, *c.file);
+        OpenWindow();
+        GoToSpeed();
+        const double before = dlg->m_table.m_factor;
+        ShowCustomAnswering([&c](CNewUnitDlg* newUnit) { CloseBy(newUnit, c.close); });
+        QTest::qWait(30);
+        EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
+        ExpectShown(c.sources, kNew, {}, before, c.name);
+        EXPECT_TRUE(m_messages.empty()) << c.name;
+    }
+}
+
+TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
+    WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo Qux 4\r\nzz Top 5");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"),
+                              QStringLiteral("Furlongs"), kNew, QStringLiteral("zz")};
+    ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
+
+    // Each name finds its own record, the first of equal names wins.
+    ChooseInList(from, QStringLiteral("foo"));
+    ExpectShown(sources, QStringLiteral("foo"), {QStringLiteral("Qux")}, 4, "foo");
+    ChooseAt(from, 1);
+    ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "second Foo");
+    ChooseInList(from, QStringLiteral("zz"));
+    ExpectShown(sources, QStringLiteral("zz"), {QStringLiteral("Top")}, 5, "zz");
+    ChooseInList(from, QStringLiteral("Furlongs"));
+    ExpectShown(sources, QStringLiteral("Furlongs"), {QStringLiteral("Meters")}, 201.168, "Furlongs");
+
+    // Closing the target list keeps the unit's factor, and it converts by it.
+    OpenAndCloseList(to);
+    EXPECT_EQ(dlg->m_table.m_factor, 201.168);
+    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
+    value->selectAll();
+    QTest::keyClicks(value, QStringLiteral("10"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
+    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("IDC_TO_VALUE"))->text(), QStringLiteral("2011.68"));
+    EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
+// Choosing the New entry, or closing the list on it, opens the dialog; the
+// category shown again afterwards does not open it a second time.
+TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
+    WriteFile(kFile, "Mirvane\r\nFoo Bar 2");
+    OpenWindow();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    ExpectShown({QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
+
+    ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+    ChooseInList(from, kNew);
+    EXPECT_TRUE(m_modalAnswered);
+    QTest::qWait(30);
+    EXPECT_EQ(m_unexpected.Count(), 0);
+    ExpectShown({QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "after");
+
+    // With only the New entry: it stays selected after the dialog, and
+    // closing the list on it opens the dialog again.
+    WriteFile(kFile, "Mirvane");
+    OpenWindow();
+    GoToSpeed();
+    const double before = dlg->m_table.m_factor;
+    ShowCustomAnswering([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+    for (int round = 0; round < 2; ++round) {
+        ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+        if (round == 0) {
+            OpenAndCloseList(from);
+        } else {
+            ChooseInList(from, kNew);
+        }
+        EXPECT_TRUE(m_modalAnswered) << round;
+    }
+    QTest::qWait(30);
+    EXPECT_EQ(m_unexpected.Count(), 0);
+    ExpectShown({kNew}, kNew, {}, before, "only the New entry");
+}
+
+// A unit created in the dialog is read back at once: a missing or empty file
+// gets its header word, so even the first unit shows.
+TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;
+        const char* from;
+        QStringList sources;
+        QString selected;
+        QStringList targets;
+        double factor;
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt, "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")}, 201.168},
+        {"header only", "Mirvane", "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")}, 201.168},
+        // A name sorting after the New entry leaves it selected, and the
+        // dialog does not open again.
+        {"sorts after the New entry", "", "zebra", {kNew, QStringLiteral("zebra")}, kNew, {}, 0},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(QString::fromLatin1(kFile));
+        if (c.file) WriteFile(kFile, *c.file);
+        OpenWindow();
+        GoToSpeed();
+        const double factor = c.factor != 0 ? c.factor : dlg->m_table.m_factor;
+        ShowCustomAnswering([&c](CNewUnitDlg* newUnit) {
+            Create(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
+        });
+        QTest::qWait(30);
+        EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
+        EXPECT_EQ(ReadFile(kFile), "Mirvane\r\n" + std::string(c.from) + " Meters 201.168") << c.name;
+        ExpectShown(c.sources, c.selected, c.targets, factor, c.name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+// The "New..." dialog run modally and driven as a user drives it: typing into
+// its edits, "Create", "X", Escape and the close box, and what it leaves in the
+// custom unit file.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "custom/NewUnitDlg.h"
+#include "ui/Dialog.h"
+#include "ui/DialogUnits.h"
+
+namespace {
+
+const char kFile[] = "data/custom.qd";
+const QString kSomething = QStringLiteral("Make sure you have something in all catagories!");
+const QString kNumber = QStringLiteral("Please enter a number.");
+
+enum class Close { Escape, CloseBox, X };
+
+class NewUnitTest : public GuiTest {
+protected:
+    // Runs a New dialog modally; `answer` drives it once it shows and must
+    // close it. Gives the dialog's result.
+    int Run(const std::function<void(CNewUnitDlg&)>& answer) {
+        CNewUnitDlg dlg;
+        AnswerNextModal([&](QWidget* modal) {
+            ASSERT_EQ(modal, &dlg);
+            answer(dlg);
+            if (dlg.isVisible()) {
+                ADD_FAILURE() << "the dialog is still open";
+                dlg.reject();
+            }
+        });
+        const int result = dlg.DoModal();
+        EXPECT_TRUE(m_modalAnswered);
+        return result;
+    }
+
+    static QLineEdit* Edit(CNewUnitDlg& dlg, const char* name) {
+        auto* edit = dlg.findChild<QLineEdit*>(QLatin1String(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+    static QPushButton* Button(CNewUnitDlg& dlg, const char* name) {
+        auto* button = dlg.findChild<QPushButton*>(QLatin1String(name));
+        EXPECT_NE(button, nullptr) << name;
+        return button;
+    }
+    // Replaces an edit's text by typing, as a user who selects it all first.
+    static void Type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+    static void Fill(CNewUnitDlg& dlg, const QString& from, const QString& factor, const QString& to) {
+        Type(Edit(dlg, "IDC_NEW_FROM_NAME"), from);
+        Type(Edit(dlg, "IDC_NEW_FACTOR"), factor);
+        Type(Edit(dlg, "IDC_NEW_TO_NAME"), to);
+    }
+    static void Create(CNewUnitDlg& dlg) { QTest::mouseClick(Button(dlg, "IDC_CREATE"), Qt::LeftButton); }
+    static void CloseBy(CNewUnitDlg& dlg, Close how) {
+        switch (how) {
+        case Close::Escape: QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, Qt::Key_Escape); break;
+        case Close::CloseBox: dlg.close(); break;
+        case Close::X: QTest::mouseClick(Button(dlg, "IDOK"), Qt::LeftButton); break;
+        }
+    }
+    static QStringList Texts(CNewUnitDlg& dlg) {
+        return {Edit(dlg, "IDC_NEW_FROM_NAME")->text(), Edit(dlg, "IDC_NEW_FACTOR")->text(),
+                Edit(dlg, "IDC_NEW_TO_NAME")->text()};
+    }
+};
+
+TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
+    Run([](CNewUnitDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("New..."));
+        const ui::DialogUnits du(dlg.font());
+        EXPECT_EQ(dlg.size(), du.ToPixels(235, 34));
+
+        struct Control {
+            const char* name;
+            const char* text;
+            QRect rect;
+        };
+        const Control edits[] = {
+            {"IDC_NEW_FROM_NAME", "Unit name from:", QRect(7, 15, 54, 12)},
+            {"IDC_NEW_FACTOR", "Multiply by:", QRect(65, 15, 54, 12)},
+            {"IDC_NEW_TO_NAME", "Unit name to get:", QRect(123, 15, 54, 12)},
+        };
+        const QRect labels[] = {QRect(7, 6, 50, 8), QRect(65, 6, 36, 8), QRect(124, 6, 55, 8)};
+        std::vector<QWidget*> order;
+        for (std::size_t i = 0; i < std::size(edits); ++i) {
+            const auto& c = edits[i];
+            QLineEdit* edit = Edit(dlg, c.name);
+            ASSERT_NE(edit, nullptr);
+            order.push_back(edit);
+            EXPECT_EQ(edit->geometry(), du.ToPixels(c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height())) << c.name;
+            // The caption is the edit's buddy, which names it.
+            QLabel* caption = nullptr;
+            for (QLabel* label : dlg.findChildren<QLabel*>()) {
+                if (label->buddy() == edit) caption = label;
+            }
+            ASSERT_NE(caption, nullptr) << c.name;
+            EXPECT_EQ(caption->text(), QLatin1String(c.text));
+            const QRect& r = labels[i];
+            EXPECT_EQ(caption->geometry(), du.ToPixels(r.x(), r.y(), r.width(), r.height())) << c.text;
+        }
+        EXPECT_TRUE(Edit(dlg, "IDC_NEW_FACTOR")->alignment() & Qt::AlignRight);
+
+        QPushButton* create = Button(dlg, "IDC_CREATE");
+        QPushButton* x = Button(dlg, "IDOK");
+        ASSERT_TRUE(create && x);
+        EXPECT_EQ(create->text(), QStringLiteral("Create"));
+        EXPECT_TRUE(create->isDefault());
+        EXPECT_EQ(create->geometry(), du.ToPixels(185, 6, 25, 21));
+        EXPECT_EQ(x->text(), QStringLiteral("X"));
+        EXPECT_EQ(x->geometry(), du.ToPixels(213, 6, 15, 21));
+        order.push_back(create);
+        order.push_back(x);
+
+        // Tab runs from the first edit through the buttons and back.
+        EXPECT_EQ(dlg.focusWidget(), order.front());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+            EXPECT_EQ(next, order[(i + 1) % order.size()]) << i;
+        }
+        dlg.reject();
+    });
+}
+
+TEST_F(NewUnitTest, CreateStraightAfterOpeningAsksForAllThree) {
+    Run([this](CNewUnitDlg& dlg) {
+        EXPECT_EQ(Texts(dlg), (QStringList{QString(), QStringLiteral("0"), QString()}));
+        Create(dlg);
+        ASSERT_EQ(MessageTexts(), QStringList{kSomething});
+        EXPECT_EQ(m_messages[0].icon, ui::Icon::None);
+        EXPECT_EQ(m_messages[0].owner, &dlg);
+        EXPECT_TRUE(dlg.isVisible());
+
+        // One name is not enough either.
+        Fill(dlg, QStringLiteral("Foo"), QStringLiteral("2"), QString());
+        Create(dlg);
+        EXPECT_EQ(MessageTexts(), (QStringList{kSomething, kSomething}));
+        EXPECT_EQ(Texts(dlg), (QStringList{QStringLiteral("Foo"), QStringLiteral("2"), QString()}));
+        dlg.reject();
+    });
+    EXPECT_FALSE(Exists(kFile));
+}
+
+TEST_F(NewUnitTest, CreateWithAnEmptyFactorShowsBothMessages) {
+    Run([this](CNewUnitDlg& dlg) {
+        Fill(dlg, QStringLiteral("Foo"), QString(), QStringLiteral("Bar"));
+        Create(dlg);
+        EXPECT_EQ(MessageTexts(), (QStringList{kNumber, kSomething}));
+        ASSERT_EQ(m_messages.size(), 2u);
+        EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
+        EXPECT_EQ(m_messages[1].icon, ui::Icon::None);
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, "IDC_NEW_FACTOR"));
+        EXPECT_TRUE(dlg.isVisible());
+        dlg.reject();
+    });
+    EXPECT_FALSE(Exists(kFile));
+}
+
+TEST_F(NewUnitTest, ASixteenthCharacterCannotBeTyped) {
+    Run([](CNewUnitDlg& dlg) {
+        for (const char* name : {"IDC_NEW_FROM_NAME", "IDC_NEW_TO_NAME"}) {
+            Type(Edit(dlg, name), QStringLiteral("ABCDEFGHIJKLMNOP"));
+            EXPECT_EQ(Edit(dlg, name)->text(), QStringLiteral("ABCDEFGHIJKLMNO")) << name;
+        }
+        dlg.reject();
+    });
+}
+
+TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
+    for (const Close how : {Close::Escape, Close::CloseBox}) {
+        const int result = Run([how](CNewUnitDlg& dlg) {
+            Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
+            CloseBy(dlg, how);
+        });
+        EXPECT_EQ(result, ui::IDCANCEL);
+    }
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_FALSE(Exists(kFile));
+}
+
+TEST_F(NewUnitTest, XReadsTheEditsAndWritesNothing) {
+    QString from;
+    double factor = 0;
+    const int result = Run([&](CNewUnitDlg& dlg) {
+        Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
+        CloseBy(dlg, Close::X);
+        EXPECT_EQ(MessageTexts(), QStringList{kNumber});
+        EXPECT_TRUE(dlg.isVisible());
+        Type(Edit(dlg, "IDC_NEW_FACTOR"), QStringLiteral("2.5"));
+        CloseBy(dlg, Close::X);
+        from = dlg.m_fromName;
+        factor = dlg.m_multiplier;
+    });
+    EXPECT_EQ(result, ui::IDOK);
+    EXPECT_EQ(from, QStringLiteral("Foo"));
+    EXPECT_EQ(factor, 2.5);
+    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_FALSE(Exists(kFile));
+}
+
+TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        const char* from;
+        const char* factor;
+        const char* to;
+        bool byEnter;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"new file gets the header word", std::nullopt, "Furlongs", "201.168", "Meters", false,
+         "Mirvane\r\nFurlongs Meters 201.168"},
+        {"empty file gets the header word", "", "Furlongs", "201.168", "Meters", true,
+         "Mirvane\r\nFurlongs Meters 201.168"},
+        {"existing file", "Mirvane\r\nFoo Bar 2", "foo", "1000000", "Unit", false,
+         "Mirvane\r\nFoo Bar 2\r\nfoo Unit 1e+006"},
+        {"small factor", "Mirvane", "Tiny", "0.0000001", "Huge", false, "Mirvane\r\nTiny Huge 1e-007"},
+        {"six digits", "Mirvane", "Feet", "0.3048006096", "Meters", true, "Mirvane\r\nFeet Meters 0.304801"},
+        {"zero", "Mirvane", "A", "0", "B", false, "Mirvane\r\nA B 0"},
+        {"negative", "Mirvane", "C", "-2.5", "D", false, "Mirvane\r\nC D -2.5"},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        QFile::remove(QString::fromLatin1(kFile));
+        if (c.before) WriteFile(kFile, *c.before);
+        const int result = Run([&c](CNewUnitDlg& dlg) {
+            Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
+            if (c.byEnter) {
+                QTest::keyClick(Edit(dlg, "IDC_NEW_TO_NAME"), Qt::Key_Return);
+            } else {
+                Create(dlg);
+            }
+        });
+        EXPECT_EQ(result, ui::IDOK) << c.name;
+        EXPECT_EQ(MessageTexts(), QStringList()) << c.name;
+        EXPECT_EQ(ReadFile(kFile), c.after) << c.name;
+    }
+}
+
+// Each of these would write a record that never reads back as typed, or that
+// can never be chosen: the dialog says why, writes nothing and stays open.
+TEST_F(NewUnitTest, CreateRefusesRecordsThatWouldBeLost) {
+    std::string fourteen = "Mirvane";
+    for (int i = 0; i < 14; ++i) fourteen += "\r\nU" + QByteArray::number(i).toStdString() + " T 1";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;
+        const char* from;
+        const char* factor;
+        const char* to;
+        QString message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"blank in from name", std::nullopt, "Square feet", "0.092903", "Meters",
+         QStringLiteral("A unit name cannot contain spaces or tabs."), "IDC_NEW_FROM_NAME"},
+        {"only a blank as to name", "Mirvane", "Feet", "0.3048", " ",
+         QStringLiteral("A unit name cannot contain spaces or tabs."), "IDC_NEW_TO_NAME"},
+        {"infinite factor", "Mirvane", "Big", "1e999", "Small",
+         QStringLiteral("The number to multiply by is too large."), "IDC_NEW_FACTOR"},
+        {"fourteen records read back", fourteen, "Foo", "2", "Bar",
+         QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" already holds 14 units, the most that can "
+                        "be shown."),
+         nullptr},
+        {"from name taken", "Mirvane\r\nFoo Bar 2", "Foo", "3", "Baz",
+         QStringLiteral("A unit named \"Foo\" already exists. Please choose another name."), "IDC_NEW_FROM_NAME"},
+        {"a record that does not read", "Mirvane\r\nSquare feet Meters 0.092903", "Foo", "2", "Bar",
+         QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no "
+                        "unit after it would be shown."),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        m_messages.clear();
+        QFile::remove(QString::fromLatin1(kFile));
+        if (c.before) WriteFile(kFile, *c.before);
+        Run([&](CNewUnitDlg& dlg) {
+            Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
+            Create(dlg);
+            ASSERT_EQ(MessageTexts(), QStringList{c.message}) << c.name;
+            EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation) << c.name;
+            EXPECT_TRUE(dlg.isVisible()) << c.name;
+            EXPECT_EQ(Texts(dlg), (QStringList{QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to)}))
+                << c.name;
+            if (c.focus) {
+                EXPECT_EQ(dlg.focusWidget(), Edit(dlg, c.focus)) << c.name;
+            }
+            dlg.reject();
+        });
+        EXPECT_EQ(ReadFile(kFile), c.before.value_or("<missing>")) << c.name;
+    }
+}
+
+TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
+    const QString cannot =
+        QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be opened for writing.");
+    for (const bool folderMissing : {true, false}) {
+        m_messages.clear();
+        QDir().rmdir(QStringLiteral("data/custom.qd"));
+        QDir().rmdir(QStringLiteral("data"));
+        if (!folderMissing) {
+            // A folder where the file should be cannot be appended to.
+            ASSERT_TRUE(QDir().mkpath(QStringLiteral("data/custom.qd")));
+        }
+        const int result = Run([&](CNewUnitDlg& dlg) {
+            Fill(dlg, QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters"));
+            Create(dlg);
+            EXPECT_EQ(MessageTexts(), QStringList{cannot}) << folderMissing;
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(Texts(dlg), (QStringList{QStringLiteral("Furlongs"), QStringLiteral("201.168"),
+                                               QStringLiteral("Meters")}));
+            // Once the folder is put right, the same Create goes through.
+            QDir().rmdir(QStringLiteral("data/custom.qd"));
+            QDir().mkpath(QStringLiteral("data"));
+            Create(dlg);
+        });
+        EXPECT_EQ(result, ui::IDOK);
+        EXPECT_EQ(MessageTexts(), QStringList{cannot});
+        EXPECT_EQ(ReadFile(kFile), "Mirvane\r\nFurlongs Meters 201.168");
+        QFile::remove(QString::fromLatin1(kFile));
+    }
+}
+
+}  // namespace

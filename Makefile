@@ -1,9 +1,21 @@
 # The two commands: `make run` and `make test`. Both install what is missing
 # (Debian packages, through scripts/install-deps.sh) and build first.
+#
+# `make test` runs the whole suite three ways: under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-asan), a short fuzzing run of each reader
+# (build-fuzz, FUZZ_SECONDS each), and the plain build last.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: deps build run test clean
+# Any sanitizer report ends the program with an error, so the test fails.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: deps build run test test-sanitize test-fuzz clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,8 +28,16 @@ run: build
 	mkdir -p data
 	./$(BUILD)/mirvane
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMIRVANE_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(CTEST)
+
+test-fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+test: build test-sanitize test-fuzz
+	cd $(BUILD) && $(CTEST)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

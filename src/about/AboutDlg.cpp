@@ -1,0 +1,107 @@
+#include "about/AboutDlg.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <algorithm>
+
+#include "ui/DialogUnits.h"
+
+// Set by the build from its cache variables of the same names.
+#if !defined(MIRVANE_WEBSITE) || !defined(MIRVANE_SUPPORT_EMAIL)
+#error "MIRVANE_WEBSITE and MIRVANE_SUPPORT_EMAIL must be defined by the build"
+#endif
+
+namespace {
+
+QLabel* MakeStatic(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// Draws the SVG resource `path` as large as fits in `box`, at the label's
+// device pixel ratio so that it stays sharp on a scaled screen.
+QPixmap RenderIcon(const QString& path, QSize box, qreal scale) {
+    QSvgRenderer renderer(path);
+    const QSize size = renderer.defaultSize().scaled(box, Qt::KeepAspectRatio);
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : ui::CDialog(parent) {
+    setWindowTitle(QStringLiteral("About Mirvane 2.0"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    CreateControls();
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+QString CAboutDlg::WebAddress() { return QStringLiteral(MIRVANE_WEBSITE); }
+
+QString CAboutDlg::SupportEmail() { return QStringLiteral(MIRVANE_SUPPORT_EMAIL); }
+
+QUrl CAboutDlg::WebsiteUrl(const QString& address) {
+    if (address.contains(QLatin1String("://"))) return QUrl(address);
+    return QUrl(QStringLiteral("https://") + address);
+}
+
+void CAboutDlg::CreateControls() {
+    // Laid out in dialog units of the dialog's font; the creation order is
+    // the tab order.
+    const ui::DialogUnits du(font());
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("IDR_MAINFRAME"));
+    icon->setAccessibleName(QStringLiteral("Mirvane"));
+    du.Place(icon, 11, 17, 20, 20);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(RenderIcon(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
+
+    QLabel* title = MakeStatic(this, QStringLiteral("Mirvane2 Version 2.0 by Quorvex"));
+    title->setWordWrap(true);
+    du.Place(title, 41, 10, 119, 16);
+    QLabel* notice = MakeStatic(this, QStringLiteral("Copyright (C) Quorvex"));
+    du.Place(notice, 41, 29, 119, 8);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setDefault(true);
+    du.Place(ok, 179, 7, 50, 14);
+    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+
+    auto* website = new QPushButton(QStringLiteral("WebSite"), this);
+    website->setObjectName(QStringLiteral("IDC_WEBSITE"));
+    du.Place(website, 179, 25, 50, 14);
+    connect(website, &QPushButton::clicked, this, [this] { OnWebsite(); });
+
+    QLabel* visit = MakeStatic(this, QStringLiteral("Visit us at ") + WebAddress());
+    du.Place(visit, 66, 43, 103, 8);
+    QLabel* bugs = MakeStatic(this, QStringLiteral("Please report bugs to :E-mail - ") + SupportEmail());
+    du.Place(bugs, 38, 59, 160, 8);
+
+    // The addresses are chosen when building and may not fit their place:
+    // an address is never cut, its static grows to the right instead, and
+    // the dialog with it, keeping the margin the buttons keep.
+    QSize size = du.ToPixels(235, 74);
+    const int margin = du.ToPixels(6, 0).width();
+    for (QLabel* address : {visit, bugs}) {
+        address->resize(std::max(address->width(), address->sizeHint().width()), address->height());
+        size.setWidth(std::max(size.width(), address->geometry().right() + 1 + margin));
+    }
+    setFixedSize(size);
+}
+
+void CAboutDlg::DoDataExchange(ui::CDataExchange*) {}
+
+void CAboutDlg::OnWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }

@@ -21,6 +21,10 @@ PACKAGES=(
   clang
   libclang-rt-14-dev
   time
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
 )
 
 SUDO=()

@@ -1,0 +1,376 @@
+// The command line, run in-process in a fresh working directory: its
+// conversions, listings, errors and exit statuses, and that it leaves the
+// data files alone.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunCommandLine.h"
+#include "catalogue/Catalogue.h"
+
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+    }
+    void TearDown() override { QDir::setCurrent(m_previousDir); }
+
+    static void Write(const QString& path, const std::string& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+    }
+    // Names of the entries of a folder below the working directory.
+    static QStringList Entries(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+// Custom records: two with the from name Foo (the first wins), one whose
+// from name differs only in case, and one that shares its from name with a
+// catalogue source.
+const std::string kCustomFile =
+    "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo qux 5\r\nFeet Yards 0.333333";
+
+struct ConvertCase {
+    const char* name;
+    const char* value;
+    const char* from;
+    const char* to;
+    const char* places;
+    const char* shown;
+};
+
+const ConvertCase kConversions[] = {
+    {"CelsiusToFahrenheit", "37", "Celsius", "Fahrenheit", "2", "98.6"},
+    {"FahrenheitToCelsius", "100", "Fahrenheit", "Celsius", "2", "37.78"},
+    {"FahrenheitToKelvin", "32", "Fahrenheit", "Kelvin", "2", "273"},
+    {"KelvinToCelsius", "0", "Kelvin", "Celsius", "2", "-273"},
+    {"KelvinToFahrenheit", "300", "Kelvin", "Fahrenheit", "2", "80.6"},
+    {"CelsiusToKelvinNegative", "-40", "Celsius", "Kelvin", "2", "233"},
+    {"PoundsToKilograms", "10", "Pounds", "Kilograms", "2", "4.54"},
+    {"InchesToFeetSixPlaces", "1", "Inches", "Feet", "6", "0.083333"},
+    {"HalfAwayFromZero", "0.5", "Knots", "Nautical miles per hr", "0", "1"},
+    {"NegativeHalfAwayFromZero", "-0.5", "Knots", "Nautical miles per hr", "0", "-1"},
+    {"SmallNegativeIsNegativeZero", "-0.0004", "Knots", "Nautical miles per hr", "3", "-0"},
+    {"SmallPositiveIsZero", "0.0004", "Knots", "Nautical miles per hr", "3", "0"},
+    {"LargeInExponentForm", "1000", "Light-years", "Kilometers", "2", "9.46e+015"},
+    {"ExponentValue", "1e3", "Feet", "Inches", "2", "12000"},
+    {"BlanksAroundTheValue", " 2.5\t", "Feet", "Inches", "2", "30"},
+    {"TargetWithFullStop", "1", "Speed of light", "Meters per sec.", "0", "299792458"},
+    {"OverflowShowsInfinity", "1e999", "Feet", "Inches", "2", "1.#INF"},
+    {"CustomUnit", "2", "Furlongs", "Meters", "2", "402.34"},
+    {"FirstCustomRecordWins", "1.5", "Foo", "Bar", "2", "3"},
+    {"CustomNamesKeepTheirCase", "1.5", "foo", "qux", "2", "7.5"},
+    {"CustomBesideACatalogueSource", "3", "Feet", "Yards", "4", "1"},
+    {"CatalogueBesideACustomSource", "1", "Feet", "Inches", "2", "12"},
+};
+
+void ExpectConversions() {
+    for (const auto& c : kConversions) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = RunCommandLine({"--convert", c.value, c.from, c.to, "--places", c.places});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, std::string(c.shown) + "\n");
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST_F(CommandLineTest, ConvertsAsTheWindowShowsTheResult) {
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    ExpectConversions();
+}
+
+// Qt sets the C library's locale from the environment; under a German one
+// the value must still be read, and the result written, with a point.
+TEST_F(CommandLineTest, ConvertsTheSameUnderACommaLocale) {
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the install script provides this locale";
+    ExpectConversions();
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST_F(CommandLineTest, DefaultPlacesAreThoseOfTheOptionsFile) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> options;  // nothing: no file
+        const char* shown;                   // 125.456789 converted by the factor 1
+    };
+    const Case cases[] = {
+        {"NoFile", std::nullopt, "125.46"},
+        {"FourPlaces", "4 1 0 0 0 0 0", "125.4568"},
+        {"OutsideTheDialogsRange", "9 1 1 2 1 0 0", "125.456789"},
+        {"NegativeRoundsToTens", "-1 1 0", "130"},
+        {"Unreadable", "x 1 1", "125.46"},
+        {"Empty", "", "125.46"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QStringLiteral("data/config.qd"));
+        if (c.options) Write(QStringLiteral("data/config.qd"), *c.options);
+        const auto outcome = RunCommandLine({"--convert", "125.456789", "Knots", "Nautical miles per hr"});
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, std::string(c.shown) + "\n");
+    }
+    // --places wins over the file.
+    Write(QStringLiteral("data/config.qd"), "4 1 0 0 0 0 0");
+    EXPECT_EQ(RunCommandLine({"--convert", "125.456789", "Knots", "Nautical miles per hr", "--places", "1"}).out,
+              "125.5\n");
+}
+
+// The window's readers create a missing data file; the command line must not
+// touch the data folder at all, whatever it reads.
+TEST_F(CommandLineTest, WritesAndCreatesNothing) {
+    const std::vector<std::string> runs[] = {
+        {"--convert", "1", "Feet", "Inches"}, {"--convert", "1", "Nowhere", "Inches"}, {"--list", "*Custom*"},
+        {"--list", "Length"},
+    };
+    for (const auto& run : runs) RunCommandLine(run);
+    EXPECT_EQ(Entries(QStringLiteral("data")), QStringList());
+
+    ASSERT_TRUE(QDir(QStringLiteral("data")).removeRecursively());
+    for (const auto& run : runs) RunCommandLine(run);
+    EXPECT_EQ(Entries(QStringLiteral(".")), QStringList());
+
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write(QStringLiteral("data/config.qd"), "3 1 1 2 2 0 0");
+    for (const auto& run : runs) RunCommandLine(run);
+    QFile custom(QStringLiteral("data/custom.qd")), config(QStringLiteral("data/config.qd"));
+    ASSERT_TRUE(custom.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    EXPECT_EQ(custom.readAll().toStdString(), kCustomFile);
+    EXPECT_EQ(config.readAll().toStdString(), "3 1 1 2 2 0 0");
+    EXPECT_EQ(Entries(QStringLiteral("data")), (QStringList{"config.qd", "custom.qd"}));
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // the whole line after "mirvane: ", or its start when it ends in "..."
+};
+
+TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    const ErrorCase cases[] = {
+        {"CommaValue", {"--convert", "1,5", "Feet", "Inches"},
+         "the value \"1,5\" is refused: a comma cannot stand for the decimal point; use a point"},
+        {"WordValue", {"--convert", "ten", "Feet", "Inches"},
+         "the value \"ten\" is refused: it does not begin with a number"},
+        {"ValueWithALineEnd", {"--convert", "1\n2", "Feet", "Inches"},
+         "the value \"1\\n2\" is refused: \"\\n2\" follows the number \"1\""},
+        {"WrongCase", {"--convert", "1", "feet", "Inches"},
+         "unknown unit \"feet\"; did you mean \"Feet\", \"Foo\" or \"foo\"? Names match exactly, case included."},
+        {"Misspelt", {"--convert", "1", "Kilomters", "Miles"},
+         "unknown unit \"Kilomters\"; did you mean \"Kilometers\", ..."},
+        {"TrailingBlank", {"--convert", "1", "Feet ", "Inches"}, "unknown unit \"Feet \"; did you mean \"Feet\", ..."},
+        {"TargetOnlyName", {"--convert", "1", "Yards", "Meters"}, "unknown unit \"Yards\"; did you mean ..."},
+        {"NewEntryIsNoUnit", {"--convert", "1", "z--New Custom--z", "Feet"}, "unknown unit \"z--New Custom--z\"..."},
+        {"CustomNameSuggested", {"--convert", "1", "Furlong", "Meters"},
+         "unknown unit \"Furlong\"; did you mean \"Furlongs\", ..."},
+        {"PairNotHeld", {"--convert", "1", "Meters", "Miles"},
+         "no conversion from \"Meters\" to \"Miles\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
+        {"ReversedPair", {"--convert", "1", "Fahrenheit", "Fahrenheit"},
+         "no conversion from \"Fahrenheit\" to \"Fahrenheit\"; \"Fahrenheit\" converts to \"Celsius\", \"Kelvin\""},
+        {"CustomPairNotHeld", {"--convert", "1", "Foo", "Baz"},
+         "no conversion from \"Foo\" to \"Baz\"; \"Foo\" converts to \"Bar\""},
+        {"TargetsOfBothKinds", {"--convert", "1", "Feet", "Furlongs"},
+         "no conversion from \"Feet\" to \"Furlongs\"; \"Feet\" converts to \"Centimeters\", \"Inches\", \"Meters\", "
+         "\"Yards\""},
+        {"PlacesNotANumber", {"--convert", "1", "Feet", "Inches", "--places", "two"},
+         "--places takes a whole number from 0 to 15, not \"two\""},
+        {"PlacesTooMany", {"--convert", "1", "Feet", "Inches", "--places", "16"}, "--places takes ..."},
+        {"PlacesNegative", {"--convert", "1", "Feet", "Inches", "--places", "-1"}, "--places takes ..."},
+        {"PlacesWithoutConvert", {"--places", "2"}, "--places goes with --convert"},
+        {"PlacesTwice", {"--convert", "1", "Feet", "Inches", "--places", "2", "--places", "3"},
+         "--places is given more than once"},
+        {"ConvertTwice", {"--convert", "1", "--convert", "2", "Feet", "Inches"}, "--convert is given more than once"},
+        {"MissingTarget", {"--convert", "1", "Feet"}, "--convert needs a value, a source unit and a target unit"},
+        {"MissingValue", {"--convert"}, "Missing value after '--convert'. See mirvane --help."},
+        {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
+        {"BothCommands", {"--list", "--convert", "1", "Feet", "Inches"},
+         "--convert and --list cannot be given together"},
+        {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
+        {"UnknownCategory", {"--list", "Custom"}, "unknown category \"Custom\"; did you mean \"*Custom*\", ..."},
+        {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; did you mean \"Length\", ..."},
+        {"UnknownOption", {"--metric"}, "Unknown option 'metric'. See mirvane --help."},
+        {"NothingToDo", {}, "nothing to do; give --convert or --list (see mirvane --help)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments{QStringLiteral("mirvane")};
+        for (const auto& arg : c.args) arguments << QString::fromStdString(arg);
+        std::ostringstream out, err;
+        EXPECT_EQ(commandline::Run(arguments, out, err), commandline::kRefused);
+        EXPECT_EQ(out.str(), "");
+        const std::string line = err.str();
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+        EXPECT_EQ(line.back(), '\n');
+        std::string expected = std::string("mirvane: ") + c.message;
+        if (expected.size() > 3 && expected.compare(expected.size() - 3, 3, "...") == 0) {
+            expected.resize(expected.size() - 3);
+            EXPECT_EQ(line.substr(0, expected.size()), expected) << line;
+        } else {
+            EXPECT_EQ(line, expected + "\n");
+        }
+    }
+}
+
+TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
+    const auto categories = RunCommandLine({"--list"});
+    EXPECT_EQ(categories.status, 0);
+    EXPECT_EQ(categories.out,
+              "Dimensions\n\tLength\n\tArea\n\tVolume\nForces\n\tWeight\n\tPressure\n"
+              "Other\n\tTemp\n\tSpeed\n\t*Custom*\n");
+
+    // Factors at full precision; sources in case-insensitive order.
+    const auto length = RunCommandLine({"--list", "Length"});
+    EXPECT_EQ(length.status, 0);
+    EXPECT_EQ(length.out.rfind("Centimeters\n\tFeet\t0.0328083\n\tInches\t0.3937\n"
+                               "Degrees (arc)\n\tRadians\t0.017453292\nFeet\n",
+                               0),
+              0u);
+    EXPECT_NE(length.out.find("Inches\n\tCentimeters\t2.54000508\n\tFeet\t0.0833333333333333\n"), std::string::npos);
+    EXPECT_NE(RunCommandLine({"--list", "Speed"}).out.find("Radians per second\n\tDegrees per sec\t57.29578\nRPM\n"),
+              std::string::npos);
+    EXPECT_EQ(RunCommandLine({"--list", "Temp"}).out,
+              "Celsius\n\tFahrenheit\tby formula\n\tKelvin\tby formula\n"
+              "Fahrenheit\n\tCelsius\tby formula\n\tKelvin\tby formula\n"
+              "Kelvin\n\tCelsius\tby formula\n\tFahrenheit\tby formula\n");
+
+    // Every source of every fixed category, each followed by all its targets
+    // and a factor.
+    for (int group = 0; group < 3; ++group) {
+        int position = 0;
+        for (const auto name : catalogue::CategoryNames(group)) {
+            const int category = position++;
+            if (catalogue::IsCustomCategory(group, category)) continue;
+            SCOPED_TRACE(std::string(name));
+            std::vector<std::string> names, expected;
+            std::istringstream listed(RunCommandLine({"--list", std::string(name)}).out);
+            for (std::string line; std::getline(listed, line);) {
+                const auto factor = line.rfind('\t');
+                const bool target = !line.empty() && line.front() == '\t';
+                if (target && factor > 1 && factor + 1 < line.size()) line.resize(factor);
+                names.push_back(line);
+            }
+            for (const auto& source : catalogue::SourceNames(group, category)) {
+                expected.push_back(source);
+                for (const auto& target : catalogue::TargetNames(source)) expected.push_back("\t" + target);
+            }
+            EXPECT_EQ(names, expected);
+        }
+    }
+}
+
+TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
+    EXPECT_EQ(RunCommandLine({"--list", "*Custom*"}).out, "");
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    const auto custom = RunCommandLine({"--list", "*Custom*"});
+    EXPECT_EQ(custom.status, 0);
+    // Each from name once, with the target of its first record.
+    EXPECT_EQ(custom.out,
+              "Feet\n\tYards\t0.333333\nFoo\n\tBar\t2\nfoo\n\tqux\t5\nFurlongs\n\tMeters\t201.168\n");
+}
+
+TEST_F(CommandLineTest, HelpAndVersion) {
+    for (const char* option : {"--help", "-h"}) {
+        const auto help = RunCommandLine({option});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.rfind("Usage: mirvane", 0), 0u);
+        EXPECT_NE(help.out.find("--convert VALUE FROM TO"), std::string::npos);
+        EXPECT_NE(help.out.find("names match exactly"), std::string::npos);
+        EXPECT_EQ(help.err, "");
+    }
+    // Help wins over everything else on the line.
+    EXPECT_EQ(RunCommandLine({"--convert", "1", "x", "y", "--help"}).status, 0);
+    for (const char* option : {"--version", "-v"}) {
+        const auto version = RunCommandLine({option});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "Mirvane " MIRVANE_TEST_VERSION "\n");
+    }
+}
+
+TEST(CommandLine, IsRequestedOnlyByItsOwnOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        bool requested;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"--convert", "1", "Feet", "Inches"}, true},
+        {{"--convert=1", "Feet", "Inches"}, true},
+        {{"--list"}, true},
+        {{"--places=3"}, true},
+        {{"-h"}, true},
+        {{"--help"}, true},
+        {{"-v"}, true},
+        {{"--version"}, true},
+        {{"--user-data"}, false},
+        {{"-platform", "offscreen"}, false},
+        {{"-reverse"}, false},
+        {{"--listing"}, false},
+        {{"--", "--list"}, false},
+        {{"--user-data", "--list"}, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"mirvane"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string shown;
+        for (const char* arg : c.args) shown += std::string(arg) + " ";
+        EXPECT_EQ(commandline::IsRequested(static_cast<int>(argv.size()), argv.data()), c.requested) << shown;
+    }
+}
+
+// --user-data reads the folder the desktop entry's window keeps its data in,
+// and creates nothing there either.
+TEST_F(CommandLineTest, UserDataReadsTheUsersOwnFolder) {
+    const QString home = m_dir.path() + QStringLiteral("/xdg");
+    struct DataHome {
+        explicit DataHome(const QString& path) : previous(qgetenv("XDG_DATA_HOME")) {
+            qputenv("XDG_DATA_HOME", path.toUtf8());
+        }
+        ~DataHome() {
+            if (previous.isNull()) {
+                qunsetenv("XDG_DATA_HOME");
+            } else {
+                qputenv("XDG_DATA_HOME", previous);
+            }
+        }
+        QByteArray previous;
+    } dataHome(home);
+
+    const auto none = RunCommandLine({"--user-data", "--convert", "1", "Feet", "Inches"});
+    EXPECT_EQ(none.out, "12\n");
+    EXPECT_FALSE(QFile::exists(home));
+
+    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/mirvane/data")));
+    Write(home + QStringLiteral("/mirvane/data/custom.qd"), kCustomFile);
+    Write(home + QStringLiteral("/mirvane/data/config.qd"), "5 1 0");
+    EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, "248.35537\n");
+    EXPECT_EQ(RunCommandLine({"--user-data", "--list", "*Custom*"}).out.substr(0, 5), "Feet\n");
+    // Without the option the working directory's data folder counts.
+    EXPECT_EQ(RunCommandLine({"--convert", "1", "Furlongs", "Meters"}).status, commandline::kRefused);
+}
+
+}  // namespace

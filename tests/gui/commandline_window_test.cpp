@@ -1,0 +1,170 @@
+// The command line against the window: for the same value, pair and places
+// both must show the same text, in every category; and the user's data
+// folder the desktop entry asks for keeps the window's data and feeds the
+// command line.
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "GuiTestSupport.h"
+#include "RunCommandLine.h"
+#include "app/UserDataFolder.h"
+#include "main/ConverterDlg.h"
+#include "ui/DataFolder.h"
+#include "ui/NumberText.h"
+
+namespace {
+
+// Points the XDG data home into the test's folder while it lives; puts the
+// environment and the data folder back afterwards.
+class DataHome {
+public:
+    explicit DataHome(const QString& path) : m_previous(qgetenv("XDG_DATA_HOME")) {
+        qputenv("XDG_DATA_HOME", path.toUtf8());
+    }
+    ~DataHome() {
+        datafolder::SetFolder("data");
+        if (m_previous.isNull()) {
+            qunsetenv("XDG_DATA_HOME");
+        } else {
+            qputenv("XDG_DATA_HOME", m_previous);
+        }
+    }
+
+private:
+    QByteArray m_previous;
+};
+
+class CommandLineWindowTest : public GuiTest {
+protected:
+    void TearDown() override {
+        if (m_dlg) m_dlg->close();
+        m_dlg.reset();
+        GuiTest::TearDown();
+    }
+
+    void Start() {
+        m_dlg = std::make_unique<CConverterDlg>();
+        m_dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+    }
+    void Close() {
+        m_dlg->close();
+        m_dlg.reset();
+    }
+    template <typename T>
+    T* Find(const char* name) {
+        T* w = m_dlg->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Converts as a user does: the tabs, both lists, the value and "Calculate!".
+    std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,
+                                const char* value) {
+        ClickTab(Find<QWidget>("IDC_GROUP_TAB"), QLatin1String(group));
+        ClickTab(Find<QWidget>("IDC_CATEGORY_TAB"), QLatin1String(category));
+        ChooseInList(Find<QComboBox>("IDC_FROM_UNIT"), QLatin1String(from));
+        ChooseInList(Find<QComboBox>("IDC_TO_UNIT"), QLatin1String(to));
+        auto* edit = Find<QLineEdit>("IDC_FROM_VALUE");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QLatin1String(value));
+        QTest::mouseClick(Find<QPushButton>("IDC_CALCULATE"), Qt::LeftButton);
+        return Find<QLineEdit>("IDC_TO_VALUE")->text().toStdString();
+    }
+
+    std::unique_ptr<CConverterDlg> m_dlg;
+};
+
+struct PairCase {
+    const char* group;
+    const char* category;
+    const char* from;
+    const char* to;
+    const char* value;
+    int places;
+    const char* shown;
+};
+
+TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo qux 5");
+    Start();
+    const PairCase cases[] = {
+        {"Dimensions", "Length", "Miles", "Nautical miles", "12.5", 3, "10.855"},
+        {"Dimensions", "Length", "Light-years", "Parsecs", "2", 4, "0.6135"},
+        {"Dimensions", "Area", "Square inches", "Square millimeters", "3", 2, "1935.49"},
+        {"Dimensions", "Area", "Acres", "Square kilometers", "250", 6, "1.011695"},
+        {"Dimensions", "Volume", "Cubic feet", "Liters", "1.5", 2, "42.47"},
+        {"Dimensions", "Volume", "Gallons", "Imperial gallons", "-3", 1, "-2.5"},
+        {"Forces", "Weight", "Pounds", "Ounces", "0.25", 2, "4"},
+        {"Forces", "Weight", "Kilogram-calories", "Foot-pounds", "2", 0, "6175"},
+        {"Forces", "Pressure", "Horsepower, metric", "Kilograms-m per sec", "1e3", 2, "75000"},
+        {"Forces", "Pressure", "Atmospheres", "Kilograms per sq m", "1e12", 2, "1.0332276e+016"},
+        {"Other", "Temp", "Celsius", "Fahrenheit", "37", 2, "98.6"},
+        {"Other", "Temp", "Celsius", "Kelvin", "-40", 2, "233"},
+        {"Other", "Temp", "Fahrenheit", "Celsius", "100", 2, "37.78"},
+        {"Other", "Temp", "Fahrenheit", "Kelvin", "32", 2, "273"},
+        {"Other", "Temp", "Kelvin", "Celsius", "0", 2, "-273"},
+        {"Other", "Temp", "Kelvin", "Fahrenheit", "300", 2, "80.6"},
+        {"Other", "Speed", "Speed of light", "Meters per sec.", "0.5", 2, "149896229"},
+        {"Other", "Speed", "RPM", "Radians per sec", "60", 4, "6.2832"},
+        {"Other", "Speed", "Knots", "Nautical miles per hr", "-0.0004", 3, "-0"},
+        {"Other", "*Custom*", "Furlongs", "Meters", "2", 2, "402.34"},
+        {"Other", "*Custom*", "Foo", "Bar", "1.5", 2, "3"},
+        {"Other", "*Custom*", "foo", "qux", "1.5", 2, "7.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        m_dlg->m_config.m_nDecimals = c.places;
+        const std::string window = ConvertInWindow(c.group, c.category, c.from, c.to, c.value);
+        const auto line =
+            RunCommandLine({"--convert", c.value, c.from, c.to, "--places", numtext::FormatInt(c.places)});
+        EXPECT_EQ(line.status, 0) << line.err;
+        EXPECT_EQ(line.out, window + "\n");
+        EXPECT_EQ(window, c.shown);
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+TEST_F(CommandLineWindowTest, DefaultPlacesAreThoseTheWindowStartsWith) {
+    WriteFile("data/config.qd", "4 1 0 0 0 0 0");
+    Start();
+    const std::string window = ConvertInWindow("Dimensions", "Length", "Feet", "Meters", "3.3");
+    EXPECT_EQ(window, "1.0058");
+    EXPECT_EQ(RunCommandLine({"--convert", "3.3", "Feet", "Meters"}).out, window + "\n");
+}
+
+// Started from the menu, the window keeps its options and custom units in
+// the user's own folder, created on first start; the command line reads them
+// there when asked to.
+TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
+    const QString home = QString::fromStdString(Path("home/.local/share"));
+    const DataHome dataHome(home);
+    const QString folder = home + QStringLiteral("/mirvane/data");
+
+    ASSERT_TRUE(userdata::UseForWindow());
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(datafolder::Folder(), folder.toStdString());
+    Start();
+    m_dlg->m_config.m_nDecimals = 5;
+    Close();
+    WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
+
+    Start();
+    EXPECT_EQ(m_dlg->m_config.m_nDecimals, 5);
+    const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
+    EXPECT_EQ(window, "248.35537");
+    EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, window + "\n");
+    Close();
+    // Nothing went to the working directory's data folder.
+    EXPECT_EQ(QDir(QStringLiteral("data")).entryList(QDir::Files), QStringList());
+}
+
+}  // namespace

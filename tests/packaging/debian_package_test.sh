@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks it: its fields, its
+# dependencies (computed from the binary, plus the Qt platform plugins), its
+# contents, a program that runs from the unpacked package (on the command
+# line and as the menu starts it), and that apt would install it here.
+# Usage: debian_package_test.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 app_id=$2 version=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+debs=("$work"/mirvane_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one mirvane_*.deb, found: ${debs[*]}"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "mirvane_${version}_${arch}.deb" ] || fail "unexpected file name $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = mirvane ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+  # Each dependency with a version bound where dpkg-shlibdeps gives one.
+  grep -Eq "(^|, )${needed//+/\\+}( \([^)]*\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed"
+done
+! grep -q "gtest\|libqt6test" <<<"$depends" || fail "Depends names a test library"
+
+expected=$(printf '%s\n' \
+  "./usr/bin/mirvane" \
+  "./usr/share/applications/$app_id.desktop" \
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "./usr/share/metainfo/$app_id.metainfo.xml" | sort)
+actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+[ "$actual" = "$expected" ] || fail "package contents differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
+# (grep reads from variables: with pipefail, grep -q ending a pipe early fails it.)
+listing=$(dpkg-deb -c "$deb")
+grep -q '^-rwxr-xr-x .* \./usr/bin/mirvane$' <<<"$listing" || fail "usr/bin/mirvane is not mode 755"
+
+# Stripped, and it runs.
+dpkg-deb -x "$deb" "$work/root"
+kind=$(file "$work/root/usr/bin/mirvane")
+grep -q ', stripped' <<<"$kind" || fail "the program is not stripped"
+out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/mirvane" --convert 37 Celsius Fahrenheit)
+[ "$out" = "98.6" ] || fail "--convert printed: $out"
+bash "$(dirname "$0")/start_window.sh" "$work/root/usr/bin/mirvane" "$work/run" "$work/home/.local/share"
+
+# apt resolves every dependency from what this machine has or knows.
+if command -v apt-get >/dev/null; then
+  apt-get install --simulate -q "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get refused the package"; }
+  grep -q '^Inst mirvane ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt-get would not install mirvane"; }
+fi
+echo "Debian package OK"

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the installed tree:
+# exactly the expected files, a desktop entry and metainfo that validate and
+# name each other, the icon, and a program that runs from there.
+# Usage: install_tree_test.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 app_id=$2 version=$3
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expected=$(printf '%s\n' \
+  "usr/bin/mirvane" \
+  "usr/share/applications/$app_id.desktop" \
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "usr/share/metainfo/$app_id.metainfo.xml" | sort)
+actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
+[ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
+[ -x "$stage/usr/bin/mirvane" ] || fail "the program is not executable"
+
+desktop="$stage/usr/share/applications/$app_id.desktop"
+metainfo="$stage/usr/share/metainfo/$app_id.metainfo.xml"
+icon="$stage/usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+
+# desktop-file-validate exits 0 on warnings and hints; any remark fails here.
+remarks=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate refused the metainfo"
+
+# The three name each other, and the menu starts the program with its own data folder.
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+grep -qx "Exec=mirvane --user-data" "$desktop" || fail "the desktop entry does not start mirvane --user-data"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+  || fail "the metainfo does not launch $app_id.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
+grep -q "<caption>.\+</caption>" "$metainfo" || fail "the metainfo's screenshot has no caption"
+grep -q "<svg" "$icon" || fail "the icon is not an SVG image"
+cmp -s "$icon" "$(dirname "$0")/../../res/mirvane.svg" || fail "the icon is not the program's icon"
+
+# The installed program runs without a display.
+out=$(cd "$stage" && env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/mirvane" --version)
+[ "$out" = "Mirvane $version" ] || fail "--version printed: $out"
+out=$(cd "$stage" && env -u DISPLAY -u WAYLAND_DISPLAY "$stage/usr/bin/mirvane" --convert 10 Pounds Kilograms)
+[ "$out" = "4.54" ] || fail "--convert printed: $out"
+[ ! -e "$stage/data" ] || fail "the command line created a data folder"
+
+# Started as the desktop menu starts it, the window comes up and keeps its
+# data in the XDG data home.
+bash "$(dirname "$0")/start_window.sh" "$stage/usr/bin/mirvane" "$stage/run" "$stage/home/.local/share"
+echo "installed tree OK"

@@ -5,20 +5,7 @@
 namespace valuetext {
 namespace {
 
-// The reader looks at this many characters and no more.
-constexpr std::size_t kReadChars = 31;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The part of the text the reader looks at: its first 31 characters,
-// without blanks and tabs around them.
-std::string_view ReadPart(std::string_view text) {
-    text = text.substr(0, kReadChars);
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool MantissaIsZero(std::string_view number) {
     for (const char c : number) {
@@ -50,8 +37,8 @@ std::string Reason(std::string_view text) {
 
 std::optional<std::string> WhyRefused(std::string_view text) {
     if (numtext::ReadDouble(text)) return std::nullopt;
-    std::string reason = Reason(ReadPart(text));
-    if (text.size() > kReadChars) reason += " (only the first 31 characters are read)";
+    std::string reason = Reason(numtext::ReadPart(text));
+    if (text.size() > numtext::kReadChars) reason += " (only the first 31 characters are read)";
     return reason;
 }
 

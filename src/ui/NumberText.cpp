@@ -9,17 +9,8 @@
 namespace numtext {
 namespace {
 
-constexpr std::size_t kMaxReadChars = 31;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-    text = text.substr(0, kMaxReadChars);
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Rewrites a "e+20" exponent as "e+020".
 std::string WidenExponent(std::string text) {
@@ -39,6 +30,13 @@ std::string FormatGeneral(double value, int precision) {
 }
 
 }  // namespace
+
+std::string_view ReadPart(std::string_view text) {
+    text = text.substr(0, kReadChars);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
 
 std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
 
@@ -106,7 +104,7 @@ double ConvertNumber(std::string_view number) {
 }
 
 std::optional<double> ReadDouble(std::string_view text) {
-    text = Trim(text);
+    text = ReadPart(text);
     if (text.empty() || NumberPrefixLength(text) != text.size()) return std::nullopt;
     const double value = ConvertNumber(text);
     if (value == 0.0 && text.front() != '0') return std::nullopt;
@@ -114,7 +112,7 @@ std::optional<double> ReadDouble(std::string_view text) {
 }
 
 std::optional<int> ReadInt(std::string_view text) {
-    text = Trim(text);
+    text = ReadPart(text);
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';

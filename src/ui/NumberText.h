@@ -27,6 +27,13 @@ std::string FormatShortDouble(double value);
 // refused. A number too large for a double reads as infinity.
 std::optional<double> ReadDouble(std::string_view text);
 
+// The readers look at no more than this many characters of a text.
+inline constexpr std::size_t kReadChars = 31;
+
+// The part of an edit's text the readers look at: its first 31 characters,
+// without the blanks and tabs around them.
+std::string_view ReadPart(std::string_view text);
+
 // An int as "%d", and back: a base-10 integer with an optional sign, blanks
 // and tabs around it, read from at most the first 31 characters.
 std::string FormatInt(int value);

@@ -8,7 +8,6 @@
 #include "ui/DataFolder.h"
 #include "ui/DialogUnits.h"
 #include "ui/MessageBox.h"
-#include "ui/TextFile.h"
 
 namespace {
 
@@ -49,9 +48,9 @@ CNewUnitDlg::CNewUnitDlg(QWidget* parent) : ui::CDialog(parent) {
     du.Place(m_createButton, 185, 6, 25, 21);
     connect(m_createButton, &QPushButton::clicked, this, [this] { OnCreateUnit(); });
 
-    du.Place(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
-    du.Place(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
-    du.Place(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
 
     m_closeButton = new QPushButton(QStringLiteral("X"), this);
     m_closeButton->setObjectName(QStringLiteral("IDOK"));
@@ -89,7 +88,7 @@ void CNewUnitDlg::OnCreateUnit() {
     const std::string from = m_fromName.toStdString();
     const std::string to = m_toName.toStdString();
     auto refusal = customfile::CheckRecord(from, to, m_multiplier);
-    if (!refusal) refusal = customfile::CheckFile(textfile::ReadOrCreate(path), from);
+    if (!refusal) refusal = customfile::CheckFile(customfile::ReadText(path), from);
     if (refusal) {
         using customfile::Refusal;
         switch (*refusal) {

@@ -34,4 +34,9 @@ void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height) co
     widget->setGeometry(ToPixels(x, y, width, height));
 }
 
+void DialogUnits::PlaceCaption(QWidget* widget, int x, int y, int width, int height) const {
+    Place(widget, x, y, width, height);
+    if (widget->sizeHint().width() > widget->width()) widget->resize(widget->sizeHint().width(), widget->height());
+}
+
 }  // namespace ui

@@ -21,6 +21,9 @@ public:
 
     // Places `widget` at the given dialog-unit rectangle of its parent.
     void Place(QWidget* widget, int x, int y, int width, int height) const;
+    // Places a caption the same way, but widens it when its text needs more
+    // room than the layout gives it in this font, so it is never cut off.
+    void PlaceCaption(QWidget* widget, int x, int y, int width, int height) const;
 
 private:
     int m_baseX;

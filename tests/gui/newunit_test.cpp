@@ -117,7 +117,12 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             ASSERT_NE(caption, nullptr) << c.name;
             EXPECT_EQ(caption->text(), QLatin1String(c.text));
             const QRect& r = labels[i];
-            EXPECT_EQ(caption->geometry(), du.ToPixels(r.x(), r.y(), r.width(), r.height())) << c.text;
+            // A caption keeps its place and height, and is at least as wide as
+            // laid out, wider when its text needs it, so it is never cut off.
+            const QRect laidOut = du.ToPixels(r.x(), r.y(), r.width(), r.height());
+            EXPECT_EQ(caption->pos(), laidOut.topLeft()) << c.text;
+            EXPECT_EQ(caption->height(), laidOut.height()) << c.text;
+            EXPECT_GE(caption->width(), std::max(laidOut.width(), caption->sizeHint().width())) << c.text;
         }
         EXPECT_TRUE(Edit(dlg, "IDC_NEW_FACTOR")->alignment() & Qt::AlignRight);
 

@@ -32,7 +32,9 @@ void CConverterDlg::FillCustomTargets(const QString& source) {
         m_inNewUnitDialog = false;
     }
     for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
-        if (m_table.FromName(slot) == name) {
+        // Compared as the list shows it: a name that is not UTF-8 comes back
+        // from the list with replacement characters for its odd bytes.
+        if (QString::fromStdString(m_table.FromName(slot)) == source) {
             m_toUnitList->AddString(QString::fromStdString(m_table.ToName(slot)));
             m_table.m_factor = m_table.SlotFactor(slot);
             break;

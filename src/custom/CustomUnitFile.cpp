@@ -68,6 +68,17 @@ bool HasSeparator(std::string_view name) {
 
 Contents Parse(std::string_view text) {
     Contents contents;
+    // Past the bound nothing is seen, so a word the bound cuts would be
+    // stored cut, or a factor read with fewer digits: the text ends at the
+    // last separator within it. The byte just past the bound tells whether
+    // the last word there is whole.
+    const bool cut = text.size() > kReadLimit;
+    if (cut) {
+        std::size_t end = kReadLimit;
+        while (end > 0 && !IsSeparator(text[end])) --end;
+        text = text.substr(0, end);
+    }
+    contents.unread = cut;
     Tokens tokens(text);
     std::string header;
     if (!tokens.Word(header)) return contents;
@@ -80,8 +91,12 @@ Contents Parse(std::string_view text) {
         }
         contents.records.push_back(std::move(record));
     }
-    contents.unread = !tokens.AtEnd();
+    contents.unread = cut || !tokens.AtEnd();
     return contents;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    return textfile::ReadOrCreate(path, kReadLimit + 1);
 }
 
 std::string FormatRecord(std::string_view from, std::string_view to, double factor) {
@@ -94,7 +109,7 @@ bool AppendRecord(const std::string& path, std::string_view from, std::string_vi
     std::string record = FormatRecord(from, to, factor);
     // The append itself heads an empty file; one that holds only line ends
     // needs its header word here, or the first record would be taken for it.
-    const auto text = textfile::ReadOrCreate(path);
+    const auto text = ReadText(path);
     if (text && !text->empty() && Tokens(*text).AtEnd()) record.insert(0, kHeaderWord);
     return textfile::Append(path, kHeaderWord, record);
 }
@@ -121,7 +136,7 @@ std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::st
 static_assert(customfile::kMaxRecords == CConversionTable::kUsableSlots);
 
 int CConversionTable::LoadCustomUnits(const std::string& path) {
-    const auto content = textfile::ReadOrCreate(path);
+    const auto content = customfile::ReadText(path);
     if (!content) return 0;
     const auto records = customfile::Parse(*content).records;
     for (std::size_t slot = 0; slot < records.size(); ++slot) {

@@ -5,6 +5,7 @@
 // space, so a file with plain LF line ends loads the same. The main window
 // reads it into its table; the New dialog appends to it.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ inline constexpr std::string_view kHeaderWord = "Mirvane";
 inline constexpr int kMaxNameLength = 15;
 // The most records ever read back; later ones stay in the file unseen.
 inline constexpr int kMaxRecords = 14;
+// The most of the file ever looked at. Fourteen records of short names take
+// well under a kilobyte, and the file is read each time *Custom* is shown: a
+// huge file must cost no more than this. A record the bound cuts, and any
+// after it, are not read.
+inline constexpr std::size_t kReadLimit = std::size_t{1} << 20;
 
 struct Record {
     std::string from;
@@ -43,7 +49,13 @@ bool HasSeparator(std::string_view name);
 // is skipped, then each record is a word, a word and a number, until one of
 // the three cannot be read. A number is the longest leading part of its word
 // that forms a decimal number; anything after it starts the next word.
+// A text longer than kReadLimit reads as if it ended at the last separator
+// within the bound, so no word is cut, and counts as having more unread.
 Contents Parse(std::string_view text);
+
+// The file's text as far as Parse looks at it; nothing when it cannot be
+// read. A missing file is created empty when its folder exists.
+std::optional<std::string> ReadText(const std::string& path);
 
 // The text one record appends (CR LF first).
 std::string FormatRecord(std::string_view from, std::string_view to, double factor);

@@ -35,9 +35,23 @@ Fields Parse(std::string_view text) {
 }
 
 Fields Read(const std::string& path) {
-    const auto content = textfile::ReadOrCreate(path);
+    // Seven ints take at most 83 bytes as SaveOptions writes them. A bound
+    // far above that leaves room for a hand-edited file's white space, and
+    // keeps start-up as quick and small with a huge file (or one that never
+    // ends) as with the real one. One byte more shows whether a number runs
+    // on past the bound.
+    constexpr std::size_t kReadLimit = 4096;
+    const auto content = textfile::ReadOrCreate(path, kReadLimit + 1);
     if (!content) return Fields{};
-    return Parse(*content);
+    std::string_view text = *content;
+    if (text.size() > kReadLimit) {
+        // End at the last white space within the bound: a number the bound
+        // cuts would read as another number, so it is not read at all.
+        std::size_t end = kReadLimit;
+        while (end > 0 && !std::isspace(static_cast<unsigned char>(text[end]))) --end;
+        text = text.substr(0, end);
+    }
+    return Parse(text);
 }
 
 Options Interpret(const Fields& fields) {

@@ -1,17 +1,44 @@
 #include "ui/TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #ifdef __unix__
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace textfile {
 namespace fs = std::filesystem;
+namespace {
 
-std::optional<std::string> ReadOrCreate(const std::string& path) {
+// Whether the file at `path` could be written in place, as far as its
+// permissions go; true for a file that does not exist.
+bool MayWrite(const std::string& path) {
+#ifdef __unix__
+    // Opening it for writing without truncating meets the permissions the
+    // way a write would, for whoever the process acts as, and changes
+    // nothing; without O_NONBLOCK a FIFO would wait for a reader here.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno == ENOENT;
+#else
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !fs::exists(status) || (status.permissions() & fs::perms::owner_write) != fs::perms::none;
+#endif
+}
+
+}  // namespace
+
+std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         std::error_code ec;
@@ -25,8 +52,11 @@ std::optional<std::string> ReadOrCreate(const std::string& path) {
     }
     std::string content;
     char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
+    while (content.size() < maxBytes) {
+        const std::size_t got = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - content.size()), file);
+        if (got == 0) break;
+        content.append(buffer, got);
+    }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) return std::nullopt;
@@ -48,6 +78,7 @@ bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string
 }
 
 bool Replace(const std::string& path, std::string_view text) {
+    if (!MayWrite(path)) return false;
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) return false;

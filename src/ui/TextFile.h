@@ -1,24 +1,35 @@
 #pragma once
-// Whole-file reads and writes for the two small data files. Each call opens,
-// does its work and closes; nothing keeps a file open.
+// Reads (of a whole file or of its start) and whole-file writes for the two
+// small data files. Each call opens, does its work and closes; nothing keeps
+// a file open.
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace textfile {
 
-// The whole content of the file, or nothing when it cannot be opened or read.
-// When the file is missing and its folder exists, it is created empty first,
-// as the data files always have been.
-std::optional<std::string> ReadOrCreate(const std::string& path);
+inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
+
+// The content of the file, no more than its first `maxBytes` bytes, or
+// nothing when it cannot be opened or read. A reader that only ever needs the
+// start of a file bounds it, so that a huge or endless file costs no more
+// than a small one; to learn whether the bound cut the file, it asks for one
+// byte more than it looks at. When the file is missing and its folder
+// exists, it is created empty first, as the data files always have been.
+std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes = kWholeFile);
 
 // Appends `text` to the end of the file in one write, creating the file when
 // it is missing; `prefixIfEmpty` goes first when the file was empty.
 bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text);
 
 // Replaces the file whole: the text goes to a temporary file beside it, which
-// is then renamed over it. On any failure the old file is left as it was.
+// is then renamed over it. A file that may not be written (its permissions
+// refuse it) is left alone, as writing it in place would be refused: the
+// rename must not get round them. On any failure the old file is left as it
+// was.
 bool Replace(const std::string& path, std::string_view text);
 
 }  // namespace textfile

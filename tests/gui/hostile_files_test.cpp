@@ -1,0 +1,467 @@
+// The main window over data files and folders that are not what they should
+// be: files of tens of megabytes, binary bytes, files it may not read or
+// write, a data folder it may not write and a data "folder" that is a file.
+// It starts as it always does, shows what it can read, says nothing but what
+// the New dialog's Create always says when it cannot save, and leaves every
+// file as it was unless it writes it for a reason of its own.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "GuiTestSupport.h"
+#include "custom/NewUnitDlg.h"
+#include "main/ConverterDlg.h"
+#include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
+
+namespace {
+
+const std::string kOptionsFile = "data/config.qd";
+const std::string kCustomFile = "data/custom.qd";
+const QString kNew = QStringLiteral("z--New Custom--z");
+const QString kCannotOpen =
+    QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be opened for writing.");
+const QString kUnreadRecord = QStringLiteral(
+    "Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no unit after it "
+    "would be shown.");
+constexpr std::size_t kHuge = std::size_t{32} << 20;
+
+// Bytes of every value, NUL and white space among them, the same each run.
+std::string Junk(std::size_t size, std::uint32_t seed) {
+    std::string junk(size, '\0');
+    std::minstd_rand random(seed);
+    for (char& c : junk) c = static_cast<char>(random() & 0xff);
+    return junk;
+}
+
+// Bytes this process has read through read() and its kind so far: what a
+// reading of a file costs, whatever the machine's speed.
+std::int64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::string value;
+    while (io >> key >> value) {
+        std::int64_t count = 0;
+        if (key == "rchar:" && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
+            return count;
+        }
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// While it lives, this thread meets file permissions as the user "nobody".
+// The tests run as root, whom no permission stops. The filesystem identity is
+// what every open, create and rename is checked against; it belongs to the
+// thread, and the whole window runs on this one. Root may always take it
+// back, as its real identity is still root.
+class ActingAsNobody {
+public:
+    static constexpr uid_t kUid = 65534;
+    static constexpr gid_t kGid = 65534;
+    ActingAsNobody() {
+        setfsgid(kGid);
+        setfsuid(kUid);
+    }
+    ~ActingAsNobody() {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+    // setfsuid answers every call with the identity in force before it.
+    static bool InEffect() {
+        return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kUid &&
+               static_cast<gid_t>(setfsgid(static_cast<gid_t>(-1))) == kGid;
+    }
+};
+
+// Answers every New dialog that opens while it lives as a user who wants a
+// unit: types Aaa, 1 and Bbb and presses Create; a dialog still open after
+// that (Create refused) is closed with Escape. Any other dialog is cancelled.
+class NewDialogAnswerer {
+public:
+    NewDialogAnswerer() {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            ++m_opened;
+            if (qobject_cast<CNewUnitDlg*>(modal)) {
+                Type(modal, "IDC_NEW_FROM_NAME", QStringLiteral("Aaa"));
+                Type(modal, "IDC_NEW_FACTOR", QStringLiteral("1"));
+                Type(modal, "IDC_NEW_TO_NAME", QStringLiteral("Bbb"));
+                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
+            } else {
+                ++m_others;
+            }
+            if (modal->isVisible()) {
+                ++m_leftOpen;
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        m_timer.start();
+    }
+    int Opened() const { return m_opened; }
+    int LeftOpen() const { return m_leftOpen; }
+    int Others() const { return m_others; }
+
+private:
+    static void Type(QDialog* dlg, const char* name, const QString& text) {
+        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    QTimer m_timer;
+    int m_opened = 0;
+    int m_leftOpen = 0;
+    int m_others = 0;
+};
+
+class HostileFilesTest : public GuiTest {
+protected:
+    std::unique_ptr<CConverterDlg> Start() {
+        auto dlg = std::make_unique<CConverterDlg>();
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        return dlg;
+    }
+    // Closing is when the options are saved, if they are.
+    static void Close(CConverterDlg& dlg) {
+        dlg.close();
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    static void ShowCustom(CConverterDlg& dlg) {
+        ClickTab(dlg.m_groupTab, QStringLiteral("Other"));
+        ClickTab(dlg.m_categoryTab, QStringLiteral("*Custom*"));
+    }
+
+    static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
+        EXPECT_EQ(dlg.m_config.m_nDecimals, decimals);
+        EXPECT_EQ(dlg.m_config.m_bSaveOptions, save);
+        EXPECT_EQ(dlg.m_config.m_bRememberLast, remember);
+    }
+    static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
+        EXPECT_EQ(dlg.m_groupTab->GetCurSel(), group);
+        EXPECT_EQ(dlg.m_categoryTab->GetCurSel(), category);
+        EXPECT_EQ(dlg.m_fromUnitList->GetCurSel(), source);
+        EXPECT_EQ(dlg.m_toUnitList->GetCurSel(), target);
+    }
+    // What *Custom* shows: the sources, the selected one, its targets and
+    // the current factor.
+    static void ExpectCustom(const CConverterDlg& dlg, const QStringList& sources, const QString& selected,
+                             const QStringList& targets, double factor) {
+        EXPECT_EQ(Items(dlg.m_fromUnitList), sources);
+        EXPECT_EQ(dlg.m_fromUnitList->GetWindowText(), selected);
+        EXPECT_EQ(Items(dlg.m_toUnitList), targets);
+        EXPECT_EQ(dlg.m_table.m_factor, factor);
+    }
+
+    // Without printing tens of megabytes when it fails.
+    void ExpectFile(const std::string& relative, const std::string& content) const {
+        const std::string now = ReadFile(relative);
+        EXPECT_EQ(now.size(), content.size()) << relative;
+        EXPECT_TRUE(now == content) << relative << " changed";
+    }
+    void ExpectMode(const std::string& relative, mode_t mode) const {
+        struct stat st {};
+        ASSERT_EQ(::stat(Path(relative).c_str(), &st), 0) << relative;
+        EXPECT_EQ(st.st_mode & 07777, mode) << relative;
+    }
+    QStringList DataEntries() const {
+        return QDir(QString::fromStdString(Path("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+
+    // Lets "nobody" into the working directory, and gives it the data folder
+    // when `ownData`; otherwise the folder stays root's and read-only to it.
+    void OpenToNobody(bool ownData) const {
+        ASSERT_EQ(::chmod(Path(".").c_str(), 0755), 0);
+        if (ownData) {
+            ASSERT_EQ(::chown(Path("data").c_str(), ActingAsNobody::kUid, ActingAsNobody::kGid), 0);
+        }
+    }
+    static bool CanOpen(const std::string& path, const char* mode) {
+        std::FILE* file = std::fopen(path.c_str(), mode);
+        if (file) std::fclose(file);
+        return file != nullptr;
+    }
+};
+
+// Start-up reads a few kilobytes of a 32 MiB options file, as many as of the
+// 13-byte file it starts with, and takes its options and last conversion.
+// With "Save options" off the file stays as it was; with it on, closing
+// writes the options over it, as it always does.
+TEST_F(HostileFilesTest, AHugeOptionsFileCostsStartUpNoMoreThanASmallOne) {
+    const std::string junk = " " + Junk(kHuge, 1);
+    struct Case {
+        const char* name;
+        std::string line;
+        int save;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        {"save off", "4 0 1 1 1 3 0", 0, false},
+        {"save on", "4 1 1 1 1 3 0", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kOptionsFile, c.line);
+        std::int64_t before = BytesRead();
+        Start()->hide();
+        const std::int64_t small = BytesRead() - before;
+
+        WriteFile(kOptionsFile, c.line + junk);
+        before = BytesRead();
+        auto dlg = Start();
+        const std::int64_t huge = BytesRead() - before;
+        EXPECT_LT(huge - small, 1 << 20) << "a start-up with the small file read " << small << " bytes";
+        ExpectOptions(*dlg, 4, c.save, 1);
+        ExpectConversion(*dlg, 1, 1, 3, 0);
+        EXPECT_EQ(dlg->m_fromUnitList->GetWindowText(), QStringLiteral("Foot-pounds"));
+        Close(*dlg);
+        ExpectFile(kOptionsFile, c.rewritten ? c.line : c.line + junk);
+    }
+    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// *Custom* reads at most a mebibyte of a 32 MiB custom unit file, each time
+// it is shown, and lists the units there. Create refuses to append a unit
+// past the part that is read, where it would never be seen.
+TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
+    const std::string content = "Mirvane\r\nFoo Bar 2\r\nBaz Qux 3\r\n" + Junk(kHuge, 2);
+    WriteFile(kCustomFile, content);
+    WriteFile(kOptionsFile, "2 0 0 0 0 0 0");
+    NewDialogAnswerer answerer;
+    auto dlg = Start();
+
+    std::int64_t before = BytesRead();
+    ShowCustom(*dlg);
+    EXPECT_LT(BytesRead() - before, 2 << 20);
+    const QStringList sources{QStringLiteral("Baz"), QStringLiteral("Foo"), kNew};
+    ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
+    EXPECT_EQ(answerer.Opened(), 0);
+
+    // Create reads the file to check it, and *Custom* is shown again.
+    before = BytesRead();
+    ChooseInList(dlg->m_fromUnitList, kNew);
+    EXPECT_LT(BytesRead() - before, 4 << 20);
+    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.LeftOpen(), 1);
+    EXPECT_EQ(MessageTexts(), QStringList{kUnreadRecord});
+    ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
+    Close(*dlg);
+    ExpectFile(kCustomFile, content);
+    ExpectFile(kOptionsFile, "2 0 0 0 0 0 0");
+}
+
+// Bytes that are no text: the options fields read up to the first that is
+// no number, and a unit name of any bytes but white space is listed and
+// offers its own target.
+TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
+    const std::string options = std::string("5 0 0", 5) + '\0' + Junk(3000, 3);
+    const std::string custom = std::string("\x7f\x80\xff") + "\r\nK\xe4lte Grad 2" +
+                               std::string("\r\n\x01\x02 \xc3\xa9t\xc3\xa9 3", 12) + std::string("\r\n\0\0 Z 4", 8) +
+                               "\r\n\xfe\xff x y\r\n" + Junk(3000, 4);
+    WriteFile(kOptionsFile, options);
+    WriteFile(kCustomFile, custom);
+    NewDialogAnswerer answerer;
+    auto dlg = Start();
+    ExpectOptions(*dlg, 5, 0, 0);
+    ExpectConversion(*dlg, 0, 0, 0, 0);
+
+    ShowCustom(*dlg);
+    const QString nuls = QString(2, QChar(0));
+    const QString controls = QString::fromLatin1("\x01\x02", 2);
+    // A byte that is no UTF-8 shows as the replacement character.
+    const QString latin1 = QString::fromUtf8("K\xef\xbf\xbdlte");
+    EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{nuls, controls, latin1, kNew}));
+    struct Case {
+        QString source;
+        QString target;
+        double factor;
+    };
+    const Case cases[] = {
+        {latin1, QStringLiteral("Grad"), 2},
+        {controls, QString::fromUtf8("\xc3\xa9t\xc3\xa9"), 3},
+        {nuls, QStringLiteral("Z"), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.factor);
+        ChooseInList(dlg->m_fromUnitList, c.source);
+        EXPECT_EQ(Items(dlg->m_toUnitList), QStringList{c.target});
+        EXPECT_EQ(dlg->m_table.m_factor, c.factor);
+    }
+    EXPECT_EQ(answerer.Opened(), 0);
+    Close(*dlg);
+    ExpectFile(kOptionsFile, options);
+    ExpectFile(kCustomFile, custom);
+    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// An options file the user may not read (mode 000) gives a first run's
+// options, and one they may only read (444) is used; neither is written over
+// at close, though "Save options" is on: the rename of a new file over it
+// must not get round its permissions.
+TEST_F(HostileFilesTest, AnOptionsFileWithoutPermissionsIsNotWrittenOver) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        int decimals;
+    };
+    // Remember off: what a close would write differs from the file.
+    const std::string content = "4 1 0 1 1 3 0";
+    const Case cases[] = {{"unreadable", 0000, 2}, {"read-only", 0444, 4}};
+    OpenToNobody(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kOptionsFile, content);
+        ASSERT_EQ(::chmod(Path(kOptionsFile).c_str(), c.mode), 0);
+        {
+            ActingAsNobody nobody;
+            ASSERT_TRUE(ActingAsNobody::InEffect());
+            ASSERT_EQ(CanOpen(kOptionsFile, "rb"), c.mode != 0000);
+            ASSERT_FALSE(CanOpen(kOptionsFile, "ab"));
+            auto dlg = Start();
+            ExpectOptions(*dlg, c.decimals, 1, c.mode == 0000 ? 1 : 0);
+            ExpectConversion(*dlg, 0, 0, 0, 0);
+            Close(*dlg);
+        }
+        ExpectFile(kOptionsFile, content);
+        ExpectMode(kOptionsFile, c.mode);
+        EXPECT_EQ(DataEntries(), QStringList{QStringLiteral("config.qd")});
+        QFile::remove(QString::fromStdString(Path(kOptionsFile)));
+    }
+    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+}
+
+// A custom unit file the user may not read lists no unit, so the New dialog
+// opens at once; one they may only read lists its units. Create names the
+// file it cannot append to, and the file stays as it was.
+TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        QStringList sources;
+        int dialogsAtOnce;
+    };
+    const std::string content = "Mirvane\r\nFoo Bar 2";
+    const Case cases[] = {{"unreadable", 0000, {kNew}, 1}, {"read-only", 0444, {QStringLiteral("Foo"), kNew}, 0}};
+    OpenToNobody(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        WriteFile(kCustomFile, content);
+        ASSERT_EQ(::chmod(Path(kCustomFile).c_str(), c.mode), 0);
+        {
+            ActingAsNobody nobody;
+            ASSERT_TRUE(ActingAsNobody::InEffect());
+            ASSERT_EQ(CanOpen(kCustomFile, "rb"), c.mode != 0000);
+            ASSERT_FALSE(CanOpen(kCustomFile, "ab"));
+            NewDialogAnswerer answerer;
+            auto dlg = Start();
+            ShowCustom(*dlg);
+            EXPECT_EQ(answerer.Opened(), c.dialogsAtOnce);
+            if (c.dialogsAtOnce == 0) ChooseInList(dlg->m_fromUnitList, kNew);
+            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.LeftOpen(), 1);
+            EXPECT_EQ(Items(dlg->m_fromUnitList), c.sources);
+            dlg->hide();
+        }
+        EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
+        ExpectFile(kCustomFile, content);
+        ExpectMode(kCustomFile, c.mode);
+        QFile::remove(QString::fromStdString(Path(kCustomFile)));
+    }
+}
+
+// A data folder the user may not write: what is there is read and shown,
+// the last conversion comes back, Create names the file it cannot write, and
+// nothing in the folder changes, nor does anything appear in it.
+TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
+    struct Case {
+        const char* name;
+        bool withFiles;
+    };
+    const std::string options = "3 1 1 2 2 0 0";
+    const std::string custom = "Mirvane\r\nFoo Bar 2";
+    OpenToNobody(false);
+    for (const auto& c : {Case{"with its files", true}, Case{"empty", false}}) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
+        QFile::remove(QString::fromStdString(Path(kOptionsFile)));
+        QFile::remove(QString::fromStdString(Path(kCustomFile)));
+        if (c.withFiles) {
+            WriteFile(kOptionsFile, options);
+            WriteFile(kCustomFile, custom);
+        }
+        const QStringList entries = DataEntries();
+        ASSERT_EQ(::chmod(Path("data").c_str(), 0555), 0);
+        {
+            ActingAsNobody nobody;
+            ASSERT_TRUE(ActingAsNobody::InEffect());
+            ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
+            NewDialogAnswerer answerer;
+            auto dlg = Start();
+            if (c.withFiles) {
+                // Restored into *Custom*, its unit selected.
+                ExpectOptions(*dlg, 3, 1, 1);
+                ExpectConversion(*dlg, 2, 2, 0, 0);
+                ExpectCustom(*dlg, {QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2);
+                ChooseInList(dlg->m_fromUnitList, kNew);
+            } else {
+                ExpectOptions(*dlg, 2, 1, 1);
+                ShowCustom(*dlg);
+            }
+            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.LeftOpen(), 1);
+            Close(*dlg);
+        }
+        EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
+        EXPECT_EQ(DataEntries(), entries);
+        if (c.withFiles) {
+            ExpectFile(kOptionsFile, options);
+            ExpectFile(kCustomFile, custom);
+        }
+    }
+    ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
+}
+
+// A file where the data folder belongs: a first run's options, no units,
+// Create names the file it cannot write, and the file stays as it was.
+TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
+    ASSERT_TRUE(QDir().rmdir(QStringLiteral("data")));
+    const std::string content = "3 1 1 2 2 0 0\r\n" + Junk(5000, 5);
+    WriteFile("data", content);
+    NewDialogAnswerer answerer;
+    auto dlg = Start();
+    ExpectOptions(*dlg, 2, 1, 1);
+    ExpectConversion(*dlg, 0, 0, 0, 0);
+    ShowCustom(*dlg);
+    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.LeftOpen(), 1);
+    EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
+    Close(*dlg);
+    EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
+    ExpectFile("data", content);
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("data")});
+}
+
+}  // namespace

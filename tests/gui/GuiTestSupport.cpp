@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "main/ConverterDlg.h"
 #include "ui/TabCtrl.h"
 
 void GuiTest::SetUp() {
@@ -80,6 +81,18 @@ void GuiTest::AnswerNextModal(std::function<void(QWidget*)> answer, int ms) {
         }
     });
     timer->start();
+}
+
+std::unique_ptr<CConverterDlg> StartMainWindow() {
+    auto dlg = std::make_unique<CConverterDlg>();
+    dlg->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    return dlg;
+}
+
+void CloseMainWindow(CConverterDlg& dlg) {
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 QStringList Items(const QComboBox* combo) {

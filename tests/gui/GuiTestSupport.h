@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include <ostream>
 
+class CConverterDlg;
 class QComboBox;
 
 // Lets GoogleTest print Qt strings in failure messages.
@@ -61,6 +63,12 @@ private:
     QTemporaryDir m_dir;
     QString m_previousDir;
 };
+
+// Starts the main window as the program does (start-up reads the options)
+// and waits until it is active.
+std::unique_ptr<CConverterDlg> StartMainWindow();
+// Closes it with its close box; that is when the options are saved.
+void CloseMainWindow(CConverterDlg& dlg);
 
 // Items of a combo box, in order.
 QStringList Items(const QComboBox* combo);

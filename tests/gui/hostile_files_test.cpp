@@ -137,17 +137,8 @@ private:
 
 class HostileFilesTest : public GuiTest {
 protected:
-    std::unique_ptr<CConverterDlg> Start() {
-        auto dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-        return dlg;
-    }
-    // Closing is when the options are saved, if they are.
-    static void Close(CConverterDlg& dlg) {
-        dlg.close();
-        EXPECT_FALSE(dlg.isVisible());
-    }
+    static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
+    static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
     static void ShowCustom(CConverterDlg& dlg) {
         ClickTab(dlg.m_groupTab, QStringLiteral("Other"));
         ClickTab(dlg.m_categoryTab, QStringLiteral("*Custom*"));

@@ -100,18 +100,8 @@ struct Conversion {
 
 class OptionsTest : public GuiTest {
 protected:
-    // Starts the main window as the program does; start-up reads the options.
-    std::unique_ptr<CConverterDlg> Start() {
-        auto dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-        return dlg;
-    }
-    // Closes it with its close box; that is when the options are saved.
-    static void Close(CConverterDlg& dlg) {
-        dlg.close();
-        EXPECT_FALSE(dlg.isVisible());
-    }
+    static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
+    static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
 
     // Opens the dialog with `open` and lets `work` use it; `work` must close
     // it (it is cancelled and the test fails otherwise).

@@ -1,13 +1,16 @@
 // Fuzzes the custom unit file: any content loads into at most fourteen slots
-// of names without white space, and a record the New dialog would write for
+// of names without white space, a file without a header word reads as whole
+// records from its first word, and a record the New dialog would write for
 // any names and factor it accepts reads back to the same names and to the
-// factor's six-digit form.
+// factor's six-digit form, also when appended to a file it accepts.
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "FuzzCheck.h"
@@ -17,12 +20,40 @@
 
 namespace {
 
+// The words of a text, split at white space only.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (customfile::IsSeparator(c)) {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
 void CheckAnyContent(const std::string& content) {
     const customfile::Contents contents = customfile::Parse(content);
     FUZZ_CHECK(contents.records.size() <= static_cast<std::size_t>(customfile::kMaxRecords));
     for (const auto& record : contents.records) {
         FUZZ_CHECK(!record.from.empty() && !record.to.empty());
         FUZZ_CHECK(!customfile::HasSeparator(record.from) && !customfile::HasSeparator(record.to));
+    }
+    if (contents.headed) return;
+    // Without a header word: every word is part of a whole record, in order.
+    const std::vector<std::string> words = Words(content);
+    FUZZ_CHECK(!words.empty() && words.size() % 3 == 0);
+    const std::size_t records = words.size() / 3;
+    FUZZ_CHECK(contents.records.size() == std::min(records, static_cast<std::size_t>(customfile::kMaxRecords)));
+    FUZZ_CHECK(contents.unread == (records > contents.records.size()));
+    for (std::size_t i = 0; i < contents.records.size(); ++i) {
+        const auto& record = contents.records[i];
+        FUZZ_CHECK(record.from == words[3 * i] && record.to == words[3 * i + 1]);
+        FUZZ_CHECK(numtext::NumberPrefixLength(words[3 * i + 2]) == words[3 * i + 2].size());
     }
 }
 
@@ -53,10 +84,12 @@ void CheckTable(const std::string& content) {
     }
 }
 
-// The input split at its first two zero bytes gives a from name, a to name
-// and the factor's text. For what the New dialog accepts (names of 1 to 15
-// characters, a factor its edit reads, and what its record checks pass), the
-// written record reads back to the same names and the factor's six digits.
+// The input split at its first three zero bytes gives a from name, a to
+// name, the factor's text and the file's content before the append. For what
+// the New dialog accepts (names of 1 to 15 characters, a factor its edit
+// reads, and what its record and file checks pass), the written record reads
+// back to the same names and the factor's six digits, after the records the
+// file held.
 void CheckWrittenRecord(const std::string& input) {
     const auto first = input.find('\0');
     if (first == std::string::npos) return;
@@ -64,17 +97,30 @@ void CheckWrittenRecord(const std::string& input) {
     if (second == std::string::npos) return;
     const std::string from = input.substr(0, first);
     const std::string to = input.substr(first + 1, second - first - 1);
-    const auto factor = numtext::ReadDouble(input.substr(second + 1));
+    const auto third = input.find('\0', second + 1);
+    const auto factor = numtext::ReadDouble(input.substr(second + 1, third == std::string::npos ? third : third - second - 1));
+    const std::string before = third == std::string::npos ? std::string() : input.substr(third + 1);
     const auto fits = [](const std::string& name) {
         return !name.empty() && name.size() <= static_cast<std::size_t>(customfile::kMaxNameLength);
     };
     if (!fits(from) || !fits(to) || !factor || customfile::CheckRecord(from, to, *factor)) return;
 
-    const std::string file = std::string(customfile::kHeaderWord) + customfile::FormatRecord(from, to, *factor);
+    if (customfile::CheckFile(before, from)) return;
+
+    // What AppendRecord writes: the header word first into a file of white
+    // space only, the file's own form otherwise.
+    const bool blank = Words(before).empty();
+    const std::string file =
+        before + (blank ? std::string(customfile::kHeaderWord) : std::string()) + customfile::FormatRecord(from, to, *factor);
+    const auto held = customfile::Parse(before).records;
     const customfile::Contents contents = customfile::Parse(file);
-    FUZZ_CHECK(contents.records.size() == 1 && !contents.unread);
-    FUZZ_CHECK(contents.records[0].from == from && contents.records[0].to == to);
-    FUZZ_CHECK(contents.records[0].factor == numtext::ConvertNumber(numtext::FormatShortDouble(*factor)));
+    FUZZ_CHECK(contents.records.size() == held.size() + 1 && !contents.unread);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        FUZZ_CHECK(contents.records[i].from == held[i].from && contents.records[i].to == held[i].to);
+    }
+    const auto& added = contents.records.back();
+    FUZZ_CHECK(added.from == from && added.to == to);
+    FUZZ_CHECK(added.factor == numtext::ConvertNumber(numtext::FormatShortDouble(*factor)));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void CConverterDlg::FillTargetUnits() {
     const QString source = m_fromUnitList->GetWindowText();
     if (m_categoryTab->GetCurSel() == catalogue::kCustomCategory &&
         m_groupTab->GetCurSel() == catalogue::kOtherGroup) {
-        FillCustomTargets(source);
+        FillCustomTargets(m_fromUnitList->GetWindowBytes());
         return;
     }
     for (const auto& name : catalogue::TargetNames(source.toStdString())) {

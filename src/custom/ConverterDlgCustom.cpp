@@ -12,18 +12,19 @@
 void CConverterDlg::ShowCustomUnits() {
     m_table.LoadCustomUnits(datafolder::PathOf(customfile::kFileName));
     for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
-        if (!m_table.FromName(slot).empty()) m_fromUnitList->AddString(QString::fromStdString(m_table.FromName(slot)));
+        if (!m_table.FromName(slot).empty()) m_fromUnitList->AddBytes(m_table.FromName(slot));
     }
 }
 
-void CConverterDlg::FillCustomTargets(const QString& source) {
-    const std::string name = source.toStdString();
+void CConverterDlg::FillCustomTargets(const std::string& source) {
     // Showing the category again after the dialog selects the New entry once
     // more when no unit sorts before it; opening the dialog then would keep
     // the user in it, one level deeper on every close. So it opens only when
-    // the user chooses the New entry.
-    if (name == catalogue::kNewEntry && !m_inNewUnitDialog) {
+    // the user chooses the New entry, and never for a mere step through the
+    // closed list.
+    if (source == catalogue::kNewEntry && !m_inNewUnitDialog && !m_closedListChange) {
         m_inNewUnitDialog = true;
+        ++m_newUnitDialogRuns;
         {
             CNewUnitDlg dialog(this);
             dialog.DoModal();
@@ -32,10 +33,10 @@ void CConverterDlg::FillCustomTargets(const QString& source) {
         m_inNewUnitDialog = false;
     }
     for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
-        // Compared as the list shows it: a name that is not UTF-8 comes back
-        // from the list with replacement characters for its odd bytes.
-        if (QString::fromStdString(m_table.FromName(slot)) == source) {
-            m_toUnitList->AddString(QString::fromStdString(m_table.ToName(slot)));
+        // Byte for byte: two names can show alike (one in UTF-8, one in the
+        // Windows code page) and still be two units.
+        if (m_table.FromName(slot) == source) {
+            m_toUnitList->AddBytes(m_table.ToName(slot));
             m_table.m_factor = m_table.SlotFactor(slot);
             break;
         }

@@ -51,6 +51,34 @@ private:
     std::size_t m_pos = 0;
 };
 
+// Reads records from the tokens' position on until one does not read, and
+// leaves the tokens there. True when nothing but white space follows.
+bool ReadRecords(Tokens& tokens, std::vector<Record>& records) {
+    for (;;) {
+        const std::size_t start = tokens.Position();
+        Record record;
+        if (!tokens.Word(record.from) || !tokens.Word(record.to) || !tokens.Number(record.factor)) {
+            tokens.Rewind(start);
+            return tokens.AtEnd();
+        }
+        records.push_back(std::move(record));
+    }
+}
+
+// True when the words of `text` are whole records from the first word on:
+// at least one, their count a multiple of three, and every third word a
+// number to its end.
+bool WordsFormRecords(std::string_view text) {
+    Tokens tokens(text);
+    std::string word;
+    std::size_t count = 0;
+    while (tokens.Word(word)) {
+        if (count % 3 == 2 && numtext::NumberPrefixLength(word) != word.size()) return false;
+        ++count;
+    }
+    return count > 0 && count % 3 == 0;
+}
+
 }  // namespace
 
 // The C locale's white space, whatever locale the program runs under: a
@@ -78,20 +106,26 @@ Contents Parse(std::string_view text) {
         while (end > 0 && !IsSeparator(text[end])) --end;
         text = text.substr(0, end);
     }
-    contents.unread = cut;
     Tokens tokens(text);
     std::string header;
-    if (!tokens.Word(header)) return contents;
-    while (static_cast<int>(contents.records.size()) < kMaxRecords) {
-        const std::size_t start = tokens.Position();
-        Record record;
-        if (!tokens.Word(record.from) || !tokens.Word(record.to) || !tokens.Number(record.factor)) {
-            tokens.Rewind(start);
-            break;
-        }
-        contents.records.push_back(std::move(record));
+    if (!tokens.Word(header)) {
+        contents.unread = cut;
+        return contents;
     }
-    contents.unread = cut || !tokens.AtEnd();
+    bool whole = ReadRecords(tokens, contents.records);
+    // Files written without the header word, by hand or by a writer that
+    // never puts one first, start straight with a record.
+    if (!whole && WordsFormRecords(text)) {
+        contents.headed = false;
+        contents.records.clear();
+        Tokens all(text);
+        whole = ReadRecords(all, contents.records);
+    }
+    if (contents.records.size() > static_cast<std::size_t>(kMaxRecords)) {
+        contents.records.resize(kMaxRecords);
+        whole = false;
+    }
+    contents.unread = cut || !whole;
     return contents;
 }
 

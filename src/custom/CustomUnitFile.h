@@ -1,7 +1,9 @@
 #pragma once
 // The custom unit file: a header word, then one record per conversion, each
 // a CR LF, the from name, a blank, the to name, a blank and the factor in six
-// significant digits ("Furlongs Meters 201.168"). Reading splits on any white
+// significant digits ("Furlongs Meters 201.168"). Files written by hand or by
+// older writers often lack the header word and start straight with a record;
+// they read, and take new records, in that form. Reading splits on any white
 // space, so a file with plain LF line ends loads the same. The main window
 // reads it into its table; the New dialog appends to it.
 
@@ -39,6 +41,8 @@ struct Contents {
     // Something other than white space follows the last record read: a
     // record that did not read, or records beyond kMaxRecords.
     bool unread = false;
+    // False for a file without the header word: its first word is a from name.
+    bool headed = true;
 };
 
 // True for the characters that separate the file's words.
@@ -49,6 +53,10 @@ bool HasSeparator(std::string_view name);
 // is skipped, then each record is a word, a word and a number, until one of
 // the three cannot be read. A number is the longest leading part of its word
 // that forms a decimal number; anything after it starts the next word.
+// A text that does not read to its end that way, but whose words form whole
+// records from the first word on (their count a multiple of three, every
+// third word a number to its end), has no header word and is read as
+// records from its first word.
 // A text longer than kReadLimit reads as if it ended at the last separator
 // within the bound, so no word is cut, and counts as having more unread.
 Contents Parse(std::string_view text);
@@ -61,7 +69,8 @@ std::optional<std::string> ReadText(const std::string& path);
 std::string FormatRecord(std::string_view from, std::string_view to, double factor);
 
 // Appends one record in a single write. A file that is missing, empty or
-// holds only white space gets the header word first. False when the file
+// holds only white space gets the header word first; any other file is
+// appended to in the form it has, with or without a header word. False when the file
 // cannot be opened or written.
 bool AppendRecord(const std::string& path, std::string_view from, std::string_view to, double factor);
 

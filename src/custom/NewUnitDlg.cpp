@@ -1,5 +1,6 @@
 #include "custom/NewUnitDlg.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,9 +100,19 @@ void CNewUnitDlg::OnCreateUnit() {
         case Refusal::InfiniteFactor:
             Refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
             break;
-        case Refusal::Unreadable:
-            Refuse(cannotOpen, nullptr);
+        case Refusal::Unreadable: {
+            // Say what stands in the way: a file there that cannot be read
+            // is not one that cannot be written.
+            const QFileInfo info(file);
+            if (!info.exists()) {
+                Refuse(cannotOpen, nullptr);
+            } else if (!info.isFile()) {
+                Refuse(QStringLiteral("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
+            } else {
+                Refuse(QStringLiteral("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
+            }
             break;
+        }
         case Refusal::Full:
             Refuse(QStringLiteral("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
                                   "can be shown.")

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "catalogue/Catalogue.h"
@@ -134,6 +135,8 @@ void CConverterDlg::CreateControls() {
     }
     connect(m_fromUnitList, &ui::UnitComboBox::closeUp, this, [this] { OnCloseupFromUnit(); });
     connect(m_toUnitList, &ui::UnitComboBox::closeUp, this, [this] { OnCloseupToUnit(); });
+    connect(m_fromUnitList, &ui::UnitComboBox::selChange, this, [this] { OnSelchangeFromUnit(); });
+    connect(m_toUnitList, &ui::UnitComboBox::selChange, this, [this] { OnSelchangeToUnit(); });
 
     m_valueEdit = MakeNumberEdit(m_client, "IDC_FROM_VALUE", QStringLiteral("Value"));
     du.Place(m_valueEdit, 45, 57, 66, 12);
@@ -205,9 +208,13 @@ bool CConverterDlg::OnInitDialog() {
 }
 
 void CConverterDlg::OnCloseupToUnit() {
-    const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
-    m_valueEdit->setSelection(length, -length);
-    m_valueEdit->setFocus(Qt::OtherFocusReason);
+    // Only a choice from the opened list hands over to the value edit; a
+    // user stepping through the closed list stays in it.
+    if (!m_closedListChange) {
+        const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
+        m_valueEdit->setSelection(length, -length);
+        m_valueEdit->setFocus(Qt::OtherFocusReason);
+    }
     const QString source = m_fromUnitList->GetWindowText();
     const QString target = m_toUnitList->GetWindowText();
     if (catalogue::IsCustomCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) return;
@@ -215,6 +222,16 @@ void CConverterDlg::OnCloseupToUnit() {
 }
 
 void CConverterDlg::OnCloseupFromUnit() { FillTargetUnits(); }
+
+void CConverterDlg::OnSelchangeFromUnit() {
+    const QScopedValueRollback<bool> closed(m_closedListChange, true);
+    FillTargetUnits();
+}
+
+void CConverterDlg::OnSelchangeToUnit() {
+    const QScopedValueRollback<bool> closed(m_closedListChange, true);
+    OnCloseupToUnit();
+}
 
 void CConverterDlg::OnSelchangeGroupTab() {
     ShowGroup();

@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <string>
 #include <QTimer>
 
 #include "custom/ConversionTable.h"
@@ -52,6 +53,10 @@ public:
     void FillTargetUnits();
     void OnCloseupFromUnit();
     void OnCloseupToUnit();
+    // The user stepped through a closed list (keys, typed letters, wheel):
+    // what depends on it follows, nothing else; the focus stays on the list.
+    void OnSelchangeFromUnit();
+    void OnSelchangeToUnit();
 
     // "Calculate!" and the start-up picture.
     void OnCalculate();
@@ -96,8 +101,9 @@ private:
     // The *Custom* category's part of ShowCategory: reads the custom unit
     // file and adds the custom from names to the source list.
     void ShowCustomUnits();
-    // The *Custom* category's part of FillTargetUnits for the source `source`.
-    void FillCustomTargets(const QString& source);
+    // The *Custom* category's part of FillTargetUnits for the source whose
+    // name has the bytes `source`.
+    void FillCustomTargets(const std::string& source);
 
     QWidget* m_client = nullptr;
     QMenuBar* m_menuBar = nullptr;
@@ -112,5 +118,13 @@ private:
     // True while the New dialog runs, and while the category is shown again
     // after it, so that choosing nothing new does not open it again.
     bool m_inNewUnitDialog = false;
+    // How many times the New dialog has run, so that restoring the last
+    // conversion opens it once at most.
+    int m_newUnitDialogRuns = 0;
+    // True while a closed list's change is followed up: the focus stays
+    // where it is and the New dialog does not open.
+    bool m_closedListChange = false;
+    // The options file could not be read at start-up, so it is not written.
+    bool m_optionsUnreadable = false;
     bool m_destroyed = false;
 };

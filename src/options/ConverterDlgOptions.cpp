@@ -2,6 +2,7 @@
 // conversion) at start-up, saving them when the window goes away, and the
 // "Config..." command.
 
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include "main/ConverterDlg.h"
@@ -11,8 +12,11 @@
 #include "ui/UnitComboBox.h"
 
 void CConverterDlg::LoadOptions() {
-    const optionsfile::Options options =
-        optionsfile::Interpret(optionsfile::Read(datafolder::PathOf(optionsfile::kFileName)));
+    const auto fields = optionsfile::TryRead(datafolder::PathOf(optionsfile::kFileName));
+    // A file that is there but cannot be read still holds the user's
+    // options: the first-run values taken in its place are never saved over it.
+    m_optionsUnreadable = !fields;
+    const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
     m_config.m_nDecimals = options.decimals;
     m_config.m_bSaveOptions = options.saveOptions;
     m_config.m_bRememberLast = options.rememberLast;
@@ -21,13 +25,21 @@ void CConverterDlg::LoadOptions() {
     // A selection made here raises nothing, so each level runs its own
     // follow-up, as the user's choice would: restoring *Custom* reads the
     // custom unit file like choosing it by hand.
+    // Once the category has opened the New dialog (its New entry came
+    // first), selecting the source does not open it again: by hand, too,
+    // showing *Custom* asks once.
     const auto [group, category, source, target] = *options.lastConversion;
+    const int dialogRuns = m_newUnitDialogRuns;
     m_groupTab->SetCurSel(group);
     ShowGroup();
     m_categoryTab->SetCurSel(category);
     ShowCategory();
     m_fromUnitList->SetCurSel(source);
-    FillTargetUnits();
+    {
+        const QScopedValueRollback<bool> asked(m_inNewUnitDialog,
+                                               m_inNewUnitDialog || m_newUnitDialogRuns != dialogRuns);
+        FillTargetUnits();
+    }
     m_toUnitList->SetCurSel(target);
     OnCloseupToUnit();
 }
@@ -46,7 +58,7 @@ void CConverterDlg::OnDestroy() {
     if (m_destroyed) return;
     m_destroyed = true;
     // With "Save options" off the file keeps what the last saving run wrote.
-    if (m_config.m_bSaveOptions == 0) return;
+    if (m_config.m_bSaveOptions == 0 || m_optionsUnreadable) return;
     // The positions are written whatever the remember flag says; it decides
     // only whether the next start restores them. A failed write leaves the
     // old file whole and is not reported: the program is closing.

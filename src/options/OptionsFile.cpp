@@ -34,7 +34,9 @@ Fields Parse(std::string_view text) {
     return fields;
 }
 
-Fields Read(const std::string& path) {
+Fields Read(const std::string& path) { return TryRead(path).value_or(Fields{}); }
+
+std::optional<Fields> TryRead(const std::string& path) {
     // Seven ints take at most 83 bytes as SaveOptions writes them. A bound
     // far above that leaves room for a hand-edited file's white space, and
     // keeps start-up as quick and small with a huge file (or one that never
@@ -42,7 +44,7 @@ Fields Read(const std::string& path) {
     // on past the bound.
     constexpr std::size_t kReadLimit = 4096;
     const auto content = textfile::ReadOrCreate(path, kReadLimit + 1);
-    if (!content) return Fields{};
+    if (!content) return std::nullopt;
     std::string_view text = *content;
     if (text.size() > kReadLimit) {
         // End at the last white space within the bound: a number the bound

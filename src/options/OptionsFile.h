@@ -27,6 +27,9 @@ Fields Parse(std::string_view text);
 // Parse of the file's content; every field empty when it cannot be read. A
 // missing file is created empty when its folder exists.
 Fields Read(const std::string& path);
+// The same, but nothing when the file cannot be read (it is there but may not
+// be read, or is no regular file, or the folder is missing).
+std::optional<Fields> TryRead(const std::string& path);
 
 // What start-up takes from the file. Each option that cannot be read takes
 // its first-run value below; a value that reads is used as it stands (9

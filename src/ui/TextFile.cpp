@@ -1,99 +1,160 @@
 #include "ui/TextFile.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
-
-#ifdef __unix__
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#endif
+#include <filesystem>
+#include <system_error>
 
 namespace textfile {
 namespace fs = std::filesystem;
 namespace {
 
+// Every open says O_NONBLOCK: a FIFO put where a data file belongs must not
+// hold the program up until some other process opens its other end. For a
+// regular file the flag changes nothing.
+constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
+
+// Whether `fd` is a regular file. A FIFO, a device or a folder in a data
+// file's place is never read or written.
+bool IsRegular(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 // Whether the file at `path` could be written in place, as far as its
-// permissions go; true for a file that does not exist.
+// permissions go; true for a file that does not exist. Opening it for
+// writing without truncating meets the permissions the way a write would,
+// for whoever the process acts as, and changes nothing.
 bool MayWrite(const std::string& path) {
-#ifdef __unix__
-    // Opening it for writing without truncating meets the permissions the
-    // way a write would, for whoever the process acts as, and changes
-    // nothing; without O_NONBLOCK a FIFO would wait for a reader here.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | kOpenFlags);
     if (fd >= 0) {
         ::close(fd);
         return true;
     }
     return errno == ENOENT;
-#else
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    return !fs::exists(status) || (status.permissions() & fs::perms::owner_write) != fs::perms::none;
-#endif
+}
+
+// The file a chain of symbolic links at `path` ends at (`path` itself when it
+// is no link), so that a link the user made stays a link.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        fs::path target = fs::read_symlink(path, ec);
+        if (ec) return path;
+        if (target.is_relative()) target = fs::path(path).parent_path() / target;
+        path = target.string();
+    }
+    return path;
+}
+
+// Writes the file itself, for a folder that takes no new file.
+bool WriteInPlace(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | kOpenFlags);
+    if (fd < 0) return false;
+    bool ok = IsRegular(fd) && ::ftruncate(fd, 0) == 0 && WriteAll(fd, text);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    return ok;
 }
 
 }  // namespace
 
 std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) return std::nullopt;
         std::error_code ec;
         const fs::path parent = fs::path(path).parent_path();
-        if (fs::exists(path, ec) || !fs::is_directory(parent.empty() ? fs::path(".") : parent, ec)) {
-            return std::nullopt;
-        }
-        // "ab" creates the file without touching one that appeared meanwhile.
-        if (std::FILE* created = std::fopen(path.c_str(), "ab")) std::fclose(created);
+        if (!fs::is_directory(parent.empty() ? fs::path(".") : parent, ec)) return std::nullopt;
+        // O_EXCL creates the file and never opens one that appeared meanwhile.
+        const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
+        if (created >= 0) ::close(created);
         return std::string();
+    }
+    // Looked at before opening: opening some devices does something.
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0) return std::nullopt;
+    if (!IsRegular(fd)) {
+        ::close(fd);
+        return std::nullopt;
     }
     std::string content;
     char buffer[8192];
+    bool failed = false;
     while (content.size() < maxBytes) {
-        const std::size_t got = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - content.size()), file);
-        if (got == 0) break;
-        content.append(buffer, got);
+        const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, maxBytes - content.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) failed = true;
+        if (got <= 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    ::close(fd);
     if (failed) return std::nullopt;
     return content;
 }
 
 bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text) {
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (!file) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kOpenFlags, 0666);
+    if (fd < 0) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     std::string record;
-    if (std::fseek(file, 0, SEEK_END) == 0 && std::ftell(file) == 0) record.append(prefixIfEmpty);
+    if (st.st_size == 0) record.append(prefixIfEmpty);
     record.append(text);
-    // The record is far smaller than the stream's buffer, so it reaches the
-    // file in one write at close; with the file opened for appending, another
-    // copy of the program cannot interleave with it.
-    const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-    const bool closed = std::fclose(file) == 0;
+    // One write of a record this small goes to the file's end whole; with
+    // the file opened for appending, another copy of the program cannot
+    // interleave with it.
+    const bool written = WriteAll(fd, record);
+    const bool closed = ::close(fd) == 0;
     return written && closed;
 }
 
 bool Replace(const std::string& path, std::string_view text) {
-    if (!MayWrite(path)) return false;
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-#ifdef __unix__
-    ok = ::fsync(::fileno(file)) == 0 && ok;  // the data is on disk before the rename
-#endif
-    ok = std::fclose(file) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        fs::rename(temporary, path, ec);
-        ok = !ec;
+    const std::string target = FollowLinks(path);
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return false;
+    if (exists && !S_ISREG(st.st_mode)) return false;
+    if (!MayWrite(target)) return false;
+    const std::string temporary = target + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | kOpenFlags, 0666);
+    if (fd < 0 || !IsRegular(fd)) {
+        if (fd >= 0) ::close(fd);
+        // The folder takes no new file, but the file itself may be written.
+        return exists && WriteInPlace(target, text);
     }
-    if (!ok) fs::remove(temporary, ec);
+    bool ok = true;
+    if (exists) {
+        // The new file takes the old one's owner where the process may give
+        // it, and its permission bits (set-id bits only with the owner).
+        const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
+        ok = ::fchmod(fd, st.st_mode & (owned ? 07777 : 0777)) == 0;
+    }
+    ok = ok && WriteAll(fd, text);
+    ok = ok && ::fsync(fd) == 0;  // the data is on disk before the rename
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
 

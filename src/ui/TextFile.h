@@ -1,7 +1,9 @@
 #pragma once
 // Reads (of a whole file or of its start) and whole-file writes for the two
 // small data files. Each call opens, does its work and closes; nothing keeps
-// a file open.
+// a file open. Only regular files are read or written: a FIFO, a device or a
+// folder in a data file's place counts as a file that cannot be read, and is
+// never waited on, written or replaced.
 
 #include <cstddef>
 #include <limits>
@@ -26,10 +28,13 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
 bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text);
 
 // Replaces the file whole: the text goes to a temporary file beside it, which
-// is then renamed over it. A file that may not be written (its permissions
-// refuse it) is left alone, as writing it in place would be refused: the
-// rename must not get round them. On any failure the old file is left as it
-// was.
+// is then renamed over it. A symbolic link stays a link: the file it leads
+// to is replaced. The new file keeps the old one's permission bits, and its
+// owner where the process may give it. A file that may not be written (its
+// permissions refuse it) is left alone, as writing it in place would be
+// refused: the rename must not get round them. Where the folder takes no
+// temporary file but the file may be written, it is written in place. On
+// any other failure the old file is left as it was.
 bool Replace(const std::string& path, std::string_view text);
 
 }  // namespace textfile

@@ -1,22 +1,127 @@
 #include "ui/UnitComboBox.h"
 
 #include <QAbstractItemView>
+#include <QByteArray>
 #include <QKeyEvent>
+#include <QStringDecoder>
 #include <QWheelEvent>
-
-#include "catalogue/Catalogue.h"
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace ui {
+namespace {
+
+// Windows-1252 from 0x80 to 0x9f; the five bytes it leaves undefined stand
+// for the control characters of the same value, as Windows reads them. From
+// 0xa0 on it is Latin-1, the same value as a Unicode code point.
+constexpr char16_t kCp1252High[32] = {
+    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
+};
+
+QString FromCp1252(std::string_view bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += QChar(byte >= 0x80 && byte < 0xa0 ? kCp1252High[byte - 0x80] : char16_t{byte});
+    }
+    return text;
+}
+
+// Latin letters that decompose into no base letter, spelled as they sort.
+struct Spelling {
+    char32_t letter;
+    const char* ascii;
+};
+constexpr Spelling kSpellings[] = {
+    {U'ß', "ss"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ø', "o"}, {U'ð', "d"},  {U'þ', "th"}, {U'ƒ', "f"},
+    {U'ª', "a"},  {U'º', "o"},  {U'ı', "i"},  {U'ł', "l"}, {U'đ', "d"},  {U'ħ', "h"},  {U'ŧ', "t"},
+};
+
+// The sort key of a text: one primary unit per sorting letter, and beside it
+// what sets an accented letter after its base letter when all else is equal.
+// For ASCII the primary unit is the byte with its case folded, and the
+// secondary one 0, so ASCII names keep plain folded byte order.
+struct SortKey {
+    std::vector<std::uint64_t> primary;
+    std::vector<char32_t> secondary;
+};
+
+constexpr std::uint64_t Unit(char32_t c) { return std::uint64_t{c} << 32; }
+
+SortKey KeyOf(const QString& text) {
+    SortKey key;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            const char32_t lower = c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+            key.primary.push_back(Unit(lower));
+            key.secondary.push_back(0);
+            continue;
+        }
+        if (!QChar::isLetter(c)) {
+            // After every ASCII character, in code point order.
+            key.primary.push_back(Unit(0x80) + c);
+            key.secondary.push_back(c);
+            continue;
+        }
+        const char32_t lower = QChar::toLower(c);
+        const char* spelled = nullptr;
+        for (const auto& s : kSpellings) {
+            if (s.letter == lower) spelled = s.ascii;
+        }
+        char32_t base = 0;
+        if (!spelled) {
+            const QString parts = QChar::decomposition(lower);
+            const char32_t first = parts.isEmpty() ? 0 : parts.at(0).unicode();
+            if (first >= U'a' && first <= U'z') base = first;
+        }
+        if (spelled) {
+            for (const char* p = spelled; *p; ++p) {
+                key.primary.push_back(Unit(static_cast<char32_t>(*p)));
+                key.secondary.push_back(c);
+            }
+        } else if (base != 0) {
+            key.primary.push_back(Unit(base));
+            key.secondary.push_back(c);
+        } else {
+            // A letter of another script: after y, before z.
+            key.primary.push_back(Unit(U'y') + 1 + lower);
+            key.secondary.push_back(c);
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+QString DisplayName(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!utf8.hasError()) return text;
+    return FromCp1252(bytes);
+}
+
+bool DisplayLess(const QString& a, const QString& b) {
+    const SortKey ka = KeyOf(a);
+    const SortKey kb = KeyOf(b);
+    if (ka.primary != kb.primary) return ka.primary < kb.primary;
+    return ka.secondary < kb.secondary;
+}
 
 UnitComboBox::UnitComboBox(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
-int UnitComboBox::AddString(const QString& name) {
-    const std::string key = name.toStdString();
+int UnitComboBox::AddString(const QString& name) { return AddBytes(name.toStdString()); }
+
+int UnitComboBox::AddBytes(std::string_view name) {
+    const QString text = DisplayName(name);
     int position = count();
     for (int i = 0; i < count(); ++i) {
-        if (catalogue::NameLessNoCase(key, itemText(i).toStdString())) {
+        if (DisplayLess(text, itemText(i))) {
             position = i;
             break;
         }
@@ -24,7 +129,7 @@ int UnitComboBox::AddString(const QString& name) {
     const int selected = currentIndex();
     // Inserting into an empty combo box would select the new entry.
     const QSignalBlocker quiet(this);
-    insertItem(position, name);
+    insertItem(position, text, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     if (selected < 0) setCurrentIndex(-1);
     return position;
 }
@@ -41,6 +146,11 @@ void UnitComboBox::SetCurSel(int index) {
 
 QString UnitComboBox::GetWindowText() const {
     return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
+}
+
+std::string UnitComboBox::GetWindowBytes() const {
+    if (currentIndex() < 0) return std::string();
+    return currentData().toByteArray().toStdString();
 }
 
 void UnitComboBox::showPopup() {
@@ -71,7 +181,7 @@ void UnitComboBox::wheelEvent(QWheelEvent* event) {
 
 void UnitComboBox::EmitIfChangedFrom(int before) {
     // A change made while the popup is open closes up through hidePopup.
-    if (currentIndex() != before && !(view() && view()->isVisible())) emit closeUp();
+    if (currentIndex() != before && !(view() && view()->isVisible())) emit selChange();
 }
 
 }  // namespace ui

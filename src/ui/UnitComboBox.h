@@ -2,12 +2,31 @@
 // A sorted drop-down list of unit names. Added names go to their sorted place
 // (ascending, ignoring case); selections made by the program raise nothing.
 // Only the user reaches the owner: closeUp() is emitted (queued) when the
-// list's popup closes, chosen or not, and (at once) when the user changes the selection of the closed
-// list with the keyboard or the mouse wheel.
+// list's popup closes, chosen or not; selChange() is emitted (at once) when
+// the user changes the selection of the closed list with the keyboard (arrow
+// keys, Home, End, typed letters) or the mouse wheel.
+//
+// Each entry keeps the bytes of its name as they came (a custom unit file
+// may hold names in any 8-bit encoding); lookups compare those bytes, and the
+// list shows them as UTF-8 or, when they are not, as Windows' Western code
+// page (1252) reads them.
 
 #include <QComboBox>
+#include <string>
+#include <string_view>
 
 namespace ui {
+
+// How a name's bytes are shown: as UTF-8 when they are valid UTF-8,
+// otherwise each byte as Windows-1252 reads it.
+QString DisplayName(std::string_view bytes);
+// The order of the lists, on the texts shown: ascending and ignoring case,
+// exactly as plain byte order with ASCII case folded for ASCII names. A
+// Latin letter with an accent sorts with its base letter (after it when the
+// rest is equal); a letter of another script sorts after the letters a to y
+// and before z, so every name beginning with a letter comes before the
+// *Custom* category's "z--New Custom--z" unless it begins with z itself.
+bool DisplayLess(const QString& a, const QString& b);
 
 class UnitComboBox : public QComboBox {
     Q_OBJECT
@@ -17,18 +36,23 @@ public:
     // Inserts `name` at its sorted place (after equal names) and returns that
     // position. Never changes the selection.
     int AddString(const QString& name);
+    // The same for a name given as bytes, which the entry keeps.
+    int AddBytes(std::string_view name);
     void ResetContent();
     // Selects position `index`; -1 or a position past the end selects nothing.
     void SetCurSel(int index);
     int GetCurSel() const { return currentIndex(); }
     // The selected entry's text, or an empty text when nothing is selected.
     QString GetWindowText() const;
+    // The selected entry's own bytes, or nothing when nothing is selected.
+    std::string GetWindowBytes() const;
 
     void showPopup() override;
     void hidePopup() override;
 
 signals:
     void closeUp();
+    void selChange();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

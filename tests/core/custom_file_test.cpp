@@ -104,6 +104,61 @@ TEST(CustomFileParse, ReadsRecordsAsAStreamExtractsWordsAndNumbers) {
     }
 }
 
+// Without a header word a file reads from its first word, when its words
+// are whole records from there on and not a header word followed by them.
+TEST(CustomFileParse, AFileWithoutAHeaderWordReadsFromItsFirstWord) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<Record> records;
+        bool unread;
+        bool headed;
+    };
+    const Case cases[] = {
+        {"as the writer appends", "\r\nFurlongs Meters 201.168\r\nSpans Inches 9",
+         {{"Furlongs", "Meters", 201.168}, {"Spans", "Inches", 9}}, false, false},
+        {"one record, LF", "Foo Bar 2\n", {{"Foo", "Bar", 2}}, false, false},
+        {"a number as a name", "1 2 3", {{"1", "2", 3}}, false, false},
+        {"exponent form", "A B 1e-007", {{"A", "B", 1e-7}}, false, false},
+        // Whole records after a header word stay read that way.
+        {"header then records", "Mirvane\r\nFoo Bar 2", {{"Foo", "Bar", 2}}, false, true},
+        {"a number's tail makes the header form whole", "A B 1 2x C 3", {{"B", "1", 2}, {"x", "C", 3}}, false,
+         true},
+        // Anything else is read as before, with a header word.
+        {"a word where the number goes", "Foo Bar Baz", {}, true, true},
+        {"a number with a tail", "Foo Bar 2x Baz Qux 3", {}, true, true},
+        {"a record cut short", "Foo Bar 2 Baz Qux", {}, true, true},
+        {"a word too many", "Foo Bar 2 Baz", {}, true, true},
+    };
+    for (const auto& c : cases) {
+        const auto contents = customfile::Parse(c.text);
+        EXPECT_EQ(contents.records, c.records) << c.name;
+        EXPECT_EQ(contents.unread, c.unread) << c.name;
+        EXPECT_EQ(contents.headed, c.headed) << c.name;
+    }
+    // Twenty records without a header: the first fourteen read.
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "\r\nU" + FormatInt(i) + " T" + FormatInt(i) + " " + FormatInt(i + 1);
+    const auto contents = customfile::Parse(twenty);
+    ASSERT_EQ(contents.records.size(), 14u);
+    EXPECT_EQ(contents.records[0], (Record{"U0", "T0", 1}));
+    EXPECT_EQ(contents.records[13], (Record{"U13", "T13", 14}));
+    EXPECT_TRUE(contents.unread);
+}
+
+TEST_F(CustomFileTest, AFileWithoutAHeaderWordTakesRecordsInTheSameForm) {
+    const std::string before = "\r\nFurlongs Meters 201.168\r\nSpans Inches 9";
+    Write(before);
+    EXPECT_FALSE(customfile::CheckFile(customfile::ReadText(Path()), "Cubits"));
+    EXPECT_TRUE(customfile::AppendRecord(Path(), "Cubits", "Meters", 0.4572));
+    EXPECT_EQ(Read(), before + "\r\nCubits Meters 0.4572");
+    CConversionTable table;
+    EXPECT_EQ(table.LoadCustomUnits(Path()), 3);
+    EXPECT_EQ(table.FromName(0), "Furlongs");
+    EXPECT_EQ(table.FromName(2), "Cubits");
+    EXPECT_EQ(table.SlotFactor(2), 0.4572);
+}
+
 TEST_F(CustomFileTest, TwentyRecordsFillSlotsZeroToThirteen) {
     Write(Records(20));
     CConversionTable table;
@@ -214,7 +269,10 @@ TEST(CustomFileCheck, RefusesRecordsThatWouldNotReadBackOrCouldNeverBeChosen) {
         {"fourteen records", Records(14), "Foo", "Bar", 2, Refusal::Full},
         {"twenty records", Records(20), "Foo", "Bar", 2, Refusal::Full},
         {"record that does not read", "H\r\nFoo Bar x", "Baz", "Qux", 2, Refusal::UnreadRecords},
-        {"no header word", "\r\nFoo Bar 2", "Baz", "Qux", 2, Refusal::UnreadRecords},
+        {"no header word", "\r\nFoo Bar 2", "Baz", "Qux", 2, std::nullopt},
+        {"no header word, from name taken", "\r\nFoo Bar 2", "Foo", "Qux", 2, Refusal::DuplicateFrom},
+        {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2,
+         Refusal::UnreadRecords},
         {"from name taken", "H\r\nFoo Bar 2\r\nBaz Qux 3", "Baz", "Other", 2, Refusal::DuplicateFrom},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "custom/ConversionTable.h"
 
@@ -34,6 +35,29 @@ TEST(RoundToPlaces, KeepsTheSignOfAResultThatRoundsToZero) {
     EXPECT_FALSE(std::signbit(CConversionTable::RoundToPlaces(0.0004, 3)));
     // Negative zero itself takes the non-negative branch and comes out positive.
     EXPECT_FALSE(std::signbit(CConversionTable::RoundToPlaces(-0.0, 2)));
+}
+
+// Places from a hand-edited options file are used as they stand. Where the
+// scaling by ten to their power overflows, the value comes back as it was,
+// never as an infinity or not-a-number; where a negative power underflows,
+// it rounds to zero.
+TEST(RoundToPlaces, SoManyPlacesThatTheScalingOverflowsLeaveTheValue) {
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const RoundCase cases[] = {
+        {1.5, 400, 1.5},          {-2.0 / 3, 400, -2.0 / 3}, {98.60000000000001, 400, 98.60000000000001},
+        {1.5, most, 1.5},         {-1e-300, most, -1e-300}, {1e10, 300, 1e10},
+        {-4.54, 308, -4.54},      {1e300, 10, 1e300},       {0.0, 400, 0.0},
+        {5.0, -400, 0.0},         {123.0, least, 0.0},
+    };
+    for (const auto& c : cases) {
+        const double rounded = CConversionTable::RoundToPlaces(c.value, c.places);
+        EXPECT_EQ(rounded, c.expected) << c.value << " at " << c.places << " places";
+    }
+    EXPECT_TRUE(std::signbit(CConversionTable::RoundToPlaces(-5.0, -400)));
+    // Just below the overflow the routine still rounds, with a double's precision.
+    EXPECT_DOUBLE_EQ(CConversionTable::RoundToPlaces(1.5, 300), 1.5);
+    EXPECT_DOUBLE_EQ(CConversionTable::RoundToPlaces(0.1, 306), 0.1);
 }
 
 }  // namespace

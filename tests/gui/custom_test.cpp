@@ -283,3 +283,128 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stepping onto the New entry of the closed source list opens nothing; the
+// targets empty and the factor stays. Opening the list (F4 or Alt+Down) and
+// choosing it opens the New dialog.
+TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
+    WriteFile(kFile, "Mirvane\r\nFoo Bar 2\r\nGoo Gar 3");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Goo"), kNew};
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Down);
+    ExpectShown(sources, QStringLiteral("Goo"), {QStringLiteral("Gar")}, 3, "Down");
+    QTest::keyClick(from, Qt::Key_Down);
+    ExpectShown(sources, kNew, {}, 3, "Down onto the New entry");
+    QTest::keyClick(from, Qt::Key_Home);
+    ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "Home");
+    QTest::keyClick(from, Qt::Key_End);
+    ExpectShown(sources, kNew, {}, 2, "End");
+    QTest::keyClicks(from, QStringLiteral("z"));
+    const QPoint centre = from->rect().center();
+    QWheelEvent up(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(from, &up);
+    ExpectShown(sources, QStringLiteral("Goo"), {QStringLiteral("Gar")}, 3, "wheel");
+    QWheelEvent down(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(from, &down);
+    ExpectShown(sources, kNew, {}, 3, "wheel onto the New entry");
+    QTest::qWait(30);
+    EXPECT_EQ(m_unexpected.Count(), 0);
+    EXPECT_EQ(dlg->focusWidget(), from);
+
+    // From the keyboard, the opened list chooses it.
+    for (const auto& open : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+        QTest::keyClick(from, Qt::Key_Home);
+        ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+        QTest::keyClick(from, open.key(), open.keyboardModifiers());
+        ASSERT_TRUE(from->view()->isVisible());
+        QTest::keyClick(from->view(), Qt::Key_End);
+        QTest::keyClick(from->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(m_modalAnswered);
+        QTest::qWait(30);
+        EXPECT_EQ(m_unexpected.Count(), 0);
+        ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "after the dialog");
+    }
+}
+
+// A file without the header word, as the New dialog's writer has always
+// written it or as a user types it, shows all its units, and Create appends
+// to it in the same form.
+TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) {
+    const std::string before = "\r\nFurlongs Meters 201.168\r\nSpans Inches 9";
+    WriteFile(kFile, before);
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
+                {QStringLiteral("Meters")}, 201.168, "shown");
+    ChooseInList(from, QStringLiteral("Spans"));
+    EXPECT_EQ(dlg->m_table.m_factor, 9);
+
+    ExpectNewDialog([](CNewUnitDlg* newUnit) {
+        Create(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
+    });
+    ChooseInList(from, kNew);
+    EXPECT_TRUE(m_modalAnswered);
+    QTest::qWait(30);
+    EXPECT_EQ(m_unexpected.Count(), 0);
+    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ReadFile(kFile), before + "\r\nCubits Meters 0.4572");
+    ExpectShown({QStringLiteral("Cubits"), QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew},
+                QStringLiteral("Cubits"), {QStringLiteral("Meters")}, 0.4572, "after Create");
+}
+
+// Names are told apart by their bytes: a name in the Windows code page and
+// the same name in UTF-8 show alike, yet each offers its own target. Bytes
+// that are not UTF-8 show as that code page reads them, and a name beginning
+// with an accented letter sorts among the letters, before the New entry.
+TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
+    const QString carres = QString::fromUtf8("carr\xc3\xa9s");
+    const QString esta = QString::fromUtf8("\xc3\x89sta");
+    WriteFile(kFile, "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
+                     "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    // An accent sorts after the plain letter and its kinds among themselves
+    // in code order: è before é.
+    const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres, QStringLiteral("eclair"), esta,
+                              QStringLiteral("Euro"), QString::fromUtf8("\xc5\x92uvre"), kNew,
+                              QStringLiteral("zebra")};
+    ExpectShown(sources, sources[0], {QStringLiteral("C")}, 4, "shown");
+    struct Case {
+        int index;
+        const char* target;
+        double factor;
+    };
+    for (const Case& c : {Case{2, "B", 3}, Case{1, "A", 2}, Case{0, "C", 4}, Case{4, "E", 6}, Case{6, "H", 9}}) {
+        ChooseAt(from, c.index);
+        ExpectShown(sources, sources[c.index], {QLatin1String(c.target)}, c.factor, c.target);
+    }
+    // "Calculate!" names the unit as shown.
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
+    EXPECT_EQ(dlg->m_fromLabel, QString::fromUtf8("\xc5\x92uvre"));
+
+    // The only unit begins with an accented letter: it comes first, and the
+    // New dialog does not open.
+    WriteFile(kFile, "Mirvane\r\n\xc9sta Otra 2");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    ExpectShown({esta, kNew}, esta, {QStringLiteral("Otra")}, 2, "only unit");
+    QTest::qWait(30);
+    EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
+}  // namespace

@@ -12,7 +12,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -20,6 +25,7 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +43,8 @@ const std::string kCustomFile = "data/custom.qd";
 const QString kNew = QStringLiteral("z--New Custom--z");
 const QString kCannotOpen =
     QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be opened for writing.");
+const QString kCannotRead = QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be read.");
+const QString kNotRegular = QStringLiteral("Cannot save the unit: \"data/custom.qd\" is not a regular file.");
 const QString kUnreadRecord = QStringLiteral(
     "Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no unit after it "
     "would be shown.");
@@ -280,8 +288,8 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     ShowCustom(*dlg);
     const QString nuls = QString(2, QChar(0));
     const QString controls = QString::fromLatin1("\x01\x02", 2);
-    // A byte that is no UTF-8 shows as the replacement character.
-    const QString latin1 = QString::fromUtf8("K\xef\xbf\xbdlte");
+    // A name that is no UTF-8 shows as the Windows code page reads it.
+    const QString latin1 = QString::fromUtf8("K\xc3\xa4lte");
     EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{nuls, controls, latin1, kNew}));
     struct Case {
         QString source;
@@ -343,17 +351,20 @@ TEST_F(HostileFilesTest, AnOptionsFileWithoutPermissionsIsNotWrittenOver) {
 }
 
 // A custom unit file the user may not read lists no unit, so the New dialog
-// opens at once; one they may only read lists its units. Create names the
-// file it cannot append to, and the file stays as it was.
+// opens at once, and Create says the file cannot be read; one they may only
+// read lists its units, and Create names the file it cannot append to. The
+// file stays as it was.
 TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
     struct Case {
         const char* name;
         mode_t mode;
         QStringList sources;
         int dialogsAtOnce;
+        QString message;
     };
     const std::string content = "Mirvane\r\nFoo Bar 2";
-    const Case cases[] = {{"unreadable", 0000, {kNew}, 1}, {"read-only", 0444, {QStringLiteral("Foo"), kNew}, 0}};
+    const Case cases[] = {{"unreadable", 0000, {kNew}, 1, kCannotRead},
+                          {"read-only", 0444, {QStringLiteral("Foo"), kNew}, 0, kCannotOpen}};
     OpenToNobody(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -375,7 +386,7 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
             EXPECT_EQ(Items(dlg->m_fromUnitList), c.sources);
             dlg->hide();
         }
-        EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
+        EXPECT_EQ(MessageTexts(), QStringList{c.message});
         ExpectFile(kCustomFile, content);
         ExpectMode(kCustomFile, c.mode);
         QFile::remove(QString::fromStdString(Path(kCustomFile)));
@@ -453,6 +464,210 @@ TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
     EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
     ExpectFile("data", content);
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("data")});
+}
+
+// Saving the options keeps the file the user has: a link stays a link and
+// its target gets the options, and the file keeps its permission bits and
+// its owner. Nothing else appears in the folder.
+TEST_F(HostileFilesTest, SavingTheOptionsKeepsTheLinkModeAndOwnerTheFileHas) {
+    struct Case {
+        const char* name;
+        bool link;
+        mode_t mode;
+        bool nobodysFile;
+    };
+    const Case cases[] = {
+        {"0600", false, 0600, false},
+        {"0640 of another user", false, 0640, true},
+        {"0644", false, 0644, false},
+        {"link to a 0600 file", true, 0600, false},
+        {"link to a 0640 file of another user", true, 0640, true},
+    };
+    // Remember off, so that closing at start-up's Length writes other positions.
+    const std::string before = "4 1 0 1 1 3 0";
+    const std::string after = "4 1 0 0 0 0 0";
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("elsewhere")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(Path(kOptionsFile)));
+        const std::string file = c.link ? "elsewhere/config.qd" : kOptionsFile;
+        WriteFile(file, before);
+        if (c.link) {
+            ASSERT_EQ(::symlink("../elsewhere/config.qd", Path(kOptionsFile).c_str()), 0);
+        }
+        ASSERT_EQ(::chmod(Path(file).c_str(), c.mode), 0);
+        if (c.nobodysFile) {
+            ASSERT_EQ(::chown(Path(file).c_str(), ActingAsNobody::kUid, ActingAsNobody::kGid), 0);
+        }
+        auto dlg = Start();
+        ExpectOptions(*dlg, 4, 1, 0);
+        Close(*dlg);
+        ExpectFile(file, after);
+        ExpectMode(file, c.mode);
+        struct stat st {};
+        ASSERT_EQ(::lstat(Path(kOptionsFile).c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), c.link);
+        ASSERT_EQ(::stat(Path(file).c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.nobodysFile ? ActingAsNobody::kUid : 0u);
+        EXPECT_EQ(st.st_gid, c.nobodysFile ? ActingAsNobody::kGid : 0u);
+        EXPECT_EQ(DataEntries(), QStringList{QStringLiteral("config.qd")});
+        EXPECT_EQ(QDir(QStringLiteral("elsewhere")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  c.link ? QStringList{QStringLiteral("config.qd")} : QStringList{});
+        QFile::remove(QString::fromStdString(Path(file)));
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// A data folder that takes no new file, holding an options file the user may
+// write: the options are written into the file itself.
+TEST_F(HostileFilesTest, AReadOnlyFolderWithAWritableOptionsFileGetsTheOptionsInPlace) {
+    OpenToNobody(false);
+    WriteFile(kOptionsFile, "4 1 0 1 1 3 0");
+    ASSERT_EQ(::chown(Path(kOptionsFile).c_str(), ActingAsNobody::kUid, ActingAsNobody::kGid), 0);
+    ASSERT_EQ(::chmod(Path(kOptionsFile).c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(Path("data").c_str(), 0555), 0);
+    {
+        ActingAsNobody nobody;
+        ASSERT_TRUE(ActingAsNobody::InEffect());
+        ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
+        auto dlg = Start();
+        ExpectOptions(*dlg, 4, 1, 0);
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        Close(*dlg);
+    }
+    ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
+    ExpectFile(kOptionsFile, "4 1 0 1 0 0 0");
+    ExpectMode(kOptionsFile, 0640);
+    EXPECT_EQ(DataEntries(), QStringList{QStringLiteral("config.qd")});
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// An options file the user may write but not read gives a first run's
+// options, and is not written over with them: what it holds is theirs.
+TEST_F(HostileFilesTest, AnOptionsFileThatCannotBeReadIsNeverWrittenOver) {
+    OpenToNobody(true);
+    const std::string content = "4 1 0 1 1 3 0";
+    WriteFile(kOptionsFile, content);
+    ASSERT_EQ(::chown(Path(kOptionsFile).c_str(), ActingAsNobody::kUid, ActingAsNobody::kGid), 0);
+    ASSERT_EQ(::chmod(Path(kOptionsFile).c_str(), 0200), 0);
+    {
+        ActingAsNobody nobody;
+        ASSERT_TRUE(ActingAsNobody::InEffect());
+        ASSERT_FALSE(CanOpen(kOptionsFile, "rb"));
+        ASSERT_TRUE(CanOpen(kOptionsFile, "ab"));
+        auto dlg = Start();
+        ExpectOptions(*dlg, 2, 1, 1);
+        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        Close(*dlg);
+    }
+    ExpectFile(kOptionsFile, content);
+    ExpectMode(kOptionsFile, 0200);
+    EXPECT_EQ(DataEntries(), QStringList{QStringLiteral("config.qd")});
+    EXPECT_TRUE(m_messages.empty());
+}
+
+// While it lives, opens the writing end of each FIFO that a reader has been
+// waiting on for seconds, so that a start-up that blocks fails the test
+// instead of hanging it.
+class FifoRescue {
+public:
+    explicit FifoRescue(std::vector<std::string> paths) : m_paths(std::move(paths)) {
+        m_thread = std::thread([this] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (!m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_stop; })) {
+                for (const auto& path : m_paths) {
+                    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ++m_rescues;
+                        ::close(fd);
+                    }
+                }
+            }
+        });
+    }
+    ~FifoRescue() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    int Rescues() {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rescues;
+    }
+
+private:
+    std::vector<std::string> m_paths;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_stop = false;
+    int m_rescues = 0;
+    std::thread m_thread;
+};
+
+// A FIFO, a folder or a device where a data file belongs is neither read
+// nor written: start-up does not wait on it, it reads as a file that cannot
+// be read, Create says it is no regular file, and it is never replaced.
+TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
+    enum class Kind { Fifo, Folder, Device };
+    struct Case {
+        const char* name;
+        std::string file;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"options FIFO", kOptionsFile, Kind::Fifo},     {"custom FIFO", kCustomFile, Kind::Fifo},
+        {"options folder", kOptionsFile, Kind::Folder}, {"custom folder", kCustomFile, Kind::Folder},
+        {"options device", kOptionsFile, Kind::Device}, {"custom device", kCustomFile, Kind::Device},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        for (const auto& file : {kOptionsFile, kCustomFile}) {
+            QFile::remove(QString::fromStdString(Path(file)));
+            QDir().rmdir(QString::fromStdString(Path(file)));
+        }
+        const std::string other = c.file == kOptionsFile ? kCustomFile : kOptionsFile;
+        WriteFile(other, other == kOptionsFile ? "3 1 0 0 0 0 0" : "Mirvane\r\nFoo Bar 2");
+        switch (c.kind) {
+        case Kind::Fifo: ASSERT_EQ(::mkfifo(Path(c.file).c_str(), 0644), 0); break;
+        case Kind::Folder: ASSERT_EQ(::mkdir(Path(c.file).c_str(), 0755), 0); break;
+        case Kind::Device: ASSERT_EQ(::symlink("/dev/zero", Path(c.file).c_str()), 0); break;
+        }
+        const QStringList entries = DataEntries();
+        FifoRescue rescue({Path(c.file)});
+        NewDialogAnswerer answerer;
+        auto dlg = Start();
+        if (c.file == kOptionsFile) {
+            ExpectOptions(*dlg, 2, 1, 1);
+        } else {
+            ExpectOptions(*dlg, 3, 1, 0);
+        }
+        ShowCustom(*dlg);
+        if (c.file == kCustomFile) {
+            // No unit reads, so the New dialog opens at once, and Create is refused.
+            EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
+            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.LeftOpen(), 1);
+            EXPECT_EQ(MessageTexts(), QStringList{kNotRegular});
+        } else {
+            EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{QStringLiteral("Foo"), kNew}));
+            EXPECT_EQ(answerer.Opened(), 0);
+        }
+        Close(*dlg);
+        EXPECT_EQ(rescue.Rescues(), 0) << "start-up waited on the FIFO";
+        struct stat st {};
+        ASSERT_EQ(::lstat(Path(c.file).c_str(), &st), 0);
+        switch (c.kind) {
+        case Kind::Fifo: EXPECT_TRUE(S_ISFIFO(st.st_mode)); break;
+        case Kind::Folder: EXPECT_TRUE(S_ISDIR(st.st_mode)); break;
+        case Kind::Device: EXPECT_TRUE(S_ISLNK(st.st_mode)); break;
+        }
+        EXPECT_EQ(DataEntries(), entries);
+        if (other == kCustomFile) ExpectFile(other, "Mirvane\r\nFoo Bar 2");
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -191,31 +192,101 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
 }
 
-// A closed list changed with the keyboard or the wheel behaves as if chosen
-// from its popup: the targets and the factor follow the new source.
-TEST_F(MainWindowTest, KeyboardAndWheelChangesOfAClosedListCloseItUp) {
+// A closed list stepped through with the keyboard or the wheel refreshes
+// what depends on it and nothing else: the focus stays on the list, step
+// after step, and the value edit keeps its text and selection.
+TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
+    value->setText(QStringLiteral("123456789012"));
+    value->setSelection(2, 3);
+    auto expectUntouchedValue = [this](const char* step) {
+        EXPECT_EQ(value->text(), QStringLiteral("123456789012")) << step;
+        EXPECT_EQ(value->selectedText(), QStringLiteral("345")) << step;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* source;
+        QStringList targets;
+        double factor;
+    };
+    auto wheel = [this](int delta) {
+        const QPoint centre = from->rect().center();
+        QWheelEvent event(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(from, &event);
+    };
+    const QStringList feetTargets{"Centimeters", "Inches", "Meters"};
+    const Step steps[] = {
+        {"Down", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Degrees (arc)", {"Radians"}, 0.017453292},
+        {"Down again", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Feet", feetTargets, 30.4800613},
+        {"Down a third time", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Inches", {"Centimeters", "Feet"},
+         2.54000508},
+        {"End", [this] { QTest::keyClick(from, Qt::Key_End); }, "Revolutions", {"Radians"}, 6.283185},
+        {"Up", [this] { QTest::keyClick(from, Qt::Key_Up); }, "Radians", {"Degrees (arc)"}, 57.29578},
+        {"Home", [this] { QTest::keyClick(from, Qt::Key_Home); }, "Centimeters", {"Feet", "Inches"}, 0.0328083},
+        // Typed letters search across several letters, as in any list.
+        {"typed Mi", [this] { QTest::keyClicks(from, QStringLiteral("Mi")); }, "Miles",
+         {"Feet", "Kilometers", "Meters", "Nautical miles"}, 5280.0},
+        {"wheel up", [&wheel] { wheel(120); }, "Meters", {"Feet", "Inches", "Yards"}, 3.280833},
+        {"wheel down twice", [&wheel] { wheel(-120); wheel(-120); }, "Radians", {"Degrees (arc)"}, 57.29578},
+    };
     from->setFocus();
-    QTest::keyClick(from, Qt::Key_Down);
-    ASSERT_EQ(from->currentText(), QStringLiteral("Degrees (arc)"));
-    EXPECT_EQ(Items(to), QStringList{QStringLiteral("Radians")});
-    EXPECT_EQ(dlg->m_table.m_factor, 0.017453292);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(from->currentText(), QLatin1String(step.source));
+        EXPECT_EQ(Items(to), step.targets);
+        EXPECT_EQ(to->currentIndex(), 0);
+        EXPECT_EQ(dlg->m_table.m_factor, step.factor);
+        EXPECT_EQ(dlg->focusWidget(), from);
+        EXPECT_FALSE(from->view()->isVisible());
+        expectUntouchedValue(step.name);
+    }
 
-    const QPoint centre = from->rect().center();
-    QWheelEvent wheel(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(from, &wheel);
-    ASSERT_EQ(from->currentText(), QStringLiteral("Feet"));
+    // The target list takes its factor and keeps the focus too.
+    ChooseInList(from, QStringLiteral("Feet"));
+    value->setText(QStringLiteral("123456789012"));
+    value->setSelection(2, 3);
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_Down);
+    EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
+    EXPECT_EQ(dlg->m_table.m_factor, 12.0);
+    QTest::keyClick(to, Qt::Key_End);
+    EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
+    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    QTest::keyClicks(to, QStringLiteral("Ce"));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
     EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+    const QPoint centre = to->rect().center();
+    QWheelEvent down(centre, to->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(to, &down);
+    EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
+    EXPECT_EQ(dlg->m_table.m_factor, 12.0);
+    EXPECT_EQ(dlg->focusWidget(), to);
+    expectUntouchedValue("target list");
 
-    to->setFocus();
-    QTest::keyClick(to, Qt::Key_End);
-    ASSERT_EQ(to->currentText(), QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    // The opened list still hands over to the value edit: F4 or Alt+Down
+    // opens it, Enter chooses.
+    for (const auto& open : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+        to->setFocus();
+        QTest::keyClick(to, open.key(), open.keyboardModifiers());
+        ASSERT_TRUE(to->view()->isVisible());
+        QTest::keyClick(to->view(), Qt::Key_Down);
+        QTest::keyClick(to->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
+        EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+        EXPECT_EQ(dlg->focusWidget(), value);
+        EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
+        ChooseInList(from, QStringLiteral("Feet"));
+        QTest::keyClick(to, Qt::Key_Down);
+    }
+
     Calculate(QStringLiteral("10"));
     EXPECT_EQ(fromLabel->text(), QStringLiteral("Feet"));
-    EXPECT_EQ(toLabel->text(), QStringLiteral("Meters"));
-    EXPECT_EQ(result->text(), QStringLiteral("3.05"));
+    EXPECT_EQ(toLabel->text(), QStringLiteral("Inches"));
+    EXPECT_EQ(result->text(), QStringLiteral("120"));
 }
 
 TEST_F(MainWindowTest, CalculateMultipliesRoundsAndNamesTheUnits) {

@@ -318,9 +318,11 @@ TEST_F(NewUnitTest, CreateRefusesRecordsThatWouldBeLost) {
 }
 
 TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
-    const QString cannot =
+    const QString cannotOpen =
         QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be opened for writing.");
+    const QString notAFile = QStringLiteral("Cannot save the unit: \"data/custom.qd\" is not a regular file.");
     for (const bool folderMissing : {true, false}) {
+        const QString cannot = folderMissing ? cannotOpen : notAFile;
         m_messages.clear();
         QDir().rmdir(QStringLiteral("data/custom.qd"));
         QDir().rmdir(QStringLiteral("data"));

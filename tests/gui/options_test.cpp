@@ -546,6 +546,39 @@ TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
     dlg->hide();
 }
 
+// A last conversion on *Custom*'s New entry opens the New dialog once at
+// start-up, whether the category put the New entry first or the restored
+// source position lands on it; one that lands elsewhere opens none.
+TEST_F(OptionsTest, RestoringOntoTheNewEntryOpensTheNewDialogOnce) {
+    struct Case {
+        const char* name;
+        const char* options;
+        const char* custom;
+        int dialogs;
+        int target;
+    };
+    // After the dialog the category is shown again, its first entry selected.
+    const Case cases[] = {
+        {"empty file, nothing selected after", "2 1 1 2 2 0 -1", "", 1, -1},
+        {"empty file, its first target", "2 1 1 2 2 0 0", "", 1, -1},
+        {"header only", "2 1 1 2 2 0 0", "Mirvane", 1, -1},
+        {"a unit first, the New entry restored", "2 1 1 2 2 1 0", "Mirvane\r\nFoo Bar 2", 1, 0},
+        {"a unit restored", "2 1 1 2 2 0 0", "Mirvane\r\nFoo Bar 2", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(kOptionsFile, c.options);
+        WriteFile("data/custom.qd", c.custom);
+        ModalWatchdog watchdog;
+        const auto dlg = Start();
+        QTest::qWait(30);
+        EXPECT_EQ(watchdog.Count(), c.dialogs);
+        ExpectConversion(*dlg, 2, 2, 0, c.target);
+        dlg->hide();
+    }
+    EXPECT_TRUE(m_messages.empty());
+}
+
 TEST_F(OptionsTest, AFailedWriteIsSilentAndLeavesTheOldFileWhole) {
     // The data folder goes away during the run.
     WriteFile(kOptionsFile, "3 1 1 0 1 2 0");

@@ -456,6 +456,32 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
     dlg->hide();
 }
 
+// Places so many that the rounding's scaling overflows leave every result
+// unrounded: a number, which the next "Calculate!" reads back without a word.
+TEST_F(OptionsTest, SoManyPlacesThatTheScalingOverflowsShowTheResultUnrounded) {
+    for (const char* places : {"300", "400", "2147483647"}) {
+        SCOPED_TRACE(places);
+        m_messages.clear();
+        WriteFile(kOptionsFile, std::string(places) + " 1 0 0 0 0 0");
+        const auto dlg = Start();
+        auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
+        auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_TO_VALUE"));
+        auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE"));
+        ASSERT_TRUE(value && result && calculate);
+        // Start-up's pair, Centimeters to Feet.
+        value->setText(QStringLiteral("1e10"));
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        EXPECT_EQ(result->text(), QStringLiteral("328083000"));
+        value->setText(QStringLiteral("0.1"));
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        EXPECT_EQ(result->text(), QStringLiteral("0.00328083"));
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        EXPECT_EQ(result->text(), QStringLiteral("0.00328083"));
+        EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+        dlg->hide();
+    }
+}
+
 TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
     WriteFile(kOptionsFile, "2 1 5 1 0 2 0");
     const auto dlg = Start();

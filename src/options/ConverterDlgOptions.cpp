@@ -2,6 +2,7 @@
 // conversion) at start-up, saving them when the window goes away, and the
 // "Config..." command.
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QWindow>
 
@@ -12,10 +13,11 @@
 #include "ui/UnitComboBox.h"
 
 void CConverterDlg::LoadOptions() {
-    const auto fields = optionsfile::TryRead(datafolder::PathOf(optionsfile::kFileName));
+    const std::string path = datafolder::PathOf(optionsfile::kFileName);
+    const auto fields = optionsfile::TryRead(path);
     // A file that is there but cannot be read still holds the user's
     // options: the first-run values taken in its place are never saved over it.
-    m_optionsUnreadable = !fields;
+    m_optionsUnreadable = !fields && QFileInfo::exists(QString::fromStdString(path));
     const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
     m_config.m_nDecimals = options.decimals;
     m_config.m_bSaveOptions = options.saveOptions;

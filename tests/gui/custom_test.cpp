@@ -13,10 +13,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "GuiTestSupport.h"
+#include "catalogue/Catalogue.h"
 #include "custom/NewUnitDlg.h"
 #include "main/ConverterDlg.h"
+#include "ui/UnitComboBox.h"
 
 namespace {
 
@@ -405,6 +409,46 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     ExpectShown({esta, kNew}, esta, {QStringLiteral("Otra")}, 2, "only unit");
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The lists' order leaves ASCII names where plain folded byte order puts
+// them: every pair of a set of names with letters of both cases, digits and
+// the punctuation around the letters compares as it always has, and so every
+// fixed list keeps its order.
+TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
+    std::vector<std::string> names = {"",    "a",   "A",  "b",   "Z",      "z",  "z--New Custom--z", "zebra",
+                                      "_x",  "[x",  "`x", "{x",  "~x",     "0",  "9",                "Feet",
+                                      "feet", "Feet per minute", "Foot-pounds", "Miles per hr", "a b", "a\x7f"};
+    for (int group = 0; group < 3; ++group) {
+        for (int category = 0; category < 3; ++category) {
+            for (const auto& source : catalogue::SourceNames(group, category)) {
+                names.push_back(source);
+                for (const auto& target : catalogue::TargetNames(source)) names.push_back(target);
+            }
+        }
+    }
+    for (const auto& a : names) {
+        for (const auto& b : names) {
+            ASSERT_EQ(ui::DisplayLess(QString::fromStdString(a), QString::fromStdString(b)),
+                      catalogue::NameLessNoCase(a, b))
+                << a << " / " << b;
+        }
+    }
+    // And names beginning with other letters come before the New entry.
+    const QString newEntry = QStringLiteral("z--New Custom--z");
+    for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2", "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc",
+                             "\xc3\xbf"}) {
+        EXPECT_TRUE(ui::DisplayLess(QString::fromUtf8(name), newEntry)) << name;
+        EXPECT_TRUE(ui::DisplayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
+    }
+    // Bytes that are no UTF-8 read as Windows-1252.
+    EXPECT_EQ(ui::DisplayName("carr\xe9s"), QString::fromUtf8("carr\xc3\xa9s"));
+    EXPECT_EQ(ui::DisplayName("\x80\x81\x9f\xff"), QString::fromUtf8("\xe2\x82\xac\xc2\x81\xc5\xb8\xc3\xbf"));
+    EXPECT_EQ(ui::DisplayName("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void CheckWrittenRecord(const std::string& input) {
     };
     if (!fits(from) || !fits(to) || !factor || customfile::CheckRecord(from, to, *factor)) return;
 
-    if (customfile::CheckFile(before, from)) return;
+    if (customfile::CheckAppend(before, from, to, *factor)) return;
 
     // What AppendRecord writes: the header word first into a file of white
     // space only, the file's own form otherwise.

@@ -165,6 +165,28 @@ std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::st
     return std::nullopt;
 }
 
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
+                                   std::string_view to, double factor) {
+    if (auto refusal = CheckFile(text, from)) return refusal;
+    // A file without a header word whose last record the new one could
+    // complete differently (a name like "2x" read as a number and a word)
+    // would read as a file with one.
+    std::string after = *text;
+    if (Tokens(after).AtEnd()) after.append(kHeaderWord);
+    after.append(FormatRecord(from, to, factor));
+    const std::vector<Record> held = Parse(*text).records;
+    const Contents now = Parse(after);
+    if (now.unread || now.records.size() != held.size() + 1) return Refusal::ChangesReading;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (now.records[i].from != held[i].from || now.records[i].to != held[i].to ||
+            now.records[i].factor != held[i].factor) {
+            return Refusal::ChangesReading;
+        }
+    }
+    if (now.records.back().from != from || now.records.back().to != to) return Refusal::ChangesReading;
+    return std::nullopt;
+}
+
 }  // namespace customfile
 
 static_assert(customfile::kMaxRecords == CConversionTable::kUsableSlots);

@@ -83,11 +83,16 @@ enum class Refusal {
     Full,            // kMaxRecords records are read already
     UnreadRecords,   // the file holds something that does not read, so a new record would not either
     DuplicateFrom,   // the first record with this from name would always win
+    ChangesReading,  // appended, it would make the file read otherwise (a name that starts like a number can)
 };
 // Checks the record itself.
 std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, double factor);
 // Checks the file it would go to, holding `text` (nothing when it could not
 // be read).
 std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::string_view from);
+// CheckFile, and then whether the file with the record appended reads as the
+// records it held followed by this one.
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
+                                   std::string_view to, double factor);
 
 }  // namespace customfile

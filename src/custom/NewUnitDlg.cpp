@@ -89,7 +89,7 @@ void CNewUnitDlg::OnCreateUnit() {
     const std::string from = m_fromName.toStdString();
     const std::string to = m_toName.toStdString();
     auto refusal = customfile::CheckRecord(from, to, m_multiplier);
-    if (!refusal) refusal = customfile::CheckFile(customfile::ReadText(path), from);
+    if (!refusal) refusal = customfile::CheckAppend(customfile::ReadText(path), from, to, m_multiplier);
     if (refusal) {
         using customfile::Refusal;
         switch (*refusal) {
@@ -125,6 +125,12 @@ void CNewUnitDlg::OnCreateUnit() {
                                   "unit after it would be shown.")
                        .arg(file),
                    nullptr);
+            break;
+        case Refusal::ChangesReading:
+            Refuse(QStringLiteral("Cannot save the unit: added to the file \"%1\", it would change how the units "
+                                  "there are read. Please choose other names.")
+                       .arg(file),
+                   m_fromEdit);
             break;
         case Refusal::DuplicateFrom:
             Refuse(QStringLiteral("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),

@@ -273,11 +273,14 @@ TEST(CustomFileCheck, RefusesRecordsThatWouldNotReadBackOrCouldNeverBeChosen) {
         {"no header word, from name taken", "\r\nFoo Bar 2", "Foo", "Qux", 2, Refusal::DuplicateFrom},
         {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2,
          Refusal::UnreadRecords},
+        // "2x" would complete "B 1" as a record after the header word "A".
+        {"no header word, a name that would read as a number", "A B 1", "2x", "Y", 3, Refusal::ChangesReading},
+        {"a header word, a name like a number", "H\r\nA B 1", "2x", "Y", 3, std::nullopt},
         {"from name taken", "H\r\nFoo Bar 2\r\nBaz Qux 3", "Baz", "Other", 2, Refusal::DuplicateFrom},
     };
     for (const auto& c : cases) {
         auto refusal = customfile::CheckRecord(c.from, c.to, c.factor);
-        if (!refusal) refusal = customfile::CheckFile(c.text, c.from);
+        if (!refusal) refusal = customfile::CheckAppend(c.text, c.from, c.to, c.factor);
         EXPECT_EQ(refusal, c.refusal) << c.name;
     }
 }

@@ -143,19 +143,19 @@ begin "a refused value" "Please enter a number."
 key Return
 sleep 2
 key Return
-STARTS+=("99:99:99.999999")
+STARTS+=("$(now)")
 
-# Orca writes out the rest of its log when it ends.
-kill -INT "$ORCA_PID" 2>/dev/null || true
-for _ in $(seq 50); do
-  kill -0 "$ORCA_PID" 2>/dev/null || break
-  sleep 0.2
+# Each key Orca hears adds to its log, pushing what is still buffered out.
+for _ in $(seq 12); do
+  xdotool key shift
+  sleep 0.3
 done
+sleep 2
 
 failures=0
 for i in "${!NAMES[@]}"; do
   said=$(grep -a "SPEECH OUTPUT:" "$LOG" | awk -v from="${STARTS[$i]}" -v to="${STARTS[$((i + 1))]}" \
-    '{ t = substr($1, 1, 15) } t >= from && t < to' | sed "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/")
+    '{ t = substr($1, 1, 15) } t >= from && t < to' | sed "s/^.*SPEECH OUTPUT: '//; s/' *{'established.*\$//")
   if grep -qF -- "${EXPECTED[$i]}" <<<"$said"; then
     echo "ok   ${NAMES[$i]}: Orca said \"$(grep -F -- "${EXPECTED[$i]}" <<<"$said" | head -1)\""
   else

@@ -242,6 +242,31 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
     EXPECT_EQ(keyMessages, QStringList{QStringLiteral("Please enter a number.")});
 }
 
+// An options file can leave no group or no category selected; a step then
+// starts from an end of the order.
+TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
+    dlg->m_groupTab->SetCurSel(7);
+    Press(kCtrlTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
+    EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
+
+    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    dlg->m_categoryTab->SetCurSel(5);
+    Press(kCtrlShiftTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Pressure"));
+    dlg->m_categoryTab->SetCurSel(-1);
+    Press(kCtrlTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight"));
+
+    dlg->m_groupTab->SetCurSel(-1);
+    AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    Press(kCtrlShiftTab);
+    EXPECT_TRUE(m_modalAnswered);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
+    EXPECT_EQ(g_announced.last(), QStringLiteral("Other, *Custom*"));
+}
+
 TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
     for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE", "IDOK"}) {
         SCOPED_TRACE(name);

@@ -2,7 +2,18 @@
 # Installs every Debian package Mirvane needs to build, test and run, and the
 # German locale the number-text tests switch to. Only what is missing is
 # installed; run it as often as you like.
+#
+#   --orca   also the screen reader and what scripts/check-orca.sh needs to
+#            run it on Xvfb; `make test` never asks for these.
 set -euo pipefail
+
+WITH_ORCA=0
+for arg in "$@"; do
+  case "$arg" in
+    --orca) WITH_ORCA=1 ;;
+    *) echo "usage: $0 [--orca]" >&2; exit 2 ;;
+  esac
+done
 
 PACKAGES=(
   build-essential
@@ -12,6 +23,7 @@ PACKAGES=(
   qt6-base-dev
   qt6-svg-dev
   qt6-base-dev-tools
+  qt6-base-private-dev
   libgl-dev
   libgtest-dev
   locales
@@ -26,6 +38,18 @@ PACKAGES=(
   dpkg-dev
   file
 )
+
+# The screen reader, its speech service, the accessibility bus and a way to
+# press keys on an X display.
+if [ "$WITH_ORCA" -eq 1 ]; then
+  PACKAGES+=(
+    orca
+    speech-dispatcher
+    at-spi2-core
+    dbus
+    xdotool
+  )
+fi
 
 SUDO=()
 if [ "$(id -u)" -ne 0 ]; then

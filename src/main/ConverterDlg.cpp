@@ -1,12 +1,16 @@
 #include "main/ConverterDlg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "catalogue/Catalogue.h"
@@ -52,6 +56,21 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& acce
     return edit;
 }
 
+// The window's announcements reach a screen reader as a notification that
+// shows: an empty control of no size, which a screen reader reads out by its
+// name whenever it appears. The description or name change of the focused
+// control is not enough here: Qt's bridge sends such a change without the new
+// text, and Orca cannot present it.
+constexpr const char* kAnnouncementName = "Announcement";
+
+QAccessibleInterface* AnnouncementAccessible(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String(kAnnouncementName) &&
+        object->parent() && object->parent()->objectName() == QLatin1String("ConverterClient")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* parent)
@@ -61,6 +80,7 @@ CConverterDlg::CConverterDlg(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     CreateMenu();
     CreateControls();
+    CreateShortcuts();
     m_pictureTimer.setSingleShot(true);
     m_pictureTimer.setInterval(10);
     connect(&m_pictureTimer, &QTimer::timeout, this, [this] { OnTimer(kPictureTimer); });
@@ -93,10 +113,28 @@ void CConverterDlg::CreateMenu() {
     connect(contact, &QAction::triggered, this, [this] { OnHelpContact(); });
 }
 
+void CConverterDlg::CreateShortcuts() {
+    // The tab rows take no focus; these keys step through their categories
+    // from wherever the focus is in the window. Ctrl+Shift+Tab also stands
+    // for the Ctrl+Shift+Backtab that keyboards send.
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        const int s = step;
+        connect(shortcut, &QShortcut::activated, this, [this, s] { OnStepCategory(s); });
+    }
+}
+
 void CConverterDlg::CreateControls() {
     // The controls lie on a client area below the menu bar, laid out in
     // dialog units of the dialog's font; their creation order is the tab order.
     m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ConverterClient"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -171,6 +209,18 @@ void CConverterDlg::CreateControls() {
     m_picture->setAccessibleDescription(QStringLiteral("Category picture"));
     m_picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
     m_picture->resize(0, 0);
+
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AnnouncementAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    m_announcement = new QWidget(m_client);
+    m_announcement->setObjectName(QLatin1String(kAnnouncementName));
+    m_announcement->setFocusPolicy(Qt::NoFocus);
+    m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_announcement->setGeometry(0, 0, 0, 0);
+    m_announcement->hide();
 }
 
 void CConverterDlg::DoDataExchange(ui::CDataExchange* pDX) {
@@ -283,10 +333,45 @@ void CConverterDlg::ShowCategory() {
     ShowPicture(group, category);
 }
 
+void CConverterDlg::OnStepCategory(int step) {
+    const int groups = m_groupTab->GetItemCount();
+    if (groups == 0) return;
+    const auto categoryCount = [](int group) { return static_cast<int>(catalogue::CategoryNames(group).size()); };
+    int group = m_groupTab->GetCurSel();
+    int category = m_categoryTab->GetCurSel();
+    if (group < 0 || group >= groups) {
+        // No group selected (an options file can leave it so): start at an end.
+        group = step > 0 ? 0 : groups - 1;
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    } else if (category < 0 || category >= categoryCount(group)) {
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    } else if (category + step >= 0 && category + step < categoryCount(group)) {
+        category += step;
+    } else {
+        group = (group + step + groups) % groups;
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    }
+    // As a user clicks: the group's tab first (its first category shows),
+    // then the category's tab when it is another one.
+    if (group != m_groupTab->GetCurSel()) m_groupTab->PickItem(group);
+    if (category != m_categoryTab->GetCurSel()) m_categoryTab->PickItem(category);
+    const int shownGroup = m_groupTab->GetCurSel();
+    const int shownCategory = m_categoryTab->GetCurSel();
+    if (shownGroup < 0 || shownCategory < 0) return;
+    Announce(m_groupTab->ItemText(shownGroup) + QStringLiteral(", ") + m_categoryTab->ItemText(shownCategory));
+}
+
+void CConverterDlg::Announce(const QString& text) {
+    // Shown again each time, so that the same words are heard again.
+    m_announcement->hide();
+    m_announcement->setAccessibleName(text);
+    m_announcement->show();
+}
+
 void CConverterDlg::ShowPicture(int group, int category) { ui::SetPicture(m_picture, PictureOf(group, category)); }
 
 void CConverterDlg::OnCalculate() {
-    UpdateData(true);
+    const bool read = UpdateData(true);
     m_fromLabel = m_fromUnitList->GetWindowText();
     m_toLabel = m_toUnitList->GetWindowText();
     if (catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) {
@@ -298,6 +383,14 @@ void CConverterDlg::OnCalculate() {
     }
     m_result = CConversionTable::RoundToPlaces(m_result, m_config.m_nDecimals);
     UpdateData(false);
+    // The result edit seldom has the focus, and a screen reader presents
+    // only the focused control's changes: say the conversion in words that
+    // stand alone. A refused text has had its message box instead.
+    if (read) {
+        Announce(QStringLiteral("%1 %2 = %3 %4")
+                     .arg(m_valueEdit->text(), m_fromLabel, m_resultEdit->text(), m_toLabel)
+                     .trimmed());
+    }
 }
 
 void CConverterDlg::OnTimer(int) {

@@ -45,6 +45,11 @@ public:
     void OnSelchangeCategoryTab();
     void ShowGroup();
     void ShowCategory();
+    // Ctrl+Tab and Ctrl+PageDown (+1), Ctrl+Shift+Tab and Ctrl+PageUp (-1):
+    // the next or previous category in the order the tabs show, across the
+    // groups and round, reached through the same tab changes a user's clicks
+    // make. The screen reader hears the group and the category.
+    void OnStepCategory(int step);
 
     // The unit lists.
     void FillDimensionUnits(int category);
@@ -95,6 +100,10 @@ protected:
 private:
     void CreateControls();
     void CreateMenu();
+    void CreateShortcuts();
+    // Tells a screen reader `text` once, without changing what the window
+    // shows or where the focus is.
+    void Announce(const QString& text);
     void ShowPicture(int group, int category);
     // After a tab change by the user: value and result 0, labels "From:" and "To:".
     void ResetValueAndLabels();
@@ -114,6 +123,7 @@ private:
     QLabel* m_toLabelStatic = nullptr;
     QLabel* m_equalsStatic = nullptr;
     QLabel* m_toStatic = nullptr;
+    QWidget* m_announcement = nullptr;
     QTimer m_pictureTimer;
     // True while the New dialog runs, and while the category is shown again
     // after it, so that choosing nothing new does not open it again.

@@ -1,6 +1,8 @@
 #include "ui/Dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <cmath>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +107,16 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
 int CDialog::DoModal() {
     m_initialized = false;
-    return exec();
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    const int result = exec();
+    // The window that was active before gets the keyboard back as the
+    // dialog closes, also where no window manager hands it back. The news of
+    // the dialog's going may still be on its way: it can still count as active.
+    QWidget* active = QApplication::activeWindow();
+    if (previous && previous->isVisible() && (!active || active == this || !active->isVisible())) {
+        previous->activateWindow();
+    }
+    return result;
 }
 
 bool CDialog::UpdateData(bool saveAndValidate) {

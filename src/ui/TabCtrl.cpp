@@ -61,6 +61,16 @@ void TabCtrl::SetCurSel(int index) {
     }
 }
 
+void TabCtrl::PickItem(int index) {
+    if (index < 0 || index >= m_bar->count()) return;
+    if (index != m_bar->currentIndex()) {
+        m_bar->setCurrentIndex(index);  // not programmatic: currentChanged tells the owner
+    } else if (m_noSelection) {
+        m_noSelection = false;
+        emit selChange();
+    }
+}
+
 int TabCtrl::GetCurSel() const { return m_noSelection ? -1 : m_bar->currentIndex(); }
 
 int TabCtrl::GetItemCount() const { return m_bar->count(); }

@@ -19,6 +19,9 @@ public:
     // Selects tab `index`; -1 or a position past the end leaves no tab
     // selected until the user picks one.
     void SetCurSel(int index);
+    // Picks tab `index` as the user's click on it does: selChange() follows
+    // when that changes the selection. A position outside the row does nothing.
+    void PickItem(int index);
     // The selected tab, -1 when none is.
     int GetCurSel() const;
     int GetItemCount() const;

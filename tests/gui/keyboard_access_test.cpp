@@ -1,0 +1,345 @@
+// The main window without a mouse and with a screen reader: Ctrl+Tab and its
+// companions step through the categories, the menu opens by its mnemonics,
+// and each result and each category reached by key is told to the screen
+// reader. Qt's accessibility events are recorded in place of one.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "main/ConverterDlg.h"
+#include "ui/TabCtrl.h"
+
+namespace {
+
+// What the screen reader would have been told: the names of the
+// notifications that showed, in order.
+QStringList g_announced;
+
+void RecordEvent(QAccessibleEvent* event) {
+    if (event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (iface && iface->role() == QAccessible::Notification) g_announced << iface->text(QAccessible::Name);
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+constexpr Key kCtrlTab{Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab"};
+constexpr Key kCtrlShiftTab{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Backtab"};
+
+class KeyboardAccessTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        // Qt sends accessibility events only while a screen reader listens;
+        // here the recorder is the listener.
+        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(accessibility, nullptr);
+        accessibility->setActive(true);
+        QAccessible::installUpdateHandler(RecordEvent);
+        g_announced.clear();
+        dlg = StartMainWindow();
+        dlg->m_config.m_nDecimals = 2;
+        from = Find<QComboBox>("IDC_FROM_UNIT");
+        to = Find<QComboBox>("IDC_TO_UNIT");
+        value = Find<QLineEdit>("IDC_FROM_VALUE");
+        result = Find<QLineEdit>("IDC_TO_VALUE");
+        calculate = Find<QPushButton>("IDC_CALCULATE");
+    }
+    void TearDown() override {
+        if (dlg) CloseMainWindow(*dlg);
+        dlg.reset();
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        GuiTest::TearDown();
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* w = dlg->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // The key goes to the widget with the focus, as a real key does.
+    void Press(const Key& key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
+        QTest::keyClick(target, key.key, key.modifiers);
+    }
+
+    // Group and category shown, as "Group, Category".
+    QString Shown() const {
+        const int g = dlg->m_groupTab->GetCurSel();
+        const int c = dlg->m_categoryTab->GetCurSel();
+        return dlg->m_groupTab->ItemText(g) + QStringLiteral(", ") + dlg->m_categoryTab->ItemText(c);
+    }
+
+    void TypeValue(const QString& text) {
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClick(value, Qt::Key_Backspace);
+        QTest::keyClicks(value, text);
+    }
+
+    std::unique_ptr<CConverterDlg> dlg;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* result = nullptr;
+    QPushButton* calculate = nullptr;
+};
+
+enum class Way { EnterInValue, SpaceOnButton, Click };
+
+TEST_F(KeyboardAccessTest, EveryWayOfCalculatingTellsTheResultOnce) {
+    for (const Way how : {Way::EnterInValue, Way::SpaceOnButton, Way::Click}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        TypeValue(QStringLiteral("12.5"));
+        g_announced.clear();
+        QWidget* focus = nullptr;
+        switch (how) {
+        case Way::EnterInValue:
+            QTest::keyClick(value, Qt::Key_Return);
+            focus = value;
+            break;
+        case Way::SpaceOnButton:
+            calculate->setFocus();
+            QTest::keyClick(calculate, Qt::Key_Space);
+            focus = calculate;
+            break;
+        case Way::Click:
+            QTest::mouseClick(calculate, Qt::LeftButton);
+            focus = calculate;
+            break;
+        }
+        EXPECT_EQ(result->text(), QStringLiteral("0.41"));
+        EXPECT_EQ(g_announced, QStringList{QStringLiteral("12.5 Centimeters = 0.41 Feet")});
+        // Nothing moves and nothing new is seen.
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_EQ(Find<QLabel>("IDC_FROM_LABEL")->text(), QStringLiteral("Centimeters"));
+    }
+    // The same words again are heard again; numbers are told as the edits show them.
+    g_announced.clear();
+    TypeValue(QStringLiteral("1e3"));
+    QTest::keyClick(value, Qt::Key_Return);
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(g_announced, (QStringList{QStringLiteral("1000 Centimeters = 32.81 Feet"),
+                                        QStringLiteral("1000 Centimeters = 32.81 Feet")}));
+
+    // The notification takes no room and no focus.
+    auto* notice = dlg->findChild<QWidget*>(QStringLiteral("Announcement"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->size().isEmpty());
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(KeyboardAccessTest, ARefusedValueIsAMessageBoxAndNothingMore) {
+    TypeValue(QStringLiteral("abc"));
+    g_announced.clear();
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
+    EXPECT_TRUE(g_announced.isEmpty()) << g_announced.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), value);
+}
+
+struct StepKeys {
+    Key next;
+    Key previous;
+};
+
+// Eight steps round each way; *Custom* has no unit, so its New dialog opens
+// and is closed with Escape each time it is reached.
+TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
+    const QStringList forward = {"Dimensions, Area", "Dimensions, Volume", "Forces, Weight", "Forces, Pressure",
+                                 "Other, Temp",      "Other, Speed",       "Other, *Custom*", "Dimensions, Length"};
+    const QStringList backward = {"Other, *Custom*",  "Other, Speed",       "Other, Temp",      "Forces, Pressure",
+                                  "Forces, Weight",   "Dimensions, Volume", "Dimensions, Area", "Dimensions, Length"};
+    const StepKeys variants[] = {
+        {kCtrlTab, kCtrlShiftTab},
+        {{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"}, {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"}},
+        {kCtrlTab, {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"}},
+    };
+    for (const auto& keys : variants) {
+        for (const auto& [key, expected] : {std::pair{keys.next, forward}, std::pair{keys.previous, backward}}) {
+            SCOPED_TRACE(key.name);
+            g_announced.clear();
+            QStringList shown;
+            int newDialogs = 0;
+            for (int step = 0; step < 8; ++step) {
+                if (expected[step] == QLatin1String("Other, *Custom*")) {
+                    AnswerNextModal([&](QWidget* modal) {
+                        EXPECT_STREQ(modal->metaObject()->className(), "CNewUnitDlg");
+                        ++newDialogs;
+                        QTest::keyClick(modal, Qt::Key_Escape);
+                    });
+                }
+                Press(key);
+                // The window has the keyboard back once the dialog is gone.
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+                shown << Shown();
+                if (expected[step] != QLatin1String("Other, *Custom*")) {
+                    // As after a click on the tab: first pair, edits reset, focus to the value.
+                    EXPECT_EQ(from->currentIndex(), 0) << expected[step].toStdString();
+                    EXPECT_EQ(to->currentIndex(), 0) << expected[step].toStdString();
+                    EXPECT_EQ(value->text(), QStringLiteral("0"));
+                    EXPECT_EQ(QApplication::focusWidget(), value);
+                }
+            }
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(g_announced, expected);
+            EXPECT_EQ(newDialogs, 1);
+            EXPECT_TRUE(MessageTexts().isEmpty());
+        }
+    }
+}
+
+// The step is the tab changes a user's clicks make, in the same order: going
+// back from Weight to Volume is a click on "Dimensions" (Length shows) and
+// one on "Volume". A refused value is reported once, by the first of them.
+TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
+    auto state = [](CConverterDlg& d) {
+        QStringList s;
+        for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT"}) {
+            auto* list = d.findChild<QComboBox*>(QLatin1String(name));
+            s << Items(list).join(QLatin1Char(',')) << list->currentText();
+        }
+        for (const char* name : {"IDC_FROM_VALUE", "IDC_TO_VALUE"}) s << d.findChild<QLineEdit*>(QLatin1String(name))->text();
+        for (const char* name : {"IDC_FROM_LABEL", "IDC_TO_LABEL"}) s << d.findChild<QLabel*>(QLatin1String(name))->text();
+        s << QString::number(d.m_table.m_factor, 'g', 17) << QString::number(d.m_groupTab->GetCurSel())
+          << QString::number(d.m_categoryTab->GetCurSel())
+          << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        return s;
+    };
+
+    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    value->setText(QStringLiteral("abc"));
+    Press(kCtrlShiftTab);
+    const QStringList byKey = state(*dlg);
+    const QStringList keyMessages = MessageTexts();
+    CloseMainWindow(*dlg);
+
+    m_messages.clear();
+    dlg = StartMainWindow();
+    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"))->setText(QStringLiteral("abc"));
+    ClickTab(dlg->m_groupTab, QStringLiteral("Dimensions"));
+    ClickTab(dlg->m_categoryTab, QStringLiteral("Volume"));
+    EXPECT_EQ(byKey, state(*dlg));
+    EXPECT_EQ(keyMessages, MessageTexts());
+    EXPECT_EQ(keyMessages, QStringList{QStringLiteral("Please enter a number.")});
+}
+
+// An options file can leave no group or no category selected; a step then
+// starts from an end of the order.
+TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
+    dlg->m_groupTab->SetCurSel(7);
+    Press(kCtrlTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
+    EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
+
+    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    dlg->m_categoryTab->SetCurSel(5);
+    Press(kCtrlShiftTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Pressure"));
+    dlg->m_categoryTab->SetCurSel(-1);
+    Press(kCtrlTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight"));
+
+    dlg->m_groupTab->SetCurSel(-1);
+    AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    Press(kCtrlShiftTab);
+    EXPECT_TRUE(m_modalAnswered);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
+    EXPECT_EQ(g_announced.last(), QStringLiteral("Other, *Custom*"));
+}
+
+TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
+    for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE", "IDOK"}) {
+        SCOPED_TRACE(name);
+        ClickTab(dlg->m_groupTab, QStringLiteral("Dimensions"));
+        QWidget* w = Find<QWidget>(name);
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        Press(kCtrlTab);
+        EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Area"));
+        w->setFocus();
+        Press(kCtrlShiftTab);
+        EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
+    }
+    // The tab rows stay out of the tab order.
+    EXPECT_EQ(dlg->m_groupTab->Bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dlg->m_categoryTab->Bar()->focusPolicy(), Qt::NoFocus);
+}
+
+// A keyboard-only user: Tab to the value, convert, step to *Custom* and close
+// its New dialog, open Configuration and About from the menu by its
+// mnemonics and close each, all without a click.
+TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
+    ASSERT_EQ(QApplication::focusWidget(), from);
+    QTest::keyClick(from, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), value);
+    QTest::keyClicks(value, QStringLiteral("100"));
+    QTest::keyClick(value, Qt::Key_Return);
+    EXPECT_EQ(result->text(), QStringLiteral("3.28"));
+
+    // Alt+E opens the Edit menu on its first item; Down moves over the separator.
+    struct MenuCase {
+        Qt::Key menuKey;
+        int downs;
+        const char* dialog;
+    };
+    for (const MenuCase& c : {MenuCase{Qt::Key_E, 0, "CConfigDlg"}, MenuCase{Qt::Key_E, 1, "CAboutDlg"},
+                              MenuCase{Qt::Key_H, 1, "CAboutDlg"}}) {
+        SCOPED_TRACE(c.dialog);
+        QTest::keyClick(QApplication::focusWidget(), c.menuKey, Qt::AltModifier);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                    1000));
+        for (int i = 0; i < c.downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        QString opened;
+        AnswerNextModal([&](QWidget* modal) {
+            opened = QLatin1String(modal->metaObject()->className());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_EQ(opened, QLatin1String(c.dialog));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    }
+
+    // *Custom* without units opens the New dialog; Escape closes it.
+    QString opened;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 6) {
+            AnswerNextModal([&](QWidget* modal) {
+                opened = QLatin1String(modal->metaObject()->className());
+                QTest::keyClick(modal, Qt::Key_Escape);
+            });
+        }
+        Press(kCtrlTab);
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_EQ(opened, QStringLiteral("CNewUnitDlg"));
+    EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
+    // And on round to the start once it is closed.
+    Press(kCtrlTab);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
+}
+
+}  // namespace

@@ -1,45 +1,28 @@
-#include <QApplication>
-#include <QCoreApplication>
+// `mirvane`: the command line, or the window. This program links no Qt, so
+// that a conversion in a terminal costs no more than the conversion; it
+// hands the window over to mirvane-window (WindowStart.h).
+
+#include <unistd.h>
+
 #include <cstdio>
-#include <sstream>
-#include <string_view>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
-#include "app/ConverterApp.h"
-#include "app/UserDataFolder.h"
-
-namespace {
-bool HasArgument(int argc, char* argv[], std::string_view wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == wanted) return true;
-    }
-    return false;
-}
-}  // namespace
+#include "app/WindowStart.h"
 
 int main(int argc, char* argv[]) {
-    // The command line must work without a display, so it is chosen before
-    // anything that would connect to one exists.
     if (commandline::IsRequested(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Mirvane"));
-        // String streams rather than std::cout: including <iostream> would set
-        // up the standard streams at every start of the window too.
-        std::ostringstream out, err;
-        const int status = commandline::Run(QCoreApplication::arguments(), out, err);
-        std::fputs(out.str().c_str(), stdout);
-        std::fputs(err.str().c_str(), stderr);
-        return status;
+        // The standard streams on their own buffers: a batch writes its
+        // results in blocks, and flushes each line only to a terminal.
+        std::ios::sync_with_stdio(false);
+        const std::vector<std::string> arguments(argv, argv + argc);
+        return commandline::Run(arguments, {std::cin, std::cout, std::cerr, ::isatty(STDOUT_FILENO) == 1});
     }
-    QApplication app(argc, argv);
-    // Lets the desktop match the window to the desktop entry (and its icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral(MIRVANE_APP_ID));
-    if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {
-        std::fputs("mirvane: cannot create the data folder; options and custom units will not be kept\n", stderr);
+    if (const std::string why = windowstart::WhyNoDisplay(argc, argv); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
     }
-    QApplication::setApplicationName(QStringLiteral("Mirvane"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    CConverterApp theApp;
-    theApp.InitInstance();
-    return 0;
+    return windowstart::Exec(argv);
 }

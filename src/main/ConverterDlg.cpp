@@ -272,13 +272,13 @@ void CConverterDlg::OnCalculate() {
     UpdateData(true);
     m_fromLabel = m_fromUnitList->GetWindowText();
     m_toLabel = m_toUnitList->GetWindowText();
-    if (catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) {
-        const auto converted =
-            calculation::Temperature(m_fromUnitList->GetCurSel(), m_toUnitList->GetCurSel(), m_value);
-        if (converted) m_result = *converted;
-    } else {
-        m_result = m_value * m_table.m_factor;
-    }
+    // Temp by the formula the two list positions pick; everything else by the
+    // current factor. Positions that pick no formula leave the old result.
+    const auto conversion = catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())
+                                ? calculation::Conversion::ByFormula(m_fromUnitList->GetCurSel(),
+                                                                     m_toUnitList->GetCurSel())
+                                : calculation::Conversion::ByFactor(m_table.m_factor);
+    if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
     m_result = CConversionTable::RoundToPlaces(m_result, m_config.m_nDecimals);
     UpdateData(false);
 }

@@ -25,6 +25,10 @@ PACKAGES=(
   appstream
   dpkg-dev
   file
+  lintian
+  man-db
+  hyperfine
+  units
 )
 
 SUDO=()

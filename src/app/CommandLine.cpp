@@ -114,10 +114,12 @@ std::optional<std::string> ReadExisting(const std::string& path, std::size_t lim
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
     std::string content;
-    content.resize(limit);
-    file.read(content.data(), static_cast<std::streamsize>(limit));
+    char chunk[4096];
+    while (content.size() < limit && file) {
+        file.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - content.size())));
+        content.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) return std::nullopt;
-    content.resize(static_cast<std::size_t>(file.gcount()));
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "app/ValueExplain.h"
 #include "catalogue/Catalogue.h"
@@ -123,6 +124,15 @@ void AddTo(std::unordered_map<std::string, std::vector<std::string>>& map, const
 Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(custom)) {
     for (const auto& name : catalogue::AllSourceNames()) AddFixed(m_sources, name);
     for (const auto& name : catalogue::AllTargetNames()) AddFixed(m_targets, name);
+    for (Role* role : {&m_sources, &m_targets}) {
+        for (const auto& [shortName, names] : role->shortName) {
+            for (const auto& name : names) {
+                for (const auto& other : names) {
+                    if (other != name) AddOnce(role->sameQuantity[name], other);
+                }
+            }
+        }
+    }
     for (const auto& record : m_custom) {
         m_sources.exact.insert(record.from);
         m_targets.exact.insert(record.to);
@@ -161,12 +171,10 @@ std::vector<Resolver::Names> Resolver::Candidates(std::string_view typed, const 
         for (const auto& candidate : level) AddOnce(found, candidate);
     }
     for (const auto& candidate : found) {
-        for (const auto shortName : catalogue::ShortNames(candidate)) {
-            const auto same = role.shortName.find(std::string(shortName));
-            if (same == role.shortName.end()) continue;
-            for (const auto& other : same->second) {
-                if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
-            }
+        const auto same = role.sameQuantity.find(candidate);
+        if (same == role.sameQuantity.end()) continue;
+        for (const auto& other : same->second) {
+            if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
         }
     }
     if (!others.empty()) levels.push_back(std::move(others));
@@ -191,6 +199,16 @@ std::string Resolver::NoConversion(std::string_view from, const Names& sources, 
 }
 
 std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std::string_view to) const {
+    // A batch names the same few pairs again and again.
+    std::string key = std::to_string(from.size());
+    key.append(1, ':').append(from).append(to);
+    if (const auto cached = m_resolved.find(key); cached != m_resolved.end()) return cached->second;
+    auto result = ResolveAnew(from, to);
+    if (m_resolved.size() < kMaxRemembered) m_resolved.emplace(std::move(key), result);
+    return result;
+}
+
+std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
     const auto sourceLevels = Candidates(from, m_sources);
     if (sourceLevels.empty()) {
         Names known = catalogue::AllSourceNames();

@@ -56,18 +56,25 @@ private:
         std::unordered_map<std::string, Names> singular;
         std::unordered_map<std::string, Names> shortName;
         std::unordered_map<std::string, Names> foldedShortName;
+        // The other names of each name's quantity: those sharing a short name.
+        std::unordered_map<std::string, Names> sameQuantity;
     };
+    // How many pairs Resolve remembers; more distinct pairs are resolved
+    // each time.
+    static constexpr std::size_t kMaxRemembered = 4096;
     static void AddFixed(Role& role, const std::string& name);
     // The candidate names of `typed`, one list for each way of matching that
     // found any, in the order they are tried.
     std::vector<Names> Candidates(std::string_view typed, const Role& role) const;
     // The targets a source offers, fixed and custom.
     Names TargetsOf(const std::string& source) const;
+    std::variant<Resolved, std::string> ResolveAnew(std::string_view from, std::string_view to) const;
     std::string NoConversion(std::string_view from, const Names& sources, std::string_view to) const;
 
     std::vector<customfile::Record> m_custom;
     Role m_sources;
     Role m_targets;
+    mutable std::unordered_map<std::string, std::variant<Resolved, std::string>> m_resolved;
 };
 
 }  // namespace typednames

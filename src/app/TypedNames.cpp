@@ -14,6 +14,7 @@ using valuetext::Quote;
 
 // How many close names an error about an unknown name offers.
 constexpr std::size_t kSuggestions = 3;
+constexpr std::size_t kLongestLikeAName = 64;
 
 std::string Folded(std::string_view text) {
     std::string folded(text);
@@ -55,6 +56,9 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 // among `known`: the closest names first, in the order of `known` among
 // equally close ones.
 std::string UnknownName(std::string_view name, std::vector<std::string> known) {
+    // No unit name comes near this long; a longer text is no misspelling,
+    // and measuring its distance to every name would only cost time.
+    if (name.size() > kLongestLikeAName) known.clear();
     std::stable_sort(known.begin(), known.end(), [name](const std::string& a, const std::string& b) {
         return Distance(name, a) < Distance(name, b);
     });

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QStyle>
+#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "app/ConverterApp.h"
 #include "app/UserDataFolder.h"
 #include "app/WindowStart.h"
+#include "ui/LazyIconStyle.h"
 
 namespace {
 
@@ -55,6 +58,9 @@ int main(int argc, char* argv[]) {
         g_previous(message.type, context, message.text);
     }
 
+    // The same style, but for an icon the main window's menu bar would load
+    // image plugins for at every start.
+    QApplication::setStyle(new ui::LazyIconStyle(QStyleFactory::create(QApplication::style()->name())));
     // Lets the desktop match the window to the desktop entry (and its icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRVANE_APP_ID));
     if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {

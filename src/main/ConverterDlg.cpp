@@ -12,6 +12,7 @@
 #include "main/Calculation.h"
 #include "ui/DialogUnits.h"
 #include "ui/Picture.h"
+#include "ui/SvgIcon.h"
 #include "ui/TabCtrl.h"
 #include "ui/UnitComboBox.h"
 
@@ -54,7 +55,7 @@ QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& acce
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* parent)
-    : ui::CDialog(parent), m_hIcon(QStringLiteral(":/mirvane.svg")) {
+    : ui::CDialog(parent), m_hIcon(ui::SvgIcon(QStringLiteral(":/mirvane.svg"))) {
     setWindowTitle(QStringLiteral("Mirvane 2.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

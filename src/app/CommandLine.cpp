@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -203,6 +206,7 @@ private:
     int Convert(const std::vector<std::string>& words);
     int Batch(const std::optional<std::string>& fileName);
     int RunBatch(std::istream& in);
+    int RunBatchLines(std::streambuf& input);
     int List(const std::optional<std::string>& categoryName);
     void ListCustom();
     int ListNames();
@@ -348,19 +352,31 @@ int Session::Batch(const std::optional<std::string>& fileName) {
         Prepare();
         return RunBatch(m_in);
     }
+    std::error_code error;
     std::ifstream file(*fileName, std::ios::binary);
-    if (!file) return Refuse("cannot read " + Quote(*fileName));
+    if (!file || std::filesystem::is_directory(*fileName, error)) return Refuse("cannot read " + Quote(*fileName));
     Prepare();
     return RunBatch(file);
 }
 
 int Session::RunBatch(std::istream& in) {
-    std::streambuf* input = in.rdbuf();
+    // The stream's buffer is read directly, for speed; a file that fails
+    // part way (a read error) throws from there.
+    try {
+        return RunBatchLines(*in.rdbuf());
+    } catch (const std::exception&) {
+        m_out.flush();
+        m_err << kProgram << ": the input could not be read to its end\n";
+        return kFailed;
+    }
+}
+
+int Session::RunBatchLines(std::streambuf& input) {
     bool refused = false;
     std::string line, output;
     batchline::Fields fields;
-    for (std::size_t number = 1; input; ++number) {
-        const auto read = batchline::ReadLine(*input, line);
+    for (std::size_t number = 1;; ++number) {
+        const auto read = batchline::ReadLine(input, line);
         if (read == batchline::ReadResult::End) break;
         std::optional<std::string> refusal;
         if (read == batchline::ReadResult::TooLong) {

@@ -217,6 +217,7 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "--convert, --batch and --list cannot be given together"},
         {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
         {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
+        {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
         {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
         {"UnknownCategory", {"--list", "Custom"},
          "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "

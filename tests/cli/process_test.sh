@@ -87,6 +87,11 @@ run --batch
 [ "$status" = 1 ] || fail "batch status $status"
 [ "$out" = $'4.54\n\n0.14' ] || fail "batch printed: $out"
 [[ $err == 'mirvane: line 3: unknown unit "Nowhere"; did you mean '* && $err != *$'\n'* ]] || fail "batch refused: $err"
+# A file that fails part way through ends the batch with one line, status 1.
+if [ -r /proc/self/mem ]; then
+  run --batch /proc/self/mem
+  [ "$status" = 1 ] && [ "$err" = "mirvane: the input could not be read to its end" ] || fail "read error: $status $err"
+fi
 if [ -e /dev/full ]; then
   set +e
   "$program" --list Length >/dev/full 2>/dev/null; status=$?

@@ -15,7 +15,7 @@
 # runs everything on its own Xvfb server.
 #
 # -v prints every run. Exit code 0; with --check, non-zero when the start-up
-# ratio is over 1.3 or the memory ratio over 1.15.
+# ratio is over 1.25 or the memory ratio over 1.10.
 set -euo pipefail
 
 usage() {
@@ -55,7 +55,7 @@ cd "$root"
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target mirvane mirvane_bare_dialog
+cmake --build "$build" --target mirvane mirvane-window mirvane_bare_dialog
 
 xvfb_pid=""
 cleanup() {

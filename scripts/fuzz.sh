@@ -16,7 +16,7 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for target in value_reader options_loader custom_loader; do
+for target in value_reader options_loader custom_loader batch_reader; do
   mkdir -p "$scratch/$target"
   echo "== fuzzing $target for ${seconds}s"
   if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \

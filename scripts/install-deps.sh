@@ -37,6 +37,10 @@ PACKAGES=(
   appstream
   dpkg-dev
   file
+  lintian
+  man-db
+  hyperfine
+  units
 )
 
 # The screen reader, its speech service, the accessibility bus and a way to

@@ -1,16 +1,19 @@
 #include "app/CommandLine.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <algorithm>
-#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "app/BatchLine.h"
+#include "app/TypedNames.h"
 #include "app/UserDataFolder.h"
 #include "app/ValueExplain.h"
 #include "catalogue/Catalogue.h"
@@ -29,16 +32,16 @@ using valuetext::Quote;
 constexpr std::string_view kProgram = "mirvane";
 // More places than this only round digits FormatDouble never shows.
 constexpr int kMaxPlaces = 15;
-// How many close names an error about an unknown name offers.
-constexpr std::size_t kSuggestions = 3;
 
 constexpr std::string_view kHelp =
     R"(Usage: mirvane [--user-data]
        mirvane --convert VALUE FROM TO [--places N] [--user-data]
+       mirvane --batch [FILE] [--places N] [--user-data]
        mirvane --list [CATEGORY] [--user-data]
 
 Mirvane converts values between units of measure. Without options it opens
-its window; with --convert or --list it answers here and needs no display.
+its window; with --convert, --batch or --list it answers here and needs no
+display.
 
 Options:
   --convert VALUE FROM TO  Convert VALUE from the unit FROM to the unit TO and
@@ -46,11 +49,19 @@ Options:
                            "Calculate!". VALUE is read as the window's value
                            edit reads it: a decimal number with a point, such
                            as 1.5, -40 or 2e3.
+  --batch [FILE]           Convert each line of FILE, or of standard input
+                           when FILE is missing or -, written VALUE FROM TO;
+                           a name with blanks in double quotes. Blank lines
+                           and lines beginning with # are skipped. Each
+                           conversion line gives one output line, as --convert
+                           prints it; a refused line gives an empty line, and
+                           its reason and line number go to standard error.
   --places N               Round to N decimal places, 0 to 15. Without it, the
                            places set in the window's options, else 2.
   --list [CATEGORY]        List the categories, or the source units of one
-                           category in list order, each followed by its target
-                           units and their factors.
+                           category in list order with their short names, each
+                           followed by its target units, their factors and
+                           short names.
   --user-data              Use the data folder of the program started from
                            the desktop menu, mirvane/data in $XDG_DATA_HOME
                            (~/.local/share), rather than "data" below the
@@ -58,80 +69,59 @@ Options:
   -h, --help               Show this help.
   -v, --version            Show the version.
 
-Unit and category names match exactly, as in the window: whole, with their
-case, blanks and full stops ("Feet", not "feet"; "*Custom*"). Quote names
+Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
+Otherwise a catalogue name is also found ignoring case ("feet"), in the
+singular ("foot") and by its short names ("ft", "lb", "km/h", "psi", "C");
+where a short name stands for several units, the one that converts to (or
+from) the other name given is taken. Custom units match exactly. Quote names
 that hold blanks or stars. The custom units come from custom.qd and the
 decimal places from config.qd in the data folder; neither file is written.
 
-Exit status: 0 on success, 2 when the arguments are refused.
+Exit status: 0 on success; 1 when a batch line was refused, the output could
+not be written or no window can be opened; 2 when the arguments are refused.
 )";
 
-// The options only the command line knows; any of them asks for it.
-constexpr std::string_view kOwnOptions[] = {"--convert", "--list", "--places", "--help", "-h", "--version", "-v"};
+// The options the command line knows. Long ones take "--name VALUE" or
+// "--name=VALUE" when they take a value.
+struct Option {
+    std::string_view name;
+    bool takesValue;
+};
+enum OptionId { kConvert, kPlaces, kList, kBatch, kUserData, kHelpOption, kVersion, kListNames, kOptionCount };
+constexpr Option kOptions[kOptionCount] = {
+    {"convert", true}, {"places", true}, {"list", false},    {"batch", false},
+    {"user-data", false}, {"help", false}, {"version", false},
+    // The names the shell completion offers, one a line; not in the help.
+    {"list-names", false},
+};
 
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded;
-}
+// Qt's own options for every window (with one dash or two), and whether they
+// take a value; only these may go with the window.
+constexpr Option kWindowOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
+    {"qwindowicon", true}, {"icon", true}, {"session", true}, {"display", true}, {"name", true},
+    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false}, {"nograb", false},
+    {"dograb", false}, {"sync", false}, {"visual", true}, {"ncols", true}, {"cmap", false},
+    {"testability", false}, {"qmljsdebugger", true},
+};
 
-// Edit distance ignoring ASCII case: a name typed in the wrong case is the
-// closest of all.
-std::size_t Distance(std::string_view a, std::string_view b) {
-    const std::string x = Folded(a), y = Folded(b);
-    std::vector<std::size_t> row(y.size() + 1);
-    for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= x.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= y.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[y.size()];
-}
-
-std::string QuotedList(const std::vector<std::string>& names) {
-    std::string list;
-    for (const auto& name : names) {
-        if (!list.empty()) list += ", ";
-        list += Quote(name);
-    }
-    return list;
-}
-
-// "unknown unit "feet"; did you mean "Feet", "Meters" or "Miles"?" for a
-// name not among `known`: the closest names first, in the order of `known`
-// among equally close ones.
-std::string UnknownName(std::string_view what, std::string_view name, std::vector<std::string> known) {
-    std::stable_sort(known.begin(), known.end(), [name](const std::string& a, const std::string& b) {
-        return Distance(name, a) < Distance(name, b);
-    });
-    if (known.size() > kSuggestions) known.resize(kSuggestions);
-    std::string message = "unknown " + std::string(what) + " " + Quote(name);
-    if (known.empty()) return message;
-    message += "; did you mean ";
-    for (std::size_t i = 0; i < known.size(); ++i) {
-        if (i > 0) message += i + 1 == known.size() ? " or " : ", ";
-        message += Quote(known[i]);
-    }
-    message += "?";
-    if (Distance(name, known.front()) == 0) message += " Names match exactly, case included.";
-    return message;
-}
-
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+bool LooksLikeNumber(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' &&
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
 }
 
 // The whole content of an existing file; nothing when it is missing or
 // unreadable. Unlike the window's readers this never creates the file.
-std::optional<std::string> ReadExisting(const std::string& path) {
+std::optional<std::string> ReadExisting(const std::string& path, std::size_t limit) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string content;
+    char chunk[4096];
+    while (content.size() < limit && file) {
+        file.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - content.size())));
+        content.append(chunk, static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) return std::nullopt;
     return content;
 }
@@ -154,12 +144,31 @@ std::vector<Category> AllCategories() {
     return categories;
 }
 
-// Everything one run knows: the catalogue and the user's data as read.
+// "\tlb lbs" for a name with short names; nothing for one without.
+std::string ShortNameColumn(std::string_view name) {
+    std::string column;
+    for (const auto shortName : catalogue::ShortNames(name)) {
+        column += column.empty() ? '\t' : ' ';
+        column += shortName;
+    }
+    return column;
+}
+
+// The arguments as read: each option's values in order, and the rest.
+struct Arguments {
+    std::vector<std::string> values[kOptionCount];
+    std::vector<bool> given = std::vector<bool>(kOptionCount, false);
+    std::vector<std::string> positional;
+};
+
+// Everything one run knows: the arguments, the catalogue and the user's data
+// as read.
 class Session {
 public:
-    Session(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    explicit Session(const Streams& streams) : m_in(streams.in), m_out(streams.out), m_err(streams.err),
+                                               m_flushEachLine(streams.flushEachLine) {}
 
-    int Run(const QStringList& arguments);
+    int Run(const std::vector<std::string>& arguments);
 
 private:
     int Refuse(const std::string& message) {
@@ -170,153 +179,238 @@ private:
         m_out.flush();
         return m_out ? kSucceeded : kFailed;
     }
+    std::optional<std::string> Parse(const std::vector<std::string>& arguments, Arguments& read) const;
 
     std::string PathOf(std::string_view fileName) const {
         std::string path = m_folder;
         if (!path.empty() && path.back() != '/') path += '/';
         return path.append(fileName);
     }
-    void ReadCustomUnits() {
-        if (const auto text = ReadExisting(PathOf(customfile::kFileName))) {
-            m_custom = customfile::Parse(*text).records;
-        }
+    std::vector<customfile::Record> ReadCustomUnits() const {
+        const auto text = ReadExisting(PathOf(customfile::kFileName), customfile::kReadLimit + 1);
+        return text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
     }
     // The places the window would round to: the options file's first field
     // when it reads, else the first-run value.
     int DefaultPlaces() const {
-        const auto text = ReadExisting(PathOf(optionsfile::kFileName));
+        const auto text = ReadExisting(PathOf(optionsfile::kFileName), 4096);
         return optionsfile::Interpret(text ? optionsfile::Parse(*text) : optionsfile::Fields{}).decimals;
     }
 
-    const customfile::Record* FindCustom(const std::string& from) const {
-        for (const auto& record : m_custom) {
-            if (record.from == from) return &record;  // the first slot with the name wins, as in the window
-        }
-        return nullptr;
-    }
-    std::optional<Category> FindFixedSource(const std::string& name) const;
-    std::vector<std::string> KnownSources() const;
-
-    int Convert(const QString& valueText, const std::string& from, const std::string& to,
-                const std::optional<QString>& placesText);
+    // The result line --convert prints for one conversion (without its line
+    // end), or why there is none.
+    std::variant<std::string, std::string> ConvertOne(std::string_view valueText, std::string_view from,
+                                                      std::string_view to) const;
+    // Reads the places and the custom units a conversion needs.
+    void Prepare();
+    int Convert(const std::vector<std::string>& words);
+    int Batch(const std::optional<std::string>& fileName);
+    int RunBatch(std::istream& in);
+    int RunBatchLines(std::streambuf& input);
     int List(const std::optional<std::string>& categoryName);
     void ListCustom();
+    int ListNames();
 
+    std::istream& m_in;
     std::ostream& m_out;
     std::ostream& m_err;
+    bool m_flushEachLine;
     std::string m_folder = datafolder::Folder();
-    std::vector<customfile::Record> m_custom;
+    int m_places = 0;
+    bool m_placesGiven = false;
+    std::optional<typednames::Resolver> m_names;
 };
 
-std::optional<Category> Session::FindFixedSource(const std::string& name) const {
-    for (const auto& c : AllCategories()) {
-        if (catalogue::IsCustomCategory(c.group, c.category)) continue;
-        const auto sources = catalogue::SourceNames(c.group, c.category);
-        if (std::find(sources.begin(), sources.end(), name) != sources.end()) return c;
+std::optional<std::string> Session::Parse(const std::vector<std::string>& arguments, Arguments& read) const {
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnd || argument == "-" || argument.empty() || argument[0] != '-' || LooksLikeNumber(argument)) {
+            read.positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        std::string_view name = argument;
+        std::optional<std::string> value;
+        if (name == "-h") {
+            name = "--help";
+        } else if (name == "-v") {
+            name = "--version";
+        }
+        const auto equals = name.find('=');
+        if (name.substr(0, 2) == "--" && equals != std::string_view::npos) {
+            value = std::string(name.substr(equals + 1));
+            name = name.substr(0, equals);
+        }
+        const auto option = std::find_if(std::begin(kOptions), std::end(kOptions), [name](const Option& o) {
+            return name.size() == o.name.size() + 2 && name.substr(0, 2) == "--" && name.substr(2) == o.name;
+        });
+        if (option == std::end(kOptions)) return "unknown option " + Quote(name) + "; see mirvane --help";
+        const auto id = static_cast<std::size_t>(option - std::begin(kOptions));
+        if (option->takesValue && !value) {
+            if (i + 1 == arguments.size()) return "missing value after " + std::string(name) + "; see mirvane --help";
+            value = arguments[++i];
+        }
+        if (!option->takesValue && value) return std::string(name) + " takes no value";
+        read.given[id] = true;
+        if (value) read.values[id].push_back(*value);
     }
     return std::nullopt;
 }
 
-std::vector<std::string> Session::KnownSources() const {
-    std::vector<std::string> names;
-    for (const auto& c : AllCategories()) {
-        if (catalogue::IsCustomCategory(c.group, c.category)) continue;
-        for (const auto& name : catalogue::SourceNames(c.group, c.category)) AddOnce(names, name);
-    }
-    for (const auto& record : m_custom) AddOnce(names, record.from);
-    return names;
-}
-
-int Session::Run(const QStringList& arguments) {
-    QCommandLineParser parser;
-    const QCommandLineOption convert(QStringLiteral("convert"), QString(), QStringLiteral("VALUE"));
-    const QCommandLineOption list(QStringLiteral("list"));
-    const QCommandLineOption places(QStringLiteral("places"), QString(), QStringLiteral("N"));
-    const std::string_view userDataName = userdata::kOption.substr(2);  // without its "--"
-    const QCommandLineOption userData(
-        QString::fromLatin1(userDataName.data(), static_cast<qsizetype>(userDataName.size())));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({convert, list, places, userData, help, version});
-    if (!parser.parse(arguments)) return Refuse(parser.errorText().toStdString() + " See mirvane --help.");
-
-    if (parser.isSet(help)) {
+int Session::Run(const std::vector<std::string>& arguments) {
+    Arguments read;
+    if (const auto refusal = Parse(arguments, read)) return Refuse(*refusal);
+    if (read.given[kHelpOption]) {
         m_out << kHelp;
         return Finish();
     }
-    if (parser.isSet(version)) {
+    if (read.given[kVersion]) {
         m_out << "Mirvane " << MIRVANE_VERSION << '\n';
         return Finish();
     }
-    if (parser.isSet(userData)) m_folder = userdata::FolderPath();
+    if (read.given[kUserData]) m_folder = userdata::FolderPath();
+    if (read.given[kListNames]) return ListNames();
 
-    const QStringList positional = parser.positionalArguments();
-    if (parser.isSet(convert) && parser.isSet(list)) return Refuse("--convert and --list cannot be given together");
-    if (parser.isSet(places) && !parser.isSet(convert)) return Refuse("--places goes with --convert");
-    if (parser.values(places).size() > 1) return Refuse("--places is given more than once");
-    if (parser.isSet(convert)) {
-        if (parser.values(convert).size() > 1) return Refuse("--convert is given more than once");
+    const int commands = int(read.given[kConvert]) + int(read.given[kList]) + int(read.given[kBatch]);
+    if (commands > 1) return Refuse("--convert, --batch and --list cannot be given together");
+    if (read.given[kPlaces] && !read.given[kConvert] && !read.given[kBatch]) {
+        return Refuse("--places goes with --convert or --batch");
+    }
+    if (read.values[kPlaces].size() > 1) return Refuse("--places is given more than once");
+    if (read.given[kPlaces]) {
+        const std::string& placesText = read.values[kPlaces].front();
+        const std::optional<int> places = numtext::ReadInt(placesText);
+        if (!places || *places < 0 || *places > kMaxPlaces) {
+            return Refuse("--places takes a whole number from 0 to " + numtext::FormatInt(kMaxPlaces) + ", not " +
+                          Quote(placesText));
+        }
+        m_places = *places;
+        m_placesGiven = true;
+    }
+    const auto& positional = read.positional;
+    if (read.given[kConvert]) {
+        if (read.values[kConvert].size() > 1) return Refuse("--convert is given more than once");
         if (positional.size() < 2) return Refuse("--convert needs a value, a source unit and a target unit");
-        if (positional.size() > 2) return Refuse("unexpected argument " + Quote(positional[2].toStdString()));
-        const std::optional<QString> placesText =
-            parser.isSet(places) ? std::optional<QString>(parser.value(places)) : std::nullopt;
-        return Convert(parser.value(convert), positional[0].toStdString(), positional[1].toStdString(), placesText);
+        if (positional.size() > 2) return Refuse("unexpected argument " + Quote(positional[2]));
+        return Convert({read.values[kConvert].front(), positional[0], positional[1]});
     }
-    if (parser.isSet(list)) {
-        if (positional.size() > 1) return Refuse("unexpected argument " + Quote(positional[1].toStdString()));
-        return List(positional.isEmpty() ? std::nullopt : std::optional<std::string>(positional[0].toStdString()));
+    if (read.given[kBatch]) {
+        if (positional.size() > 1) return Refuse("unexpected argument " + Quote(positional[1]));
+        return Batch(positional.empty() ? std::nullopt : std::optional<std::string>(positional.front()));
     }
-    return Refuse("nothing to do; give --convert or --list (see mirvane --help)");
+    if (read.given[kList]) {
+        if (positional.size() > 1) return Refuse("unexpected argument " + Quote(positional[1]));
+        return List(positional.empty() ? std::nullopt : std::optional<std::string>(positional[0]));
+    }
+    if (!positional.empty()) {
+        return Refuse("unexpected argument " + Quote(positional.front()) + "; give --convert, --batch or --list (see "
+                      "mirvane --help)");
+    }
+    return Refuse("nothing to do; give --convert, --batch or --list (see mirvane --help)");
 }
 
-int Session::Convert(const QString& valueText, const std::string& from, const std::string& to,
-                     const std::optional<QString>& placesText) {
-    const std::string text = valueText.toStdString();
-    const std::optional<double> value = numtext::ReadDouble(text);
-    if (!value) return Refuse("the value " + Quote(text) + " is refused: " + *valuetext::WhyRefused(text));
-    int places = 0;
-    if (placesText) {
-        const std::string placesString = placesText->toStdString();
-        const std::optional<int> read = numtext::ReadInt(placesString);
-        if (!read || *read < 0 || *read > kMaxPlaces) {
-            return Refuse("--places takes a whole number from 0 to " + numtext::FormatInt(kMaxPlaces) + ", not " +
-                          Quote(placesString));
-        }
-        places = *read;
-    } else {
-        places = DefaultPlaces();
+std::variant<std::string, std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,
+                                                           std::string_view to) const {
+    const std::optional<double> value = numtext::ReadDouble(valueText);
+    using Result = std::variant<std::string, std::string>;
+    if (!value) {
+        return Result(std::in_place_index<1>,
+                      "the value " + Quote(valueText) + " is refused: " + *valuetext::WhyRefused(valueText));
     }
-    ReadCustomUnits();
+    auto resolved = m_names->Resolve(from, to);
+    if (const auto* refusal = std::get_if<std::string>(&resolved)) return Result(std::in_place_index<1>, *refusal);
+    const auto& found = std::get<typednames::Resolved>(resolved);
+    // A pair always has a formula for its positions; the fallback only keeps
+    // the type honest.
+    const double result = calculation::Convert(found.conversion, *value).value_or(0.0);
+    return Result(std::in_place_index<0>, numtext::FormatDouble(CConversionTable::RoundToPlaces(result, m_places)));
+}
 
-    std::optional<double> result;
-    std::vector<std::string> targets;
-    if (const auto category = FindFixedSource(from)) {
-        targets = catalogue::TargetNames(from);
-        const auto target = std::find(targets.begin(), targets.end(), to);
-        if (target != targets.end()) {
-            if (catalogue::IsTempCategory(category->group, category->category)) {
-                // The window picks the formula by the two list positions.
-                const auto sources = catalogue::SourceNames(category->group, category->category);
-                const auto source = std::find(sources.begin(), sources.end(), from) - sources.begin();
-                result = calculation::Temperature(static_cast<int>(source),
-                                                  static_cast<int>(target - targets.begin()), *value);
+int Session::Convert(const std::vector<std::string>& words) {
+    // The value is checked before any file is read.
+    if (!numtext::ReadDouble(words[0])) {
+        return Refuse("the value " + Quote(words[0]) + " is refused: " + *valuetext::WhyRefused(words[0]));
+    }
+    Prepare();
+    const auto result = ConvertOne(words[0], words[1], words[2]);
+    if (result.index() == 1) return Refuse(std::get<1>(result));
+    m_out << std::get<0>(result) << '\n';
+    return Finish();
+}
+
+void Session::Prepare() {
+    if (!m_placesGiven) m_places = DefaultPlaces();
+    m_names.emplace(ReadCustomUnits());
+}
+
+int Session::Batch(const std::optional<std::string>& fileName) {
+    if (!fileName || *fileName == "-") {
+        Prepare();
+        return RunBatch(m_in);
+    }
+    std::error_code error;
+    std::ifstream file(*fileName, std::ios::binary);
+    if (!file || std::filesystem::is_directory(*fileName, error)) return Refuse("cannot read " + Quote(*fileName));
+    Prepare();
+    return RunBatch(file);
+}
+
+int Session::RunBatch(std::istream& in) {
+    // The stream's buffer is read directly, for speed; a file that fails
+    // part way (a read error) throws from there.
+    try {
+        return RunBatchLines(*in.rdbuf());
+    } catch (const std::exception&) {
+        m_out.flush();
+        m_err << kProgram << ": the input could not be read to its end\n";
+        return kFailed;
+    }
+}
+
+int Session::RunBatchLines(std::streambuf& input) {
+    bool refused = false;
+    std::string line, output;
+    batchline::Fields fields;
+    for (std::size_t number = 1;; ++number) {
+        const auto read = batchline::ReadLine(input, line);
+        if (read == batchline::ReadResult::End) break;
+        std::optional<std::string> refusal;
+        if (read == batchline::ReadResult::TooLong) {
+            refusal = "the line is longer than " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) +
+                      " characters";
+        } else if (const auto error = batchline::Split(line, fields)) {
+            refusal = *error;
+        } else if (fields.empty()) {
+            continue;  // blank, or a comment
+        } else if (fields.size() != 3) {
+            refusal = "expected VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(fields.size())) +
+                      (fields.size() == 1 ? " field" : " fields");
+        } else {
+            auto result = ConvertOne(fields[0], fields[1], fields[2]);
+            if (result.index() == 0) {
+                output = std::move(std::get<0>(result));
             } else {
-                result = *value * catalogue::LookupFactor(from, to);
+                refusal = std::move(std::get<1>(result));
             }
         }
+        if (refusal) {
+            refused = true;
+            output.clear();
+            // What went out so far goes first, so that a terminal shows both
+            // streams in line order.
+            if (m_flushEachLine) m_out.flush();
+            m_err << kProgram << ": line " << number << ": " << *refusal << '\n';
+        }
+        output += '\n';
+        m_out << output;
+        if (m_flushEachLine) m_out.flush();
     }
-    const customfile::Record* custom = FindCustom(from);
-    if (custom) {
-        if (!result && custom->to == to) result = *value * custom->factor;
-        AddOnce(targets, custom->to);
-    }
-    if (!result) {
-        if (targets.empty()) return Refuse(UnknownName("unit", from, KnownSources()));
-        return Refuse("no conversion from " + Quote(from) + " to " + Quote(to) + "; " + Quote(from) +
-                      " converts to " + QuotedList(targets));
-    }
-    m_out << numtext::FormatDouble(CConversionTable::RoundToPlaces(*result, places)) << '\n';
-    return Finish();
+    const int status = Finish();
+    return status == kSucceeded && refused ? kFailed : status;
 }
 
 int Session::List(const std::optional<std::string>& categoryName) {
@@ -331,9 +425,9 @@ int Session::List(const std::optional<std::string>& categoryName) {
     const auto category = std::find_if(categories.begin(), categories.end(),
                                        [&](const Category& c) { return c.name == *categoryName; });
     if (category == categories.end()) {
-        std::vector<std::string> names;
-        for (const auto& c : categories) names.push_back(c.name);
-        return Refuse(UnknownName("category", *categoryName, names));
+        std::string names;
+        for (const auto& c : categories) names += (names.empty() ? "" : ", ") + Quote(c.name);
+        return Refuse("unknown category " + Quote(*categoryName) + "; the categories are " + names);
     }
     if (catalogue::IsCustomCategory(category->group, category->category)) {
         ListCustom();
@@ -341,48 +435,66 @@ int Session::List(const std::optional<std::string>& categoryName) {
     }
     const bool temp = catalogue::IsTempCategory(category->group, category->category);
     for (const auto& source : catalogue::SourceNames(category->group, category->category)) {
-        m_out << source << '\n';
+        m_out << source << ShortNameColumn(source) << '\n';
         for (const auto& target : catalogue::TargetNames(source)) {
             m_out << '\t' << target << '\t'
                   << (temp ? std::string("by formula") : numtext::FormatDouble(catalogue::LookupFactor(source, target)))
-                  << '\n';
+                  << ShortNameColumn(target) << '\n';
         }
     }
     return Finish();
 }
 
 void Session::ListCustom() {
-    ReadCustomUnits();
     // Each name once, in list order, with the target the window offers for
     // it: that of its first record.
-    std::vector<std::string> names;
-    for (const auto& record : m_custom) AddOnce(names, record.from);
-    std::stable_sort(names.begin(), names.end(), catalogue::NameLessNoCase);
-    for (const auto& name : names) {
-        const customfile::Record* record = FindCustom(name);
-        m_out << name << '\n' << '\t' << record->to << '\t' << numtext::FormatDouble(record->factor) << '\n';
+    m_names.emplace(ReadCustomUnits());
+    for (const customfile::Record* record : m_names->CustomUnits()) {
+        m_out << record->from << '\n' << '\t' << record->to << '\t' << numtext::FormatDouble(record->factor) << '\n';
     }
+}
+
+int Session::ListNames() {
+    std::vector<std::string> names = catalogue::AllSourceNames();
+    const auto add = [&names](std::string_view name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+    };
+    for (const auto& name : catalogue::AllTargetNames()) add(name);
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto shortName : catalogue::ShortNames(name)) add(shortName);
+    }
+    for (const auto& record : ReadCustomUnits()) {
+        add(record.from);
+        add(record.to);
+    }
+    for (const auto& name : names) m_out << name << '\n';
+    return Finish();
 }
 
 }  // namespace
 
 bool IsRequested(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") break;
-        for (const auto option : kOwnOptions) {
-            if (argument == option) return true;
-            if (option.size() > 2 && argument.size() > option.size() && argument.substr(0, option.size()) == option &&
-                argument[option.size()] == '=') {
-                return true;
-            }
+        std::string_view argument = argv[i];
+        if (argument == userdata::kOption) continue;
+        if (argument.size() < 2 || argument[0] != '-') return true;
+        argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+        const auto equals = argument.find('=');
+        const bool hasValue = equals != std::string_view::npos;
+        const auto name = argument.substr(0, equals);
+        const auto option = std::find_if(std::begin(kWindowOptions), std::end(kWindowOptions),
+                                         [name](const Option& o) { return o.name == name; });
+        if (option == std::end(kWindowOptions)) return true;
+        if (option->takesValue && !hasValue) {
+            if (i + 1 == argc) return true;  // its value is missing
+            ++i;
         }
     }
     return false;
 }
 
-int Run(const QStringList& arguments, std::ostream& out, std::ostream& err) {
-    return Session(out, err).Run(arguments);
+int Run(const std::vector<std::string>& arguments, const Streams& streams) {
+    return Session(streams).Run(arguments);
 }
 
 }  // namespace commandline

@@ -1,29 +1,42 @@
 #pragma once
-// The command line: conversions and listings in a terminal or a script, with
-// no window and no display. It stands on the window's own core: the same
-// catalogue, temperature formulas, rounding and number text, and the same
-// custom unit and options files, which it reads and never writes or creates.
-// main() runs it in place of the window when IsRequested says so; the tests
-// call Run directly.
+// The command line: conversions, batches of them and listings in a terminal
+// or a script, with no window, no display and no Qt. It stands on the
+// window's own core: the same catalogue, temperature formulas, rounding and
+// number text, and the same custom unit and options files, which it reads
+// and never writes or creates. main() runs it in place of the window when
+// IsRequested says so; the tests call Run directly.
 
-#include <QStringList>
+#include <istream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace commandline {
 
 inline constexpr int kSucceeded = 0;
-// Output could not be written.
+// Output could not be written, or a line of a batch was refused.
 inline constexpr int kFailed = 1;
 // The arguments were refused; one line on the error stream says why.
 inline constexpr int kRefused = 2;
 
-// True when the arguments (argv as main() gets it) hold an option of the
-// command line: --convert, --list, --places, --help or -h, --version or -v.
-// Anything else, Qt's own options among them, is left to the window.
+// True unless the arguments (argv as main() gets it) ask for the window: no
+// arguments but --user-data and the options Qt gives every window
+// (-platform NAME, -style NAME, -reverse, ...). Any option of the command
+// line, any unknown option and any stray argument ask for the command line,
+// which answers or refuses them without a display.
 bool IsRequested(int argc, const char* const* argv);
 
-// Runs the command line on `arguments` (the program name first), writing
-// results to `out` and errors to `err`; returns the exit status.
-int Run(const QStringList& arguments, std::ostream& out, std::ostream& err);
+struct Streams {
+    std::istream& in;    // a batch without a file name reads from here
+    std::ostream& out;   // results
+    std::ostream& err;   // refusals, one line each
+    // Set when the output is a terminal: a batch then shows each result at
+    // once instead of in blocks.
+    bool flushEachLine = false;
+};
+
+// Runs the command line on `arguments` (the program name first); returns
+// the exit status.
+int Run(const std::vector<std::string>& arguments, const Streams& streams);
 
 }  // namespace commandline

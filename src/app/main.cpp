@@ -1,45 +1,91 @@
-#include <QApplication>
-#include <QCoreApplication>
+// `mirvane`: the command line, or the window. This program links no Qt, so
+// that a conversion in a terminal costs no more than the conversion; it
+// hands the window over to mirvane-window (WindowStart.h). It also leaves
+// out <iostream>, whose set-up every start would pay for, the window's
+// included: the command line gets streams of its own over the descriptors.
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <sstream>
-#include <string_view>
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
-#include "app/ConverterApp.h"
-#include "app/UserDataFolder.h"
+#include "app/WindowStart.h"
 
 namespace {
-bool HasArgument(int argc, char* argv[], std::string_view wanted) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == wanted) return true;
+
+// A buffered stream over a file descriptor, one way.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : m_fd(fd), m_buffer(1 << 16) {
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
     }
-    return false;
+    ~DescriptorBuffer() override { sync(); }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return pbase() == pptr() || Drain() ? 0 : -1; }
+    int_type underflow() override {
+        ssize_t got;
+        do {
+            got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) return traits_type::eof();
+        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    bool Drain() {
+        const char* at = pbase();
+        while (at < pptr()) {
+            const ssize_t written = ::write(m_fd, at, static_cast<std::size_t>(pptr() - at));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+                return false;
+            }
+            at += written;
+        }
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return true;
+    }
+
+    int m_fd;
+    std::vector<char> m_buffer;
+};
+
+int RunCommandLine(int argc, char* argv[]) {
+    DescriptorBuffer inBuffer(STDIN_FILENO), outBuffer(STDOUT_FILENO), errBuffer(STDERR_FILENO);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer), err(&errBuffer);
+    // Errors show at once, whatever the results wait for.
+    err.setf(std::ios::unitbuf);
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const int status = commandline::Run(arguments, {in, out, err, ::isatty(STDOUT_FILENO) == 1});
+    out.flush();
+    return out ? status : commandline::kFailed;
 }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The command line must work without a display, so it is chosen before
-    // anything that would connect to one exists.
-    if (commandline::IsRequested(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Mirvane"));
-        // String streams rather than std::cout: including <iostream> would set
-        // up the standard streams at every start of the window too.
-        std::ostringstream out, err;
-        const int status = commandline::Run(QCoreApplication::arguments(), out, err);
-        std::fputs(out.str().c_str(), stdout);
-        std::fputs(err.str().c_str(), stderr);
-        return status;
+    if (commandline::IsRequested(argc, argv)) return RunCommandLine(argc, argv);
+    if (const std::string why = windowstart::WhyNoDisplay(argc, argv); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
     }
-    QApplication app(argc, argv);
-    // Lets the desktop match the window to the desktop entry (and its icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral(MIRVANE_APP_ID));
-    if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {
-        std::fputs("mirvane: cannot create the data folder; options and custom units will not be kept\n", stderr);
-    }
-    QApplication::setApplicationName(QStringLiteral("Mirvane"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    CConverterApp theApp;
-    theApp.InitInstance();
-    return 0;
+    return windowstart::Exec(argv);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "catalogue/CatalogueData.h"
 
@@ -75,6 +76,88 @@ std::vector<std::string> TargetNames(std::string_view source) {
         if (source == kPairs[i].source) names.emplace_back(kPairs[i].target);
     }
     SortAndDedupe(names);
+    return names;
+}
+
+namespace {
+
+// The pairs by source name, with the positions a conversion by formula needs.
+class PairIndex {
+public:
+    PairIndex() {
+        for (const auto& info : kCategories) {
+            const auto sources = SourceNames(info.group, info.position);
+            for (std::size_t s = 0; s < sources.size(); ++s) {
+                if (info.id == data::Custom) break;
+                const auto targets = TargetNames(sources[s]);
+                auto& row = m_pairs[sources[s]];
+                for (std::size_t t = 0; t < targets.size(); ++t) {
+                    PairInfo pair;
+                    pair.factor = LookupFactor(sources[s], targets[t]);
+                    if (info.id == data::Temp) {
+                        pair.byFormula = true;
+                        pair.sourcePosition = static_cast<int>(s);
+                        pair.targetPosition = static_cast<int>(t);
+                    }
+                    row.emplace(targets[t], pair);
+                }
+                m_sources.push_back(sources[s]);
+                for (const auto& target : targets) m_targets.push_back(target);
+            }
+        }
+        SortAndDedupe(m_sources);
+        SortAndDedupe(m_targets);
+    }
+
+    std::optional<PairInfo> Find(std::string_view source, std::string_view target) const {
+        const auto row = m_pairs.find(std::string(source));
+        if (row == m_pairs.end()) return std::nullopt;
+        const auto pair = row->second.find(std::string(target));
+        if (pair == row->second.end()) return std::nullopt;
+        return pair->second;
+    }
+    const std::vector<std::string>& Sources() const { return m_sources; }
+    const std::vector<std::string>& Targets() const { return m_targets; }
+
+private:
+    std::unordered_map<std::string, std::unordered_map<std::string, PairInfo>> m_pairs;
+    std::vector<std::string> m_sources;
+    std::vector<std::string> m_targets;
+};
+
+const PairIndex& Index() {
+    static const PairIndex index;
+    return index;
+}
+
+}  // namespace
+
+std::optional<PairInfo> FindPair(std::string_view source, std::string_view target) {
+    return Index().Find(source, target);
+}
+
+const std::vector<std::string>& AllSourceNames() { return Index().Sources(); }
+
+const std::vector<std::string>& AllTargetNames() { return Index().Targets(); }
+
+std::vector<std::string_view> ShortNames(std::string_view name) {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < data::kShortNameCount; ++i) {
+        if (name != data::kShortNames[i].name) continue;
+        std::string_view list = data::kShortNames[i].shortNames;
+        while (!list.empty()) {
+            const auto blank = list.find(' ');
+            if (blank != 0) names.push_back(list.substr(0, blank));
+            if (blank == std::string_view::npos) break;
+            list.remove_prefix(blank + 1);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string_view> NamesWithShortNames() {
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < data::kShortNameCount; ++i) names.emplace_back(data::kShortNames[i].name);
     return names;
 }
 

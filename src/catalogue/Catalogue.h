@@ -3,6 +3,7 @@
 // each offers, the target units of every source and the factor of every pair.
 // Plain data and lookups; the main window fills its lists from here.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,33 @@ double LookupFactor(std::string_view source, std::string_view target);
 
 // The order of every unit list: ascending, ignoring ASCII case.
 bool NameLessNoCase(std::string_view a, std::string_view b);
+
+// A pair of the catalogue as a conversion needs it: its factor, or for Temp
+// the positions of its two names in the source list and in the source's
+// target list, which pick the formula.
+struct PairInfo {
+    double factor = 0.0;
+    bool byFormula = false;
+    int sourcePosition = -1;
+    int targetPosition = -1;
+};
+
+// The pair of two names matched exactly, looked up in a table built on first
+// use; nothing when the catalogue does not hold it.
+std::optional<PairInfo> FindPair(std::string_view source, std::string_view target);
+
+// Every source name, and every name that is a target of some source, each
+// once, in list order.
+const std::vector<std::string>& AllSourceNames();
+const std::vector<std::string>& AllTargetNames();
+
+// The symbols and abbreviations people type for a catalogue name ("lb" for
+// "Pounds"), without blanks, in the order written; none for a name that has
+// none. A short name may stand for several names of the same quantity ("psi"
+// for "PSI" and "Pounds per sq in").
+std::vector<std::string_view> ShortNames(std::string_view name);
+
+// Every name the short-name table gives short names for, in its order.
+std::vector<std::string_view> NamesWithShortNames();
 
 }  // namespace catalogue

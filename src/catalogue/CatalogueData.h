@@ -24,9 +24,18 @@ struct Pair {
 // A pair converted by formula has no factor; the lookup gives 0 for it.
 inline constexpr double kByFormula = 0.0;
 
+// A catalogue name and the short names people type for it, separated by
+// blanks.
+struct ShortNameRow {
+    const char* name;
+    const char* shortNames;
+};
+
 extern const char* const kGroupNames[3];
 extern const CategoryInfo kCategories[8];
 extern const Pair kPairs[];
 extern const std::size_t kPairCount;
+extern const ShortNameRow kShortNames[];
+extern const std::size_t kShortNameCount;
 
 }  // namespace catalogue::data

@@ -1,5 +1,9 @@
 #include "main/Calculation.h"
 
+#include <algorithm>
+
+#include "catalogue/Catalogue.h"
+
 namespace calculation {
 
 std::optional<double> Temperature(int source, int target, double value) {
@@ -13,6 +17,24 @@ std::optional<double> Temperature(int source, int target, double value) {
     case 2: return first ? value - 273 : (value - 273) * 1.8 + 32;           // Kelvin -> Celsius, Fahrenheit
     default: return std::nullopt;
     }
+}
+
+std::optional<double> Convert(const Conversion& conversion, double value) {
+    if (conversion.byFormula) return Temperature(conversion.source, conversion.target, value);
+    return value * conversion.factor;
+}
+
+std::optional<Conversion> FindConversion(std::string_view from, std::string_view to,
+                                         const std::vector<customfile::Record>& custom) {
+    if (const auto pair = catalogue::FindPair(from, to)) {
+        if (!pair->byFormula) return Conversion::ByFactor(pair->factor);
+        return Conversion::ByFormula(pair->sourcePosition, pair->targetPosition);
+    }
+    // The first record with the name is the one the window's list offers.
+    const auto record = std::find_if(custom.begin(), custom.end(),
+                                     [from](const customfile::Record& r) { return r.from == from; });
+    if (record != custom.end() && record->to == to) return Conversion::ByFactor(record->factor);
+    return std::nullopt;
 }
 
 }  // namespace calculation

@@ -17,6 +17,7 @@
 #include "main/Calculation.h"
 #include "ui/DialogUnits.h"
 #include "ui/Picture.h"
+#include "ui/SvgIcon.h"
 #include "ui/TabCtrl.h"
 #include "ui/UnitComboBox.h"
 
@@ -74,7 +75,7 @@ QAccessibleInterface* AnnouncementAccessible(const QString&, QObject* object) {
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* parent)
-    : ui::CDialog(parent), m_hIcon(QStringLiteral(":/mirvane.svg")) {
+    : ui::CDialog(parent), m_hIcon(ui::SvgIcon(QStringLiteral(":/mirvane.svg"))) {
     setWindowTitle(QStringLiteral("Mirvane 2.0"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -374,13 +375,13 @@ void CConverterDlg::OnCalculate() {
     const bool read = UpdateData(true);
     m_fromLabel = m_fromUnitList->GetWindowText();
     m_toLabel = m_toUnitList->GetWindowText();
-    if (catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())) {
-        const auto converted =
-            calculation::Temperature(m_fromUnitList->GetCurSel(), m_toUnitList->GetCurSel(), m_value);
-        if (converted) m_result = *converted;
-    } else {
-        m_result = m_value * m_table.m_factor;
-    }
+    // Temp by the formula the two list positions pick; everything else by the
+    // current factor. Positions that pick no formula leave the old result.
+    const auto conversion = catalogue::IsTempCategory(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel())
+                                ? calculation::Conversion::ByFormula(m_fromUnitList->GetCurSel(),
+                                                                     m_toUnitList->GetCurSel())
+                                : calculation::Conversion::ByFactor(m_table.m_factor);
+    if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
     m_result = CConversionTable::RoundToPlaces(m_result, m_config.m_nDecimals);
     UpdateData(false);
     // The result edit seldom has the focus, and a screen reader presents

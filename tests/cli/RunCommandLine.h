@@ -2,8 +2,6 @@
 // Runs the command line in-process, as `mirvane ARGS...` would, and keeps
 // what it wrote.
 
-#include <QString>
-#include <QStringList>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,12 +14,14 @@ struct CommandLineOutcome {
     std::string err;
 };
 
-inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args) {
-    QStringList arguments{QStringLiteral("mirvane")};
-    for (const auto& arg : args) arguments << QString::fromStdString(arg);
+// `input` is what a batch reads as its standard input.
+inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, const std::string& input = "") {
+    std::vector<std::string> arguments{"mirvane"};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    std::istringstream in(input);
     std::ostringstream out, err;
     CommandLineOutcome outcome;
-    outcome.status = commandline::Run(arguments, out, err);
+    outcome.status = commandline::Run(arguments, {in, out, err});
     outcome.out = out.str();
     outcome.err = err.str();
     return outcome;

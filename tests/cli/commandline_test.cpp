@@ -17,6 +17,7 @@
 
 #include "RunCommandLine.h"
 #include "catalogue/Catalogue.h"
+#include "ui/NumberText.h"
 
 namespace {
 
@@ -178,8 +179,9 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "the value \"ten\" is refused: it does not begin with a number"},
         {"ValueWithALineEnd", {"--convert", "1\n2", "Feet", "Inches"},
          "the value \"1\\n2\" is refused: \"\\n2\" follows the number \"1\""},
-        {"WrongCase", {"--convert", "1", "feet", "Inches"},
-         "unknown unit \"feet\"; did you mean \"Feet\", \"Foo\" or \"foo\"? Names match exactly, case included."},
+        {"CustomNameInWrongCase", {"--convert", "1", "furlongs", "Meters"},
+         "unknown unit \"furlongs\"; did you mean \"Furlongs\", \"Gallons\" or \"Slugs\"? Custom units match exactly, "
+         "case included."},
         {"Misspelt", {"--convert", "1", "Kilomters", "Miles"},
          "unknown unit \"Kilomters\"; did you mean \"Kilometers\", ..."},
         {"TrailingBlank", {"--convert", "1", "Feet ", "Inches"}, "unknown unit \"Feet \"; did you mean \"Feet\", ..."},
@@ -200,29 +202,41 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "--places takes a whole number from 0 to 15, not \"two\""},
         {"PlacesTooMany", {"--convert", "1", "Feet", "Inches", "--places", "16"}, "--places takes ..."},
         {"PlacesNegative", {"--convert", "1", "Feet", "Inches", "--places", "-1"}, "--places takes ..."},
-        {"PlacesWithoutConvert", {"--places", "2"}, "--places goes with --convert"},
+        {"PlacesWithoutConvert", {"--places", "2"}, "--places goes with --convert or --batch"},
+        {"PlacesWithList", {"--list", "--places", "2"}, "--places goes with --convert or --batch"},
         {"PlacesTwice", {"--convert", "1", "Feet", "Inches", "--places", "2", "--places", "3"},
          "--places is given more than once"},
         {"ConvertTwice", {"--convert", "1", "--convert", "2", "Feet", "Inches"}, "--convert is given more than once"},
         {"MissingTarget", {"--convert", "1", "Feet"}, "--convert needs a value, a source unit and a target unit"},
-        {"MissingValue", {"--convert"}, "Missing value after '--convert'. See mirvane --help."},
+        {"MissingValue", {"--convert"}, "missing value after --convert; see mirvane --help"},
+        {"ValueForAFlag", {"--list=Length"}, "--list takes no value"},
         {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
         {"BothCommands", {"--list", "--convert", "1", "Feet", "Inches"},
-         "--convert and --list cannot be given together"},
+         "--convert, --batch and --list cannot be given together"},
+        {"BatchAndConvert", {"--batch", "--convert", "1", "Feet", "Inches"},
+         "--convert, --batch and --list cannot be given together"},
+        {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
+        {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
+        {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
         {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
-        {"UnknownCategory", {"--list", "Custom"}, "unknown category \"Custom\"; did you mean \"*Custom*\", ..."},
-        {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; did you mean \"Length\", ..."},
-        {"UnknownOption", {"--metric"}, "Unknown option 'metric'. See mirvane --help."},
-        {"NothingToDo", {}, "nothing to do; give --convert or --list (see mirvane --help)"},
+        {"UnknownCategory", {"--list", "Custom"},
+         "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
+         "\"Pressure\", \"Temp\", \"Speed\", \"*Custom*\""},
+        {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; the categories are ..."},
+        {"UnknownOption", {"--metric"}, "unknown option \"--metric\"; see mirvane --help"},
+        {"UnknownOptionWithValue", {"--metric=yes", "--list"}, "unknown option \"--metric\"; see mirvane --help"},
+        {"UnknownShortOption", {"-x"}, "unknown option \"-x\"; see mirvane --help"},
+        {"QtOptionOnTheCommandLine", {"--list", "-platform", "offscreen"}, "unknown option \"-platform\"; ..."},
+        {"StrayArgument", {"Feet"},
+         "unexpected argument \"Feet\"; give --convert, --batch or --list (see mirvane --help)"},
+        {"NothingToDo", {}, "nothing to do; give --convert, --batch or --list (see mirvane --help)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList arguments{QStringLiteral("mirvane")};
-        for (const auto& arg : c.args) arguments << QString::fromStdString(arg);
-        std::ostringstream out, err;
-        EXPECT_EQ(commandline::Run(arguments, out, err), commandline::kRefused);
-        EXPECT_EQ(out.str(), "");
-        const std::string line = err.str();
+        const auto outcome = RunCommandLine(c.args);
+        EXPECT_EQ(outcome.status, commandline::kRefused);
+        EXPECT_EQ(outcome.out, "");
+        const std::string& line = outcome.err;
         ASSERT_FALSE(line.empty());
         EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
         EXPECT_EQ(line.back(), '\n');
@@ -243,42 +257,52 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
               "Dimensions\n\tLength\n\tArea\n\tVolume\nForces\n\tWeight\n\tPressure\n"
               "Other\n\tTemp\n\tSpeed\n\t*Custom*\n");
 
-    // Factors at full precision; sources in case-insensitive order.
+    // Factors at full precision; sources in case-insensitive order; short
+    // names in the last column.
     const auto length = RunCommandLine({"--list", "Length"});
     EXPECT_EQ(length.status, 0);
-    EXPECT_EQ(length.out.rfind("Centimeters\n\tFeet\t0.0328083\n\tInches\t0.3937\n"
-                               "Degrees (arc)\n\tRadians\t0.017453292\nFeet\n",
+    EXPECT_EQ(length.out.rfind("Centimeters\tcm\n\tFeet\t0.0328083\tft\n\tInches\t0.3937\tin\n"
+                               "Degrees (arc)\tdeg \u00b0\n\tRadians\t0.017453292\trad\nFeet\tft\n",
                                0),
               0u);
-    EXPECT_NE(length.out.find("Inches\n\tCentimeters\t2.54000508\n\tFeet\t0.0833333333333333\n"), std::string::npos);
-    EXPECT_NE(RunCommandLine({"--list", "Speed"}).out.find("Radians per second\n\tDegrees per sec\t57.29578\nRPM\n"),
+    EXPECT_NE(length.out.find("Inches\tin\n\tCentimeters\t2.54000508\tcm\n\tFeet\t0.0833333333333333\tft\n"),
+              std::string::npos);
+    EXPECT_NE(RunCommandLine({"--list", "Speed"}).out.find("Radians per second\trad/s\n\tDegrees per sec\t57.29578"
+                                                           "\tdeg/s \u00b0/s\nRPM\n\tRadians per sec\t0.10472\t"),
               std::string::npos);
     EXPECT_EQ(RunCommandLine({"--list", "Temp"}).out,
-              "Celsius\n\tFahrenheit\tby formula\n\tKelvin\tby formula\n"
-              "Fahrenheit\n\tCelsius\tby formula\n\tKelvin\tby formula\n"
-              "Kelvin\n\tCelsius\tby formula\n\tFahrenheit\tby formula\n");
+              "Celsius\tC \u00b0C degC\n\tFahrenheit\tby formula\tF \u00b0F degF\n\tKelvin\tby formula\tK\n"
+              "Fahrenheit\tF \u00b0F degF\n\tCelsius\tby formula\tC \u00b0C degC\n\tKelvin\tby formula\tK\n"
+              "Kelvin\tK\n\tCelsius\tby formula\tC \u00b0C degC\n\tFahrenheit\tby formula\tF \u00b0F degF\n");
 
     // Every source of every fixed category, each followed by all its targets
-    // and a factor.
+    // and a factor; the short names are the catalogue's.
     for (int group = 0; group < 3; ++group) {
         int position = 0;
         for (const auto name : catalogue::CategoryNames(group)) {
             const int category = position++;
             if (catalogue::IsCustomCategory(group, category)) continue;
             SCOPED_TRACE(std::string(name));
-            std::vector<std::string> names, expected;
+            std::vector<std::string> lines, expected;
             std::istringstream listed(RunCommandLine({"--list", std::string(name)}).out);
-            for (std::string line; std::getline(listed, line);) {
-                const auto factor = line.rfind('\t');
-                const bool target = !line.empty() && line.front() == '\t';
-                if (target && factor > 1 && factor + 1 < line.size()) line.resize(factor);
-                names.push_back(line);
-            }
+            for (std::string line; std::getline(listed, line);) lines.push_back(line);
+            const auto shortNames = [](const std::string& unit) {
+                std::string column;
+                for (const auto shortName : catalogue::ShortNames(unit)) {
+                    column += (column.empty() ? "\t" : " ") + std::string(shortName);
+                }
+                return column;
+            };
             for (const auto& source : catalogue::SourceNames(group, category)) {
-                expected.push_back(source);
-                for (const auto& target : catalogue::TargetNames(source)) expected.push_back("\t" + target);
+                expected.push_back(source + shortNames(source));
+                for (const auto& target : catalogue::TargetNames(source)) {
+                    const std::string factor = catalogue::IsTempCategory(group, category)
+                                                   ? "by formula"
+                                                   : numtext::FormatDouble(catalogue::LookupFactor(source, target));
+                    expected.push_back("\t" + target + "\t" + factor + shortNames(target));
+                }
             }
-            EXPECT_EQ(names, expected);
+            EXPECT_EQ(lines, expected);
         }
     }
 }
@@ -299,7 +323,8 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("Usage: mirvane", 0), 0u);
         EXPECT_NE(help.out.find("--convert VALUE FROM TO"), std::string::npos);
-        EXPECT_NE(help.out.find("names match exactly"), std::string::npos);
+        EXPECT_NE(help.out.find("--batch [FILE]"), std::string::npos);
+        EXPECT_NE(help.out.find("Custom units match exactly"), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
     // Help wins over everything else on the line.
@@ -328,9 +353,14 @@ TEST(CommandLine, IsRequestedOnlyByItsOwnOptions) {
         {{"--version"}, true},
         {{"--user-data"}, false},
         {{"-platform", "offscreen"}, false},
+        {{"--platform", "offscreen", "--user-data"}, false},
+        {{"-style=fusion", "-reverse"}, false},
         {{"-reverse"}, false},
-        {{"--listing"}, false},
-        {{"--", "--list"}, false},
+        {{"--batch"}, true},
+        {{"--listing"}, true},
+        {{"--", "--list"}, true},
+        {{"Feet"}, true},
+        {{"-platform"}, true},
         {{"--user-data", "--list"}, true},
     };
     for (const auto& c : cases) {

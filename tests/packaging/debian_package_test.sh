@@ -33,19 +33,35 @@ done
 
 expected=$(printf '%s\n' \
   "./usr/bin/mirvane" \
+  "./usr/libexec/mirvane/mirvane-window" \
   "./usr/share/applications/$app_id.desktop" \
+  "./usr/share/bash-completion/completions/mirvane" \
+  "./usr/share/doc/mirvane/changelog.gz" \
+  "./usr/share/doc/mirvane/copyright" \
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "./usr/share/man/man1/mirvane.1.gz" \
   "./usr/share/metainfo/$app_id.metainfo.xml" | sort)
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "package contents differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 # (grep reads from variables: with pipefail, grep -q ending a pipe early fails it.)
 listing=$(dpkg-deb -c "$deb")
-grep -q '^-rwxr-xr-x .* \./usr/bin/mirvane$' <<<"$listing" || fail "usr/bin/mirvane is not mode 755"
+for program in usr/bin/mirvane usr/libexec/mirvane/mirvane-window; do
+  grep -q "^-rwxr-xr-x .* \./$program\$" <<<"$listing" || fail "$program is not mode 755"
+done
+
+# lintian, Debian's package checker: no error and no warning.
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+  cat "$work/lintian.log" >&2
+  fail "lintian reports errors or warnings"
+fi
+! grep -q '^[EW]: ' "$work/lintian.log" || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 
 # Stripped, and it runs.
 dpkg-deb -x "$deb" "$work/root"
-kind=$(file "$work/root/usr/bin/mirvane")
-grep -q ', stripped' <<<"$kind" || fail "the program is not stripped"
+for program in usr/bin/mirvane usr/libexec/mirvane/mirvane-window; do
+  kind=$(file "$work/root/$program")
+  grep -q ', stripped' <<<"$kind" || fail "$program is not stripped"
+done
 out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/mirvane" --convert 37 Celsius Fahrenheit)
 [ "$out" = "98.6" ] || fail "--convert printed: $out"
 bash "$(dirname "$0")/start_window.sh" "$work/root/usr/bin/mirvane" "$work/run" "$work/home/.local/share"

@@ -14,12 +14,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 expected=$(printf '%s\n' \
   "usr/bin/mirvane" \
+  "usr/libexec/mirvane/mirvane-window" \
   "usr/share/applications/$app_id.desktop" \
+  "usr/share/bash-completion/completions/mirvane" \
+  "usr/share/doc/mirvane/changelog.gz" \
+  "usr/share/doc/mirvane/copyright" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  "usr/share/man/man1/mirvane.1.gz" \
   "usr/share/metainfo/$app_id.metainfo.xml" | sort)
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 [ -x "$stage/usr/bin/mirvane" ] || fail "the program is not executable"
+[ -x "$stage/usr/libexec/mirvane/mirvane-window" ] || fail "the window program is not executable"
+# The manual page reads without a complaint from man, and names every option.
+page=$(MANWIDTH=80 man --warnings -l "$stage/usr/share/man/man1/mirvane.1.gz" 2>"$stage/man.err") || fail "man cannot read the page"
+[ ! -s "$stage/man.err" ] || fail "man: $(cat "$stage/man.err")"
+for option in --convert --batch --list --places --user-data --help --version; do
+  grep -q -- "$option" <<<"$page" || fail "the manual page does not name $option"
+done
 
 desktop="$stage/usr/share/applications/$app_id.desktop"
 metainfo="$stage/usr/share/metainfo/$app_id.metainfo.xml"

@@ -1,0 +1,40 @@
+// Fuzzes the batch reader: lines read with their bound, split into fields,
+// and each line of three fields resolved and converted as the command line
+// does. Whatever the input, nothing crashes, no line runs past the bound,
+// and a pair that resolves is one the conversion finds.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "FuzzCheck.h"
+#include "app/BatchLine.h"
+#include "app/TypedNames.h"
+#include "main/Calculation.h"
+#include "ui/NumberText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const typednames::Resolver resolver({{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}});
+    std::stringbuf input(std::string(reinterpret_cast<const char*>(data), size));
+    std::string line;
+    batchline::Fields fields;
+    for (batchline::ReadResult read; (read = batchline::ReadLine(input, line)) != batchline::ReadResult::End;) {
+        FUZZ_CHECK(line.size() <= batchline::kMaxLine);
+        FUZZ_CHECK(line.find('\n') == std::string::npos);
+        if (read == batchline::ReadResult::TooLong || batchline::Split(line, fields)) continue;
+        for (const auto& field : fields) FUZZ_CHECK(field.size() <= line.size());
+        if (fields.size() != 3) continue;
+        const auto resolved = resolver.Resolve(fields[1], fields[2]);
+        if (const auto* found = std::get_if<typednames::Resolved>(&resolved)) {
+            FUZZ_CHECK(calculation::FindConversion(found->from, found->to, {{"Furlongs", "Meters", 201.168},
+                                                                              {"a\"b", "c", 2}}));
+            if (const auto value = numtext::ReadDouble(fields[0])) {
+                static_cast<void>(calculation::Convert(found->conversion, *value));
+            }
+        } else {
+            FUZZ_CHECK(!std::get<std::string>(resolved).empty());
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Command-line benchmark: Mirvane against GNU units, the converter a Unix
+# machine already has.
+#
+#   scripts/bench-cli.sh [-n RUNS] [BUILD_DIR]
+#
+# Builds `mirvane` in the Release build folder (default build-bench), then,
+# with hyperfine, in a fresh working directory with an empty data/ folder:
+#
+# - one conversion: `mirvane --convert 10 Pounds Kilograms` against
+#   `units -t '10 pounds' kilograms`, RUNS runs each (default 100), paired;
+# - a batch: the same 50,000 conversions (every fixed category, Temp among
+#   them) through `mirvane --batch FILE` and through `units -t` reading them
+#   from a file, 10 runs each.
+#
+# It prints the medians and Mirvane's ratios to units (for the batch, per
+# conversion, which is the same ratio). Goals: one conversion at most 1.0,
+# the batch at most 0.1. Not part of `make test`: on a busy machine the times
+# are noisy, so compare the ratios.
+set -euo pipefail
+
+usage() {
+  echo "usage: scripts/bench-cli.sh [-n RUNS] [BUILD_DIR]" >&2
+  exit 2
+}
+runs=100
+build=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -n | --runs)
+      [ $# -ge 2 ] && [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage
+      runs="$2"
+      shift
+      ;;
+    -*) usage ;;
+    *) build="$1" ;;
+  esac
+  shift
+done
+for tool in hyperfine units python3; do
+  command -v "$tool" >/dev/null || { echo "bench-cli: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+case "$build" in
+  "") build="$root/build-bench" ;;
+  /*) ;;
+  *) build="$PWD/$build" ;;
+esac
+cd "$root"
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target mirvane >/dev/null
+mirvane="$build/mirvane"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/data"
+cd "$work"
+
+# The same conversions for both: Mirvane's names and units' expressions.
+python3 - <<'PY'
+pairs = [
+    ("Pounds", "Kilograms", "pounds", "kilograms"),
+    ("Feet", "Meters", "feet", "meters"),
+    ("Miles", "Kilometers", "miles", "kilometers"),
+    ("Acres", "Hectares", "acres", "hectares"),
+    ('"Cubic feet"', "Liters", "ft^3", "liters"),
+    ("Gallons", "Liters", "gallons", "liters"),
+    ("Atmospheres", '"Pounds per sq in"', "atm", "psi"),
+    ('"Kilometers per hour"', "Knots", "km/hr", "knots"),
+    ("Celsius", "Fahrenheit", "tempC({})", "tempF"),
+    ("Fahrenheit", "Kelvin", "tempF({})", "tempK"),
+]
+count = 50000
+with open("batch.txt", "w") as mirvane, open("units.txt", "w") as units:
+    for i in range(count):
+        source, target, have, want = pairs[i % len(pairs)]
+        value = "%d.%d" % (i % 997, i % 10)
+        mirvane.write("%s %s %s\n" % (value, source, target))
+        units.write("%s\n%s\n" % (have.format(value) if "{}" in have else value + " " + have, want))
+PY
+# Both must convert every line.
+[ "$("$mirvane" --batch batch.txt | grep -c .)" = 50000 ] || { echo "bench-cli: mirvane refused batch lines" >&2; exit 1; }
+[ "$(units -t <units.txt | grep -c '^-\?[0-9]')" = 50000 ] || { echo "bench-cli: units refused conversions" >&2; exit 1; }
+
+hyperfine -N --warmup 10 --runs "$runs" --export-json one.json \
+  -n mirvane "$mirvane --convert 10 Pounds Kilograms" \
+  -n units "units -t '10 pounds' kilograms" >/dev/null
+hyperfine --warmup 1 --runs 10 --export-json batch.json \
+  -n mirvane "$mirvane --batch batch.txt" \
+  -n units "units -t <units.txt" >/dev/null
+
+python3 - <<'PY'
+import json
+def medians(path):
+    return {r["command"]: r["median"] for r in json.load(open(path))["results"]}
+one, batch = medians("one.json"), medians("batch.json")
+print("one conversion            mirvane %7.2f ms   units %7.2f ms   ratio %.2f (goal 1.0)"
+      % (one["mirvane"] * 1e3, one["units"] * 1e3, one["mirvane"] / one["units"]))
+per = lambda s: s / 50000 * 1e6
+print("batch of 50,000, per one  mirvane %7.2f us   units %7.2f us   ratio %.3f (goal 0.1)"
+      % (per(batch["mirvane"]), per(batch["units"]), batch["mirvane"] / batch["units"]))
+PY
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"

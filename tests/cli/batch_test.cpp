@@ -1,0 +1,188 @@
+// mirvane --batch: one output line for each conversion line, each exactly
+// what --convert prints for it; refused lines as empty lines, with their
+// reasons and line numbers on the error stream.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RunCommandLine.h"
+
+namespace {
+
+class BatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+        Write("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nfoo qux 5\r\nFoo Bar 2");
+    }
+    void TearDown() override { QDir::setCurrent(m_previousDir); }
+
+    static void Write(const char* path, const std::string& content) {
+        QFile file(QString::fromUtf8(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+struct BatchCase {
+    const char* line;
+    // The --convert arguments the line stands for; none for a line that is
+    // skipped or that cannot be split into them.
+    std::vector<std::string> convert;
+    // For a line refused before any conversion: its reason.
+    const char* refusal = nullptr;
+};
+
+const BatchCase kLines[] = {
+    {"# every category, Temp, custom units, quotes, comments and refusals", {}},
+    {"", {}},
+    {"12.5 Miles \"Nautical miles\"", {"12.5", "Miles", "Nautical miles"}},
+    {"2 \"Light-years\" Parsecs", {"2", "Light-years", "Parsecs"}},
+    {"3 \"Square inches\" \"Square millimeters\"", {"3", "Square inches", "Square millimeters"}},
+    {"1.5 \"Cubic feet\" Liters", {"1.5", "Cubic feet", "Liters"}},
+    {"   # an indented comment", {}},
+    {"0.25 Pounds Ounces", {"0.25", "Pounds", "Ounces"}},
+    {"2 \"Pounds per sq in\" Atomospheres", {"2", "Pounds per sq in", "Atomospheres"}},
+    {"2 \"Pounds per sq in\" Atmospheres", {"2", "Pounds per sq in", "Atmospheres"}},
+    {"1e3 \"Horsepower, metric\" \"Kilograms-m per sec\"", {"1e3", "Horsepower, metric", "Kilograms-m per sec"}},
+    {"37 Celsius Fahrenheit", {"37", "Celsius", "Fahrenheit"}},
+    {"-40 C F", {"-40", "C", "F"}},
+    {"100 F K", {"100", "F", "K"}},
+    {"300 Kelvin Fahrenheit", {"300", "Kelvin", "Fahrenheit"}},
+    {"0.5 \"Speed of light\" \"Meters per sec.\"", {"0.5", "Speed of light", "Meters per sec."}},
+    {"60 mph km/h", {"60", "mph", "km/h"}},
+    {"-0.0004 Knots \"Nautical miles per hr\"", {"-0.0004", "Knots", "Nautical miles per hr"}},
+    {"2 Furlongs Meters", {"2", "Furlongs", "Meters"}},
+    {"1.5 foo qux   # a comment after the fields", {"1.5", "foo", "qux"}},
+    {"1.5 Foo Bar", {"1.5", "Foo", "Bar"}},
+    {"1.5 furlongs Meters", {"1.5", "furlongs", "Meters"}},
+    {"\t 3 Feet Inches \r", {"3", "Feet", "Inches"}},
+    {"1,5 Feet Inches", {"1,5", "Feet", "Inches"}},
+    {"1 Nowhere Feet", {"1", "Nowhere", "Feet"}},
+    {"1 Meters Miles", {"1", "Meters", "Miles"}},
+    {"1 lb/in2 inHg", {"1", "lb/in2", "inHg"}},
+    {"1e999 Feet Inches", {"1e999", "Feet", "Inches"}},
+    {"\"1\" \"Feet\" \"Inches\"", {"1", "Feet", "Inches"}},
+    {"1 Feet", {}, "expected VALUE FROM TO, found 2 fields"},
+    {"1 Feet Inches Yards", {}, "expected VALUE FROM TO, found 4 fields"},
+    {"1 \"Pounds per sq in Atomospheres", {}, "a double quote is not closed"},
+    {"1 \"Feet\"Inches x", {}, "a closing double quote must be followed by a blank"},
+    {"1 \"\" Feet", {"1", "", "Feet"}},
+};
+
+// The batch's input, and what it must print, built from --convert runs.
+struct Expected {
+    std::string input, out, err;
+    bool refused = false;
+};
+
+Expected Expect(const std::vector<std::string>& extra) {
+    Expected expected;
+    int number = 0;
+    for (const auto& c : kLines) {
+        ++number;
+        expected.input += std::string(c.line) + "\n";
+        std::optional<std::string> refusal;
+        if (c.refusal) {
+            refusal = c.refusal;
+        } else if (!c.convert.empty()) {
+            std::vector<std::string> args{"--convert"};
+            args.insert(args.end(), c.convert.begin(), c.convert.end());
+            args.insert(args.end(), extra.begin(), extra.end());
+            const auto single = RunCommandLine(args);
+            if (single.status == 0) {
+                expected.out += single.out;
+            } else {
+                const std::string prefix = "mirvane: ";
+                EXPECT_EQ(single.err.rfind(prefix, 0), 0u);
+                refusal = single.err.substr(prefix.size(), single.err.size() - prefix.size() - 1);
+            }
+        } else {
+            continue;
+        }
+        if (refusal) {
+            expected.refused = true;
+            expected.out += "\n";
+            expected.err += "mirvane: line " + std::to_string(number) + ": " + *refusal + "\n";
+        }
+    }
+    return expected;
+}
+
+TEST_F(BatchTest, PrintsWhatConvertPrintsLineForLine) {
+    for (const auto& places : {std::vector<std::string>{}, std::vector<std::string>{"--places", "4"}}) {
+        SCOPED_TRACE(places.empty() ? "default places" : "--places 4");
+        const Expected expected = Expect(places);
+        ASSERT_TRUE(expected.refused);
+
+        std::vector<std::string> fromInput{"--batch"};
+        fromInput.insert(fromInput.end(), places.begin(), places.end());
+        const auto batch = RunCommandLine(fromInput, expected.input);
+        EXPECT_EQ(batch.out, expected.out);
+        EXPECT_EQ(batch.err, expected.err);
+        EXPECT_EQ(batch.status, commandline::kFailed);
+
+        // A file, and "-" for standard input, read the same.
+        Write("lines.txt", expected.input);
+        for (const char* source : {"lines.txt", "-"}) {
+            std::vector<std::string> args{"--batch", source};
+            args.insert(args.end(), places.begin(), places.end());
+            const auto run = RunCommandLine(args, expected.input);
+            EXPECT_EQ(run.out, expected.out) << source;
+            EXPECT_EQ(run.err, expected.err) << source;
+            EXPECT_EQ(run.status, commandline::kFailed) << source;
+        }
+    }
+    // A few results written out, so that the table cannot agree with itself
+    // on something wrong.
+    const std::string out = RunCommandLine({"--batch"}, Expect({}).input).out;
+    EXPECT_EQ(out.substr(0, out.find("\n\n")),
+              "10.85\n0.61\n1935.49\n42.47\n4\n0.14\n0.14\n75000\n98.6\n-40\n310.78\n80.6\n149896229\n96.56\n-0\n"
+              "402.34\n7.5\n3");
+}
+
+TEST_F(BatchTest, EdgesOfTheInput) {
+    struct Case {
+        const char* name;
+        std::string input;
+        const char* out;
+        const char* err;
+        int status;
+    };
+    const Case cases[] = {
+        {"Empty", "", "", "", 0},
+        {"OnlyCommentsAndBlanks", "# x\n\n  \t\n#\n", "", "", 0},
+        {"NoLineEndAtTheEnd", "1 Feet Inches", "12\n", "", 0},
+        {"CrLfLines", "1 Feet Inches\r\n2 Feet Inches\r\n", "12\n24\n", "", 0},
+        {"ALineEndOnly", "\n", "", "", 0},
+        {"TooLong", "1 Feet " + std::string(5000, 'x') + "\n1 Feet Inches\n", "\n12\n",
+         "mirvane: line 1: the line is longer than 4096 characters\n", 1},
+        {"NulInAName", std::string("1 Fe\0et Inches\n", 15), "\n", "mirvane: line 1: unknown unit \"Fe\\x00et\"...", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto run = RunCommandLine({"--batch"}, c.input);
+        EXPECT_EQ(run.out, c.out);
+        const std::string err = c.err;
+        if (err.size() > 3 && err.compare(err.size() - 3, 3, "...") == 0) {
+            EXPECT_EQ(run.err.rfind(err.substr(0, err.size() - 3), 0), 0u) << run.err;
+        } else {
+            EXPECT_EQ(run.err, err);
+        }
+        EXPECT_EQ(run.status, c.status);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The real program, as a terminal or a script starts it: a command-line run
+# loads no Qt library, with or without a display; without a display, or with
+# one that cannot be opened, asking for the window ends in one line and
+# status 1, never in an abort; output that cannot be written fails the run.
+# Usage: process_test.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Runs PROGRAM ARGS... with the input in $input; sets status, out, err.
+input=""
+run() {
+  set +e
+  out=$("$program" "$@" <<<"$input" 2>"$work/err")
+  status=$?
+  set -e
+  err=$(cat "$work/err")
+}
+
+# No Qt library is loaded, whatever the command line asks and whatever the
+# environment says about displays.
+while IFS='|' read -r expected args; do
+  read -ra words <<<"$args"
+  for display in "DISPLAY=:0" "QT_QPA_PLATFORM=offscreen" "DISPLAY="; do
+    rm -f "$work"/libs.*
+    input=$'1 ft m\n37 C F'
+    set +e
+    env "$display" LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/libs" "$program" "${words[@]}" <<<"$input" >/dev/null 2>&1
+    status=$?
+    set -e
+    [ "$status" = "$expected" ] || fail "mirvane $args ($display): status $status, not $expected"
+    ls "$work"/libs.* >/dev/null 2>&1 || fail "LD_DEBUG wrote nothing for mirvane $args"
+    ! grep -qi 'libQt' "$work"/libs.* || fail "mirvane $args ($display) loads Qt: $(grep -hio 'libQt[^ ]*' "$work"/libs.* | sort -u | tr '\n' ' ')"
+  done
+done <<'EOF_RUNS'
+0|--convert 10 Pounds Kilograms
+0|--list Speed
+0|--batch
+0|--help
+0|--version
+2|--convert 1 Nowhere Feet
+2|--anything-unknown
+2|stray
+EOF_RUNS
+
+# Without a display the window is not started: one line naming the command
+# line's ways in, status 1.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+for args in "" "--user-data" "-platform xcb" "-reverse"; do
+  read -ra words <<<"$args"
+  set +e
+  err=$("${no_display[@]}" "$program" "${words[@]}" 2>&1 >/dev/null)
+  status=$?
+  set -e
+  [ "$status" = 1 ] || fail "no display, mirvane $args: status $status"
+  [ "$(wc -l <<<"$err")" = 1 ] || fail "no display, mirvane $args: more than one line: $err"
+  grep -q -- "--convert" <<<"$err" && grep -q -- "--list" <<<"$err" || fail "no display: $err"
+done
+set +e
+err=$("${no_display[@]}" QT_QPA_PLATFORM=xcb "$program" 2>&1 >/dev/null); status=$?
+set -e
+[ "$status" = 1 ] || fail "QT_QPA_PLATFORM=xcb without DISPLAY: status $status ($err)"
+
+# A display that is named but cannot be opened: the window program says so
+# in the same one line, instead of Qt's abort.
+missing=":$((RANDOM % 1000 + 5000))"
+[ ! -e "/tmp/.X11-unix/X${missing#:}" ] || fail "display $missing exists"
+set +e
+err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$missing" "$program" 2>&1 >/dev/null); status=$?
+set -e
+[ "$status" = 1 ] || fail "display $missing: status $status, not 1: $err"
+[ "$err" = "$("${no_display[@]}" "$program" 2>&1)" ] || fail "display $missing: $err"
+[ ! -e "$work/core" ] || fail "a core dump was left"
+
+# An unknown option fails the same way with or without a display.
+run --anything-unknown
+[ "$status" = 2 ] && [ "$err" = 'mirvane: unknown option "--anything-unknown"; see mirvane --help' ] \
+  || fail "unknown option: $status $err"
+
+# The batch through the real standard streams, and a failed write.
+input=$'# comment\n10 lb kg\n1 Nowhere ft\n"2" "Pounds per sq in" "Atomospheres"'
+run --batch
+[ "$status" = 1 ] || fail "batch status $status"
+[ "$out" = $'4.54\n\n0.14' ] || fail "batch printed: $out"
+[[ $err == 'mirvane: line 3: unknown unit "Nowhere"; did you mean '* && $err != *$'\n'* ]] || fail "batch refused: $err"
+# A file that fails part way through ends the batch with one line, status 1.
+if [ -r /proc/self/mem ]; then
+  run --batch /proc/self/mem
+  [ "$status" = 1 ] && [ "$err" = "mirvane: the input could not be read to its end" ] || fail "read error: $status $err"
+fi
+if [ -e /dev/full ]; then
+  set +e
+  "$program" --list Length >/dev/full 2>/dev/null; status=$?
+  set -e
+  [ "$status" = 1 ] || fail "writing to a full device: status $status"
+fi
+echo "process OK"

@@ -11,7 +11,6 @@
 class CAboutDlg : public ui::CDialog {
     Q_OBJECT
 public:
-    static constexpr int IDD = 100;  // IDD_ABOUTBOX
 
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "ui/DataFolder.h"
+#include "core/DataFolder.h"
 
 namespace userdata {
 

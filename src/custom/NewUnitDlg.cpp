@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "custom/CustomUnitFile.h"
-#include "ui/DataFolder.h"
+#include "core/DataFolder.h"
 #include "ui/DialogUnits.h"
 #include "ui/MessageBox.h"
 

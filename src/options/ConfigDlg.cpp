@@ -91,6 +91,17 @@ void CConfigDlg::CreateControls() {
     }
 }
 
+void CConfigDlg::SetOptions(const optionsfile::Options& options) {
+    m_nDecimals = options.decimals;
+    m_bSaveOptions = options.saveOptions;
+    m_bRememberLast = options.rememberLast;
+    m_lastConversion = options.lastConversion;
+}
+
+optionsfile::Options CConfigDlg::Options() const {
+    return optionsfile::Options{m_nDecimals, m_bSaveOptions, m_bRememberLast, m_lastConversion};
+}
+
 void CConfigDlg::DoDataExchange(ui::CDataExchange* pDX) {
     // The up-down control is bound to m_spinDecimals when it is made.
     ui::DDX_Text(pDX, m_decimalsEdit, m_nDecimals);

@@ -15,10 +15,6 @@ class QLineEdit;
 
 namespace ui {
 
-// Dialog results.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-
 class CDataExchange {
 public:
     CDataExchange(QWidget* dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
@@ -54,7 +50,9 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(QWidget* parent = nullptr);
 
-    // Runs the dialog modally and gives IDOK, IDCANCEL or what EndDialog set.
+    // Runs the dialog modally and gives QDialog::Accepted (OK),
+    // QDialog::Rejected (cancelled) or what EndDialog set. The results are
+    // Qt's own, so accepted(), rejected() and finished() are emitted as usual.
     int DoModal();
     // Moves the members to the controls (false) or reads the controls into
     // the members (true); false when a value was refused.

@@ -1,6 +1,9 @@
 #include "GuiTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +15,7 @@
 
 #include "main/ConverterDlg.h"
 #include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
 
 void GuiTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -94,6 +98,47 @@ void CloseMainWindow(CConverterDlg& dlg) {
     dlg.close();
     EXPECT_FALSE(dlg.isVisible());
 }
+
+void SetDecimalPlaces(CConverterDlg& dlg, int places) {
+    auto* config = dlg.findChild<QAction*>(QStringLiteral("ID_EDIT_CONFIG"));
+    ASSERT_NE(config, nullptr);
+    bool answered = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer.stop();
+        answered = true;
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("IDC_DECIMALS"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("IDOK"));
+        if (!edit || !ok) {
+            ADD_FAILURE() << "no Configuration dialog";
+            modal->close();
+            return;
+        }
+        for (int step = 0; step < 20 && edit->text() != QString::number(places); ++step) {
+            QTest::keyClick(edit, edit->text().toInt() < places ? Qt::Key_Up : Qt::Key_Down);
+        }
+        EXPECT_EQ(edit->text(), QString::number(places));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    timer.start();
+    config->trigger();
+    EXPECT_TRUE(answered) << "the Configuration dialog did not open";
+}
+
+ui::TabCtrl* GroupTab(const CConverterDlg& dlg) { return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_GROUP_TAB")); }
+ui::TabCtrl* CategoryTab(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_CATEGORY_TAB"));
+}
+ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
+}
+ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_TO_UNIT"));
+}
+QLineEdit* ValueEdit(const CConverterDlg& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE")); }
 
 QStringList Items(const QComboBox* combo) {
     QStringList items;

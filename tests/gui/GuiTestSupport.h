@@ -19,6 +19,12 @@
 
 class CConverterDlg;
 class QComboBox;
+class QLineEdit;
+
+namespace ui {
+class TabCtrl;
+class UnitComboBox;
+}  // namespace ui
 
 // Lets GoogleTest print Qt strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -69,6 +75,17 @@ private:
 std::unique_ptr<CConverterDlg> StartMainWindow();
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(CConverterDlg& dlg);
+
+// Sets the decimal places through "Config...", as a user does: the up-down
+// arrows, then OK. `places` must be one the dialog takes (0 to 6).
+void SetDecimalPlaces(CConverterDlg& dlg, int places);
+
+// The main window's controls, found by their ids.
+ui::TabCtrl* GroupTab(const CConverterDlg& dlg);
+ui::TabCtrl* CategoryTab(const CConverterDlg& dlg);
+ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg);
+ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg);
+QLineEdit* ValueEdit(const CConverterDlg& dlg);
 
 // Items of a combo box, in order.
 QStringList Items(const QComboBox* combo);

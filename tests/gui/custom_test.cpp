@@ -87,7 +87,6 @@ protected:
         dlg = std::make_unique<CConverterDlg>();
         dlg->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-        dlg->m_config.m_nDecimals = 2;
         from = dlg->findChild<QComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
         to = dlg->findChild<QComboBox*>(QStringLiteral("IDC_TO_UNIT"));
         groups = dlg->findChild<QWidget*>(QStringLiteral("IDC_GROUP_TAB"));
@@ -103,7 +102,7 @@ protected:
     void GoToSpeed() {
         ClickTab(groups, QStringLiteral("Other"));
         ClickTab(categories, QStringLiteral("Speed"));
-        ASSERT_NE(dlg->m_table.m_factor, 0.0);
+        ASSERT_NE(dlg->Table().m_factor, 0.0);
     }
 
     // Answers the next New dialog with `answer`; any dialog after that one
@@ -139,7 +138,7 @@ protected:
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
         EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
-        EXPECT_EQ(dlg->m_table.m_factor, factor) << what;
+        EXPECT_EQ(dlg->Table().m_factor, factor) << what;
     }
 
     std::unique_ptr<CConverterDlg> dlg;
@@ -172,7 +171,7 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double before = dlg->m_table.m_factor;
+        const double before = dlg->Table().m_factor;
         ShowCustomAnswering([&c](CNewUnitDlg* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -203,7 +202,7 @@ TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
 
     // Closing the target list keeps the unit's factor, and it converts by it.
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->m_table.m_factor, 201.168);
+    EXPECT_EQ(dlg->Table().m_factor, 201.168);
     auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("10"));
@@ -233,7 +232,7 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     WriteFile(kFile, "Mirvane");
     OpenWindow();
     GoToSpeed();
-    const double before = dlg->m_table.m_factor;
+    const double before = dlg->Table().m_factor;
     ShowCustomAnswering([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
     for (int round = 0; round < 2; ++round) {
         ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
@@ -275,7 +274,7 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double factor = c.factor != 0 ? c.factor : dlg->m_table.m_factor;
+        const double factor = c.factor != 0 ? c.factor : dlg->Table().m_factor;
         ShowCustomAnswering([&c](CNewUnitDlg* newUnit) {
             Create(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
         });
@@ -352,7 +351,7 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
-    EXPECT_EQ(dlg->m_table.m_factor, 9);
+    EXPECT_EQ(dlg->Table().m_factor, 9);
 
     ExpectNewDialog([](CNewUnitDlg* newUnit) {
         Create(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
@@ -397,7 +396,7 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     }
     // "Calculate!" names the unit as shown.
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_EQ(dlg->m_fromLabel, QString::fromUtf8("\xc5\x92uvre"));
+    EXPECT_EQ(dlg->FromLabel(), QString::fromUtf8("\xc5\x92uvre"));
 
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.

@@ -148,29 +148,29 @@ protected:
     static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
     static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
     static void ShowCustom(CConverterDlg& dlg) {
-        ClickTab(dlg.m_groupTab, QStringLiteral("Other"));
-        ClickTab(dlg.m_categoryTab, QStringLiteral("*Custom*"));
+        ClickTab(GroupTab(dlg), QStringLiteral("Other"));
+        ClickTab(CategoryTab(dlg), QStringLiteral("*Custom*"));
     }
 
     static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.m_config.m_nDecimals, decimals);
-        EXPECT_EQ(dlg.m_config.m_bSaveOptions, save);
-        EXPECT_EQ(dlg.m_config.m_bRememberLast, remember);
+        EXPECT_EQ(dlg.Options().decimals, decimals);
+        EXPECT_EQ(dlg.Options().saveOptions, save);
+        EXPECT_EQ(dlg.Options().rememberLast, remember);
     }
     static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(dlg.m_groupTab->GetCurSel(), group);
-        EXPECT_EQ(dlg.m_categoryTab->GetCurSel(), category);
-        EXPECT_EQ(dlg.m_fromUnitList->GetCurSel(), source);
-        EXPECT_EQ(dlg.m_toUnitList->GetCurSel(), target);
+        EXPECT_EQ(GroupTab(dlg)->GetCurSel(), group);
+        EXPECT_EQ(CategoryTab(dlg)->GetCurSel(), category);
+        EXPECT_EQ(FromUnitList(dlg)->GetCurSel(), source);
+        EXPECT_EQ(ToUnitList(dlg)->GetCurSel(), target);
     }
     // What *Custom* shows: the sources, the selected one, its targets and
     // the current factor.
     static void ExpectCustom(const CConverterDlg& dlg, const QStringList& sources, const QString& selected,
                              const QStringList& targets, double factor) {
-        EXPECT_EQ(Items(dlg.m_fromUnitList), sources);
-        EXPECT_EQ(dlg.m_fromUnitList->GetWindowText(), selected);
-        EXPECT_EQ(Items(dlg.m_toUnitList), targets);
-        EXPECT_EQ(dlg.m_table.m_factor, factor);
+        EXPECT_EQ(Items(FromUnitList(dlg)), sources);
+        EXPECT_EQ(FromUnitList(dlg)->GetWindowText(), selected);
+        EXPECT_EQ(Items(ToUnitList(dlg)), targets);
+        EXPECT_EQ(dlg.Table().m_factor, factor);
     }
 
     // Without printing tens of megabytes when it fails.
@@ -233,7 +233,7 @@ TEST_F(HostileFilesTest, AHugeOptionsFileCostsStartUpNoMoreThanASmallOne) {
         EXPECT_LT(huge - small, 1 << 20) << "a start-up with the small file read " << small << " bytes";
         ExpectOptions(*dlg, 4, c.save, 1);
         ExpectConversion(*dlg, 1, 1, 3, 0);
-        EXPECT_EQ(dlg->m_fromUnitList->GetWindowText(), QStringLiteral("Foot-pounds"));
+        EXPECT_EQ(FromUnitList(*dlg)->GetWindowText(), QStringLiteral("Foot-pounds"));
         Close(*dlg);
         ExpectFile(kOptionsFile, c.rewritten ? c.line : c.line + junk);
     }
@@ -259,7 +259,7 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
 
     // Create reads the file to check it, and *Custom* is shown again.
     before = BytesRead();
-    ChooseInList(dlg->m_fromUnitList, kNew);
+    ChooseInList(FromUnitList(*dlg), kNew);
     EXPECT_LT(BytesRead() - before, 4 << 20);
     EXPECT_EQ(answerer.Opened(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
@@ -290,7 +290,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     const QString controls = QString::fromLatin1("\x01\x02", 2);
     // A name that is no UTF-8 shows as the Windows code page reads it.
     const QString latin1 = QString::fromUtf8("K\xc3\xa4lte");
-    EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{nuls, controls, latin1, kNew}));
+    EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{nuls, controls, latin1, kNew}));
     struct Case {
         QString source;
         QString target;
@@ -303,9 +303,9 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factor);
-        ChooseInList(dlg->m_fromUnitList, c.source);
-        EXPECT_EQ(Items(dlg->m_toUnitList), QStringList{c.target});
-        EXPECT_EQ(dlg->m_table.m_factor, c.factor);
+        ChooseInList(FromUnitList(*dlg), c.source);
+        EXPECT_EQ(Items(ToUnitList(*dlg)), QStringList{c.target});
+        EXPECT_EQ(dlg->Table().m_factor, c.factor);
     }
     EXPECT_EQ(answerer.Opened(), 0);
     Close(*dlg);
@@ -380,10 +380,10 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
             auto dlg = Start();
             ShowCustom(*dlg);
             EXPECT_EQ(answerer.Opened(), c.dialogsAtOnce);
-            if (c.dialogsAtOnce == 0) ChooseInList(dlg->m_fromUnitList, kNew);
+            if (c.dialogsAtOnce == 0) ChooseInList(FromUnitList(*dlg), kNew);
             EXPECT_EQ(answerer.Opened(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
-            EXPECT_EQ(Items(dlg->m_fromUnitList), c.sources);
+            EXPECT_EQ(Items(FromUnitList(*dlg)), c.sources);
             dlg->hide();
         }
         EXPECT_EQ(MessageTexts(), QStringList{c.message});
@@ -427,7 +427,7 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
                 ExpectOptions(*dlg, 3, 1, 1);
                 ExpectConversion(*dlg, 2, 2, 0, 0);
                 ExpectCustom(*dlg, {QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2);
-                ChooseInList(dlg->m_fromUnitList, kNew);
+                ChooseInList(FromUnitList(*dlg), kNew);
             } else {
                 ExpectOptions(*dlg, 2, 1, 1);
                 ShowCustom(*dlg);
@@ -459,7 +459,7 @@ TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
     ShowCustom(*dlg);
     EXPECT_EQ(answerer.Opened(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
-    EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
+    EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
     Close(*dlg);
     EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
     ExpectFile("data", content);
@@ -532,7 +532,7 @@ TEST_F(HostileFilesTest, AReadOnlyFolderWithAWritableOptionsFileGetsTheOptionsIn
         ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
         auto dlg = Start();
         ExpectOptions(*dlg, 4, 1, 0);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
@@ -557,7 +557,7 @@ TEST_F(HostileFilesTest, AnOptionsFileThatCannotBeReadIsNeverWrittenOver) {
         ASSERT_TRUE(CanOpen(kOptionsFile, "ab"));
         auto dlg = Start();
         ExpectOptions(*dlg, 2, 1, 1);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     ExpectFile(kOptionsFile, content);
@@ -648,12 +648,12 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         ShowCustom(*dlg);
         if (c.file == kCustomFile) {
             // No unit reads, so the New dialog opens at once, and Create is refused.
-            EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
+            EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
             EXPECT_EQ(answerer.Opened(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             EXPECT_EQ(MessageTexts(), QStringList{kNotRegular});
         } else {
-            EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{QStringLiteral("Foo"), kNew}));
+            EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{QStringLiteral("Foo"), kNew}));
             EXPECT_EQ(answerer.Opened(), 0);
         }
         Close(*dlg);

@@ -21,6 +21,7 @@
 #include "custom/NewUnitDlg.h"
 #include "main/Calculation.h"
 #include "options/ConfigDlg.h"
+#include "ui/Controls.h"
 #include "ui/DialogUnits.h"
 #include "ui/Picture.h"
 #include "ui/TabCtrl.h"
@@ -45,13 +46,6 @@ QString PictureOf(int group, int category) {
         if (p.group == group && p.category == category) return QString::fromLatin1(p.resource);
     }
     return QString();
-}
-
-QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
@@ -213,15 +207,15 @@ void CConverterDlg::CreateControls() {
     du.Place(m_exitButton, 190, 132, 50, 14);
     connect(m_exitButton, &QPushButton::clicked, this, [this] { OnOK(); });
 
-    m_fromLabelStatic = MakeStatic(m_client, QStringLiteral("From:"), "IDC_FROM_LABEL");
+    m_fromLabelStatic = ui::MakeStatic(m_client, QStringLiteral("From:"), "IDC_FROM_LABEL");
     m_fromLabelStatic->setAccessibleDescription(QStringLiteral("Source label"));
     du.Place(m_fromLabelStatic, 45, 46, 66, 8);
-    m_equalsStatic = MakeStatic(m_client, QStringLiteral("="));
+    m_equalsStatic = ui::MakeStatic(m_client, QStringLiteral("="));
     du.Place(m_equalsStatic, 121, 59, 8, 8);
-    m_toLabelStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_LABEL");
+    m_toLabelStatic = ui::MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_LABEL");
     m_toLabelStatic->setAccessibleDescription(QStringLiteral("Target label"));
     du.Place(m_toLabelStatic, 137, 45, 66, 8);
-    m_toStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_STATIC");
+    m_toStatic = ui::MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_STATIC");
     du.Place(m_toStatic, 118, 78, 12, 8);
 
     m_picture = new QLabel(m_client);

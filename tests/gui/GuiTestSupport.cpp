@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -87,6 +88,21 @@ void GuiTest::AnswerNextModal(std::function<void(QWidget*)> answer, int ms) {
     timer->start();
 }
 
+ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answer)) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal) return;
+        ++m_count;
+        if (m_answer) m_answer(modal);
+        if (modal->isVisible()) {
+            ++m_leftOpen;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    if (start) Start();
+}
+
 std::unique_ptr<CConverterDlg> StartMainWindow() {
     auto dlg = std::make_unique<CConverterDlg>();
     dlg->show();
@@ -139,6 +155,22 @@ ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg) {
     return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_TO_UNIT"));
 }
 QLineEdit* ValueEdit(const CConverterDlg& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE")); }
+
+void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
+    const auto type = [newUnitDialog](const char* name, const QString& text) {
+        auto* edit = newUnitDialog->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type("IDC_NEW_FROM_NAME", from);
+    type("IDC_NEW_FACTOR", factor);
+    type("IDC_NEW_TO_NAME", to);
+    auto* create = newUnitDialog->findChild<QPushButton*>(QStringLiteral("IDC_CREATE"));
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(create, Qt::LeftButton);
+}
 
 QStringList Items(const QComboBox* combo) {
     QStringList items;

@@ -145,9 +145,7 @@ protected:
         for (const char* scheme : {"https", "http"}) {
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "openUrl");
         }
-        m_main = std::make_unique<CConverterDlg>();
-        m_main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main = StartMainWindow();
     }
 
     void TearDown() override {

@@ -49,9 +49,7 @@ protected:
     }
 
     void Start() {
-        m_dlg = std::make_unique<CConverterDlg>();
-        m_dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+        m_dlg = StartMainWindow();
     }
     void Close() {
         m_dlg->close();

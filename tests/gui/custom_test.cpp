@@ -38,42 +38,14 @@ void CloseBy(CNewUnitDlg* dlg, Close how) {
     }
 }
 
-void Create(CNewUnitDlg* dlg, const QString& from, const QString& factor, const QString& to) {
-    auto type = [dlg](const char* name, const QString& text) {
-        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    };
-    type("IDC_NEW_FROM_NAME", from);
-    type("IDC_NEW_FACTOR", factor);
-    type("IDC_NEW_TO_NAME", to);
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
-}
-
-// Watches for New dialogs that should not open. Each one it finds is counted
-// and ended by creating a unit that sorts first, which stops a chain of
-// dialogs that would otherwise go on opening.
-class UnexpectedDialogs {
-public:
-    UnexpectedDialogs() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto* dlg = qobject_cast<CNewUnitDlg*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            ++m_count;
-            Create(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
-            if (dlg->isVisible()) dlg->reject();
-        });
+// Ends a New dialog that should not have opened by creating a unit that
+// sorts first, which stops a chain of dialogs that would otherwise go on
+// opening.
+void EndUnexpectedDialog(QDialog* modal) {
+    if (auto* dlg = qobject_cast<CNewUnitDlg*>(modal)) {
+        CreateUnit(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
     }
-    void Start() { m_timer.start(); }
-    void Stop() { m_timer.stop(); }
-    int Count() const { return m_count; }
-
-private:
-    QTimer m_timer;
-    int m_count = 0;
-};
+}
 
 class CustomCategoryTest : public GuiTest {
 protected:
@@ -84,9 +56,7 @@ protected:
 
     void OpenWindow() {
         CloseWindow();
-        dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        dlg = StartMainWindow();
         from = dlg->findChild<QComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
         to = dlg->findChild<QComboBox*>(QStringLiteral("IDC_TO_UNIT"));
         groups = dlg->findChild<QWidget*>(QStringLiteral("IDC_GROUP_TAB"));
@@ -146,7 +116,7 @@ protected:
     QComboBox* to = nullptr;
     QWidget* groups = nullptr;
     QWidget* categories = nullptr;
-    UnexpectedDialogs m_unexpected;
+    ModalWatcher m_unexpected{EndUnexpectedDialog, false};
 };
 
 // With nothing that sorts before the New entry, showing the category opens
@@ -276,7 +246,7 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         GoToSpeed();
         const double factor = c.factor != 0 ? c.factor : dlg->Table().m_factor;
         ShowCustomAnswering([&c](CNewUnitDlg* newUnit) {
-            Create(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
+            CreateUnit(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
         });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -354,7 +324,7 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     EXPECT_EQ(dlg->Table().m_factor, 9);
 
     ExpectNewDialog([](CNewUnitDlg* newUnit) {
-        Create(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
+        CreateUnit(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
     });
     ChooseInList(from, kNew);
     EXPECT_TRUE(m_modalAnswered);

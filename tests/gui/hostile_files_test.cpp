@@ -100,48 +100,13 @@ public:
     }
 };
 
-// Answers every New dialog that opens while it lives as a user who wants a
-// unit: types Aaa, 1 and Bbb and presses Create; a dialog still open after
-// that (Create refused) is closed with Escape. Any other dialog is cancelled.
-class NewDialogAnswerer {
-public:
-    NewDialogAnswerer() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!modal) return;
-            ++m_opened;
-            if (qobject_cast<CNewUnitDlg*>(modal)) {
-                Type(modal, "IDC_NEW_FROM_NAME", QStringLiteral("Aaa"));
-                Type(modal, "IDC_NEW_FACTOR", QStringLiteral("1"));
-                Type(modal, "IDC_NEW_TO_NAME", QStringLiteral("Bbb"));
-                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
-            } else {
-                ++m_others;
-            }
-            if (modal->isVisible()) {
-                ++m_leftOpen;
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-        m_timer.start();
-    }
-    int Opened() const { return m_opened; }
-    int LeftOpen() const { return m_leftOpen; }
-    int Others() const { return m_others; }
-
-private:
-    static void Type(QDialog* dlg, const char* name, const QString& text) {
-        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    QTimer m_timer;
-    int m_opened = 0;
-    int m_leftOpen = 0;
-    int m_others = 0;
-};
+// Answers a New dialog as a user who wants a unit: types Aaa, 1 and Bbb and
+// presses Create. The watcher closes it with Escape when Create refused, and
+// cancels any other dialog.
+void AnswerWantingAUnit(QDialog* modal) {
+    if (!qobject_cast<CNewUnitDlg*>(modal)) return;
+    CreateUnit(modal, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
+}
 
 class HostileFilesTest : public GuiTest {
 protected:
@@ -247,7 +212,7 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     const std::string content = "Mirvane\r\nFoo Bar 2\r\nBaz Qux 3\r\n" + Junk(kHuge, 2);
     WriteFile(kCustomFile, content);
     WriteFile(kOptionsFile, "2 0 0 0 0 0 0");
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
 
     std::int64_t before = BytesRead();
@@ -255,13 +220,13 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     EXPECT_LT(BytesRead() - before, 2 << 20);
     const QStringList sources{QStringLiteral("Baz"), QStringLiteral("Foo"), kNew};
     ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
-    EXPECT_EQ(answerer.Opened(), 0);
+    EXPECT_EQ(answerer.Count(), 0);
 
     // Create reads the file to check it, and *Custom* is shown again.
     before = BytesRead();
     ChooseInList(FromUnitList(*dlg), kNew);
     EXPECT_LT(BytesRead() - before, 4 << 20);
-    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
     EXPECT_EQ(MessageTexts(), QStringList{kUnreadRecord});
     ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
@@ -280,7 +245,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
                                "\r\n\xfe\xff x y\r\n" + Junk(3000, 4);
     WriteFile(kOptionsFile, options);
     WriteFile(kCustomFile, custom);
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
     ExpectOptions(*dlg, 5, 0, 0);
     ExpectConversion(*dlg, 0, 0, 0, 0);
@@ -307,7 +272,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
         EXPECT_EQ(Items(ToUnitList(*dlg)), QStringList{c.target});
         EXPECT_EQ(dlg->Table().m_factor, c.factor);
     }
-    EXPECT_EQ(answerer.Opened(), 0);
+    EXPECT_EQ(answerer.Count(), 0);
     Close(*dlg);
     ExpectFile(kOptionsFile, options);
     ExpectFile(kCustomFile, custom);
@@ -376,12 +341,12 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_EQ(CanOpen(kCustomFile, "rb"), c.mode != 0000);
             ASSERT_FALSE(CanOpen(kCustomFile, "ab"));
-            NewDialogAnswerer answerer;
+            ModalWatcher answerer(AnswerWantingAUnit);
             auto dlg = Start();
             ShowCustom(*dlg);
-            EXPECT_EQ(answerer.Opened(), c.dialogsAtOnce);
+            EXPECT_EQ(answerer.Count(), c.dialogsAtOnce);
             if (c.dialogsAtOnce == 0) ChooseInList(FromUnitList(*dlg), kNew);
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             EXPECT_EQ(Items(FromUnitList(*dlg)), c.sources);
             dlg->hide();
@@ -420,7 +385,7 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
             ActingAsNobody nobody;
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
-            NewDialogAnswerer answerer;
+            ModalWatcher answerer(AnswerWantingAUnit);
             auto dlg = Start();
             if (c.withFiles) {
                 // Restored into *Custom*, its unit selected.
@@ -432,7 +397,7 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
                 ExpectOptions(*dlg, 2, 1, 1);
                 ShowCustom(*dlg);
             }
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             Close(*dlg);
         }
@@ -452,12 +417,12 @@ TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("data")));
     const std::string content = "3 1 1 2 2 0 0\r\n" + Junk(5000, 5);
     WriteFile("data", content);
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
     ExpectOptions(*dlg, 2, 1, 1);
     ExpectConversion(*dlg, 0, 0, 0, 0);
     ShowCustom(*dlg);
-    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
     EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
     Close(*dlg);
@@ -638,7 +603,7 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         }
         const QStringList entries = DataEntries();
         FifoRescue rescue({Path(c.file)});
-        NewDialogAnswerer answerer;
+        ModalWatcher answerer(AnswerWantingAUnit);
         auto dlg = Start();
         if (c.file == kOptionsFile) {
             ExpectOptions(*dlg, 2, 1, 1);
@@ -649,12 +614,12 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         if (c.file == kCustomFile) {
             // No unit reads, so the New dialog opens at once, and Create is refused.
             EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             EXPECT_EQ(MessageTexts(), QStringList{kNotRegular});
         } else {
             EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{QStringLiteral("Foo"), kNew}));
-            EXPECT_EQ(answerer.Opened(), 0);
+            EXPECT_EQ(answerer.Count(), 0);
         }
         Close(*dlg);
         EXPECT_EQ(rescue.Rescues(), 0) << "start-up waited on the FIFO";

@@ -25,9 +25,7 @@ class MainWindowTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        dlg = StartMainWindow();
         from = Find<QComboBox>("IDC_FROM_UNIT");
         to = Find<QComboBox>("IDC_TO_UNIT");
         value = Find<QLineEdit>("IDC_FROM_VALUE");

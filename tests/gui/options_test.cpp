@@ -71,26 +71,6 @@ struct ConfigControls {
     QPushButton* ok = nullptr;
 };
 
-// Closes every modal dialog that opens while it lives, and counts them.
-class ModalWatchdog {
-public:
-    ModalWatchdog() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++m_count;
-                modal->reject();
-            }
-        });
-        m_timer.start();
-    }
-    int Count() const { return m_count; }
-
-private:
-    QTimer m_timer;
-    int m_count = 0;
-};
-
 // Where the main window stands: the four selections and the current factor.
 struct Conversion {
     int group, category, source, target;
@@ -536,7 +516,7 @@ TEST_F(OptionsTest, APositionPastTheEndOfAListSelectsNothingThere) {
 
 TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
     WriteFile("data/custom.qd", "Mirvane\r\nFoo Bar 2");
-    ModalWatchdog watchdog;
+    ModalWatcher watchdog;
     Conversion byHand{};
     {
         WriteFile(kOptionsFile, "2 1 0 0 0 0 0");
@@ -589,7 +569,7 @@ TEST_F(OptionsTest, RestoringOntoTheNewEntryOpensTheNewDialogOnce) {
         SCOPED_TRACE(c.name);
         WriteFile(kOptionsFile, c.options);
         WriteFile("data/custom.qd", c.custom);
-        ModalWatchdog watchdog;
+        ModalWatcher watchdog;
         const auto dlg = Start();
         QTest::qWait(30);
         EXPECT_EQ(watchdog.Count(), c.dialogs);

@@ -86,6 +86,4 @@ void CAboutDlg::CreateControls() {
     setFixedSize(size);
 }
 
-void CAboutDlg::DoDataExchange(ui::CDataExchange*) {}
-
 void CAboutDlg::OnWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }

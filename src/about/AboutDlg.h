@@ -28,9 +28,6 @@ public:
     // can is not looked at; the dialog stays open either way.
     void OnWebsite();
 
-protected:
-    void DoDataExchange(ui::CDataExchange* pDX) override;
-
 private:
     void CreateControls();
 };

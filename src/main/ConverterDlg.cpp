@@ -80,11 +80,13 @@ void FillSources(ui::UnitComboBox* fromList, ui::UnitComboBox* toList, int group
         fromList->AddString(QString::fromStdString(name));
     }
 }
+
 // One About dialog for one modal run, owned by the main window.
 void RunAboutDialog(QWidget* owner) {
     CAboutDlg dlgAbout(owner);
     dlgAbout.DoModal();
 }
+
 }  // namespace
 
 CConverterDlg::CConverterDlg(QWidget* parent)

@@ -23,7 +23,6 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QAction;
 
 namespace ui {
 class TabCtrl;

@@ -19,7 +19,6 @@ class CDataExchange {
 public:
     CDataExchange(QWidget* dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
-    QWidget* Dialog() const { return m_dialog; }
     bool Failed() const { return m_failed; }
     // Reports a refused value of `control`: shows `message`, moves the focus
     // there with its text selected and stops the exchange.

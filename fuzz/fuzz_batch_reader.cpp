@@ -12,7 +12,7 @@
 #include "app/BatchLine.h"
 #include "app/TypedNames.h"
 #include "main/Calculation.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const typednames::Resolver resolver({{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}});

@@ -16,7 +16,7 @@
 #include "FuzzCheck.h"
 #include "custom/ConversionTable.h"
 #include "custom/CustomUnitFile.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

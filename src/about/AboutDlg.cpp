@@ -2,13 +2,12 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <algorithm>
 
+#include "ui/Controls.h"
 #include "ui/DialogUnits.h"
+#include "ui/Picture.h"
 
 // Set by the build from its cache variables of the same names.
 #if !defined(MIRVANE_WEBSITE) || !defined(MIRVANE_SUPPORT_EMAIL)
@@ -17,24 +16,9 @@
 
 namespace {
 
-QLabel* MakeStatic(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// Draws the SVG resource `path` as large as fits in `box`, at the label's
-// device pixel ratio so that it stays sharp on a scaled screen.
-QPixmap RenderIcon(const QString& path, QSize box, qreal scale) {
-    QSvgRenderer renderer(path);
-    const QSize size = renderer.defaultSize().scaled(box, Qt::KeepAspectRatio);
-    QPixmap pixmap(size * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
+// The About dialog's texts sit at the top of their places.
+QLabel* MakeTopStatic(QWidget* parent, const QString& text) {
+    return ui::MakeStatic(parent, text, nullptr, Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
@@ -66,12 +50,12 @@ void CAboutDlg::CreateControls() {
     icon->setAccessibleName(QStringLiteral("Mirvane"));
     du.Place(icon, 11, 17, 20, 20);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(RenderIcon(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
+    icon->setPixmap(ui::RenderSvg(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
 
-    QLabel* title = MakeStatic(this, QStringLiteral("Mirvane2 Version 2.0 by Quorvex"));
+    QLabel* title = MakeTopStatic(this, QStringLiteral("Mirvane2 Version 2.0 by Quorvex"));
     title->setWordWrap(true);
     du.Place(title, 41, 10, 119, 16);
-    QLabel* notice = MakeStatic(this, QStringLiteral("Copyright (C) Quorvex"));
+    QLabel* notice = MakeTopStatic(this, QStringLiteral("Copyright (C) Quorvex"));
     du.Place(notice, 41, 29, 119, 8);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -85,9 +69,9 @@ void CAboutDlg::CreateControls() {
     du.Place(website, 179, 25, 50, 14);
     connect(website, &QPushButton::clicked, this, [this] { OnWebsite(); });
 
-    QLabel* visit = MakeStatic(this, QStringLiteral("Visit us at ") + WebAddress());
+    QLabel* visit = MakeTopStatic(this, QStringLiteral("Visit us at ") + WebAddress());
     du.Place(visit, 66, 43, 103, 8);
-    QLabel* bugs = MakeStatic(this, QStringLiteral("Please report bugs to :E-mail - ") + SupportEmail());
+    QLabel* bugs = MakeTopStatic(this, QStringLiteral("Please report bugs to :E-mail - ") + SupportEmail());
     du.Place(bugs, 38, 59, 160, 8);
 
     // The addresses are chosen when building and may not fit their place:
@@ -96,12 +80,10 @@ void CAboutDlg::CreateControls() {
     QSize size = du.ToPixels(235, 74);
     const int margin = du.ToPixels(6, 0).width();
     for (QLabel* address : {visit, bugs}) {
-        address->resize(std::max(address->width(), address->sizeHint().width()), address->height());
+        ui::WidenToText(address);
         size.setWidth(std::max(size.width(), address->geometry().right() + 1 + margin));
     }
     setFixedSize(size);
 }
-
-void CAboutDlg::DoDataExchange(ui::CDataExchange*) {}
 
 void CAboutDlg::OnWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }

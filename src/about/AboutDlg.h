@@ -11,7 +11,6 @@
 class CAboutDlg : public ui::CDialog {
     Q_OBJECT
 public:
-    static constexpr int IDD = 100;  // IDD_ABOUTBOX
 
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;
@@ -28,9 +27,6 @@ public:
     // "WebSite": asks the desktop to show the maker's web site. Whether it
     // can is not looked at; the dialog stays open either way.
     void OnWebsite();
-
-protected:
-    void DoDataExchange(ui::CDataExchange* pDX) override;
 
 private:
     void CreateControls();

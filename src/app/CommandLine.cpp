@@ -21,8 +21,8 @@
 #include "custom/CustomUnitFile.h"
 #include "main/Calculation.h"
 #include "options/OptionsFile.h"
-#include "ui/DataFolder.h"
-#include "ui/NumberText.h"
+#include "core/DataFolder.h"
+#include "core/NumberText.h"
 
 namespace commandline {
 namespace {

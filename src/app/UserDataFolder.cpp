@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/DataFolder.h"
+#include "core/DataFolder.h"
 
 namespace userdata {
 namespace {

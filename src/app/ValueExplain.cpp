@@ -1,6 +1,6 @@
 #include "app/ValueExplain.h"
 
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace valuetext {
 namespace {

@@ -28,12 +28,6 @@ void SortAndDedupe(std::vector<std::string>& names) {
 
 }  // namespace
 
-bool NameLessNoCase(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 const std::vector<std::string_view>& GroupNames() {
     static const std::vector<std::string_view> names(std::begin(data::kGroupNames), std::end(data::kGroupNames));
     return names;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/NameOrder.h"
+
 namespace catalogue {
 
 // The entry the *Custom* source list always holds; choosing it opens the
@@ -42,7 +44,7 @@ std::vector<std::string> TargetNames(std::string_view source);
 double LookupFactor(std::string_view source, std::string_view target);
 
 // The order of every unit list: ascending, ignoring ASCII case.
-bool NameLessNoCase(std::string_view a, std::string_view b);
+using names::NameLessNoCase;
 
 // A pair of the catalogue as a conversion needs it: its factor, or for Temp
 // the positions of its two names in the source list and in the source's

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "custom/ConversionTable.h"
-#include "ui/NumberText.h"
-#include "ui/TextFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 namespace customfile {
 namespace {
@@ -188,17 +187,3 @@ std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::
 }
 
 }  // namespace customfile
-
-static_assert(customfile::kMaxRecords == CConversionTable::kUsableSlots);
-
-int CConversionTable::LoadCustomUnits(const std::string& path) {
-    const auto content = customfile::ReadText(path);
-    if (!content) return 0;
-    const auto records = customfile::Parse(*content).records;
-    for (std::size_t slot = 0; slot < records.size(); ++slot) {
-        m_customNames[2 * slot] = records[slot].from;
-        m_customNames[2 * slot + 1] = records[slot].to;
-        m_customFactors[slot] = records[slot].factor;
-    }
-    return static_cast<int>(records.size());
-}

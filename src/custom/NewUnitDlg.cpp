@@ -6,7 +6,8 @@
 #include <QPushButton>
 
 #include "custom/CustomUnitFile.h"
-#include "ui/DataFolder.h"
+#include "core/DataFolder.h"
+#include "ui/Controls.h"
 #include "ui/DialogUnits.h"
 #include "ui/MessageBox.h"
 
@@ -20,8 +21,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name) {
 
 // A caption over an edit, which also names the edit to screen readers.
 QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = ui::MakeStatic(parent, text);
     label->setBuddy(edit);
     return label;
 }

@@ -15,19 +15,23 @@ class QPushButton;
 class CNewUnitDlg : public ui::CDialog {
     Q_OBJECT
 public:
-    static constexpr int IDD = 147;
 
     explicit CNewUnitDlg(QWidget* parent = nullptr);
 
-    double m_multiplier = 0.0;
-    QString m_fromName;
-    QString m_toName;
+    // What the last exchange read from the edits.
+    double Multiplier() const { return m_multiplier; }
+    const QString& FromName() const { return m_fromName; }
+    const QString& ToName() const { return m_toName; }
 
 protected:
     void DoDataExchange(ui::CDataExchange* pDX) override;
     bool OnInitDialog() override;
 
 private:
+    double m_multiplier = 0.0;
+    QString m_fromName;
+    QString m_toName;
+
     void OnCreateUnit();
     // Shows `text` and hands the focus to `edit` with its text selected.
     void Refuse(const QString& text, QLineEdit* edit);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +14,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "about/AboutDlg.h"
 #include "catalogue/Catalogue.h"
+#include "core/DataFolder.h"
+#include "custom/CustomUnitFile.h"
+#include "custom/NewUnitDlg.h"
 #include "main/Calculation.h"
+#include "options/ConfigDlg.h"
+#include "ui/Controls.h"
 #include "ui/DialogUnits.h"
 #include "ui/Picture.h"
 #include "ui/SvgIcon.h"
@@ -42,13 +49,6 @@ QString PictureOf(int group, int category) {
     return QString();
 }
 
-QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name = nullptr) {
-    auto* label = new QLabel(text, parent);
-    if (name) label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
@@ -70,6 +70,22 @@ QAccessibleInterface* AnnouncementAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
+}
+
+// Empties both lists, then adds the category's source names; a position
+// outside the group adds none.
+void FillSources(ui::UnitComboBox* fromList, ui::UnitComboBox* toList, int group, int category) {
+    fromList->ResetContent();
+    toList->ResetContent();
+    for (const auto& name : catalogue::SourceNames(group, category)) {
+        fromList->AddString(QString::fromStdString(name));
+    }
+}
+
+// One About dialog for one modal run, owned by the main window.
+void RunAboutDialog(QWidget* owner) {
+    CAboutDlg dlgAbout(owner);
+    dlgAbout.DoModal();
 }
 
 }  // namespace
@@ -194,15 +210,15 @@ void CConverterDlg::CreateControls() {
     du.Place(m_exitButton, 190, 132, 50, 14);
     connect(m_exitButton, &QPushButton::clicked, this, [this] { OnOK(); });
 
-    m_fromLabelStatic = MakeStatic(m_client, QStringLiteral("From:"), "IDC_FROM_LABEL");
+    m_fromLabelStatic = ui::MakeStatic(m_client, QStringLiteral("From:"), "IDC_FROM_LABEL");
     m_fromLabelStatic->setAccessibleDescription(QStringLiteral("Source label"));
     du.Place(m_fromLabelStatic, 45, 46, 66, 8);
-    m_equalsStatic = MakeStatic(m_client, QStringLiteral("="));
+    m_equalsStatic = ui::MakeStatic(m_client, QStringLiteral("="));
     du.Place(m_equalsStatic, 121, 59, 8, 8);
-    m_toLabelStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_LABEL");
+    m_toLabelStatic = ui::MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_LABEL");
     m_toLabelStatic->setAccessibleDescription(QStringLiteral("Target label"));
     du.Place(m_toLabelStatic, 137, 45, 66, 8);
-    m_toStatic = MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_STATIC");
+    m_toStatic = ui::MakeStatic(m_client, QStringLiteral("To:"), "IDC_TO_STATIC");
     du.Place(m_toStatic, 118, 78, 12, 8);
 
     m_picture = new QLabel(m_client);
@@ -382,7 +398,7 @@ void CConverterDlg::OnCalculate() {
                                                                      m_toUnitList->GetCurSel())
                                 : calculation::Conversion::ByFactor(m_table.m_factor);
     if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
-    m_result = CConversionTable::RoundToPlaces(m_result, m_config.m_nDecimals);
+    m_result = CConversionTable::RoundToPlaces(m_result, m_options.decimals);
     UpdateData(false);
     // The result edit seldom has the focus, and a screen reader presents
     // only the focused control's changes: say the conversion in words that
@@ -397,4 +413,148 @@ void CConverterDlg::OnCalculate() {
 void CConverterDlg::OnTimer(int) {
     ShowPicture(m_groupTab->GetCurSel(), m_categoryTab->GetCurSel());
     m_pictureTimer.stop();
+}
+
+// The unit lists.
+
+void CConverterDlg::FillDimensionUnits(int category) { FillSources(m_fromUnitList, m_toUnitList, 0, category); }
+
+void CConverterDlg::FillForceUnits(int category) { FillSources(m_fromUnitList, m_toUnitList, 1, category); }
+
+void CConverterDlg::FillOtherUnits(int category) {
+    FillSources(m_fromUnitList, m_toUnitList, catalogue::kOtherGroup, category);
+    m_picture->update();
+}
+
+void CConverterDlg::FillTargetUnits() {
+    m_toUnitList->ResetContent();
+    const QString source = m_fromUnitList->GetWindowText();
+    if (m_categoryTab->GetCurSel() == catalogue::kCustomCategory &&
+        m_groupTab->GetCurSel() == catalogue::kOtherGroup) {
+        FillCustomTargets(m_fromUnitList->GetWindowBytes());
+        return;
+    }
+    for (const auto& name : catalogue::TargetNames(source.toStdString())) {
+        m_toUnitList->AddString(QString::fromStdString(name));
+    }
+    m_toUnitList->SetCurSel(0);
+    OnCloseupToUnit();
+}
+
+// The *Custom* category: its source list comes from the custom unit file,
+// each source offers its one target, and the New entry opens the New dialog.
+
+void CConverterDlg::ShowCustomUnits() {
+    m_table.LoadCustomUnits(datafolder::PathOf(customfile::kFileName));
+    for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
+        if (!m_table.FromName(slot).empty()) m_fromUnitList->AddBytes(m_table.FromName(slot));
+    }
+}
+
+void CConverterDlg::FillCustomTargets(const std::string& source) {
+    // Showing the category again after the dialog selects the New entry once
+    // more when no unit sorts before it; opening the dialog then would keep
+    // the user in it, one level deeper on every close. So it opens only when
+    // the user chooses the New entry, and never for a mere step through the
+    // closed list.
+    if (source == catalogue::kNewEntry && !m_inNewUnitDialog && !m_closedListChange) {
+        m_inNewUnitDialog = true;
+        ++m_newUnitDialogRuns;
+        {
+            CNewUnitDlg dialog(this);
+            dialog.DoModal();
+        }
+        ShowCategory();
+        m_inNewUnitDialog = false;
+    }
+    for (int slot = 0; slot < CConversionTable::kUsableSlots; ++slot) {
+        // Byte for byte: two names can show alike (one in UTF-8, one in the
+        // Windows code page) and still be two units.
+        if (m_table.FromName(slot) == source) {
+            m_toUnitList->AddBytes(m_table.ToName(slot));
+            m_table.m_factor = m_table.SlotFactor(slot);
+            break;
+        }
+    }
+    m_toUnitList->SetCurSel(0);
+}
+
+// The options: loading them (and the last conversion) at start-up, "Config...",
+// and saving them when the window goes away.
+
+void CConverterDlg::LoadOptions() {
+    const std::string path = datafolder::PathOf(optionsfile::kFileName);
+    const auto fields = optionsfile::TryRead(path);
+    // A file that is there but cannot be read still holds the user's
+    // options: the first-run values taken in its place are never saved over it.
+    m_optionsUnreadable = !fields && QFileInfo::exists(QString::fromStdString(path));
+    const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
+    m_options.decimals = options.decimals;
+    m_options.saveOptions = options.saveOptions;
+    m_options.rememberLast = options.rememberLast;
+    if (!options.lastConversion) return;
+
+    // A selection made here raises nothing, so each level runs its own
+    // follow-up, as the user's choice would: restoring *Custom* reads the
+    // custom unit file like choosing it by hand.
+    // Once the category has opened the New dialog (its New entry came
+    // first), selecting the source does not open it again: by hand, too,
+    // showing *Custom* asks once.
+    const auto [group, category, source, target] = *options.lastConversion;
+    const int dialogRuns = m_newUnitDialogRuns;
+    m_groupTab->SetCurSel(group);
+    ShowGroup();
+    m_categoryTab->SetCurSel(category);
+    ShowCategory();
+    m_fromUnitList->SetCurSel(source);
+    {
+        const QScopedValueRollback<bool> asked(m_inNewUnitDialog,
+                                               m_inNewUnitDialog || m_newUnitDialogRuns != dialogRuns);
+        FillTargetUnits();
+    }
+    m_toUnitList->SetCurSel(target);
+    OnCloseupToUnit();
+}
+
+void CConverterDlg::OnEditConfig() {
+    // One dialog for one run, editing a copy of the options; OK hands the
+    // copy back as the dialog closes. A flag the check box cannot show
+    // (outside 0 to 2) shows clear and is 0 from then on, cancelled or not.
+    CConfigDlg dialog(this);
+    dialog.SetOptions(m_options);
+    connect(&dialog, &QDialog::finished, this, [this, &dialog](int result) {
+        const optionsfile::Options edited = dialog.Options();
+        if (result == QDialog::Accepted) m_options.decimals = edited.decimals;
+        m_options.saveOptions = edited.saveOptions;
+        m_options.rememberLast = edited.rememberLast;
+    });
+    dialog.DoModal();
+}
+
+void CConverterDlg::OnDestroy() {
+    ui::CDialog::OnDestroy();
+    // The window goes away once; the options are written once.
+    if (m_destroyed) return;
+    m_destroyed = true;
+    // With "Save options" off the file keeps what the last saving run wrote.
+    if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
+    // The positions are written whatever the remember flag says; it decides
+    // only whether the next start restores them. A failed write leaves the
+    // old file whole and is not reported: the program is closing.
+    m_table.SaveOptions(datafolder::PathOf(optionsfile::kFileName), m_options,
+                        {m_groupTab->GetCurSel(), m_categoryTab->GetCurSel(), m_fromUnitList->GetCurSel(),
+                         m_toUnitList->GetCurSel()});
+}
+
+// The About dialog's three ways in.
+
+void CConverterDlg::OnEditAbout() { RunAboutDialog(this); }
+
+void CConverterDlg::OnHelpContact() { RunAboutDialog(this); }
+
+bool CConverterDlg::OnSysCommand(unsigned id) {
+    // The low four bits of a window-menu command are the system's own.
+    if ((id & 0xFFF0) != IDM_ABOUTBOX) return false;
+    RunAboutDialog(this);
+    return true;
 }

@@ -1,29 +1,28 @@
 #pragma once
 // The main window: the two tab rows, the two unit lists, the value and the
 // result, and everything that happens between them. It owns all the
-// program's state: the options (m_config), the custom conversions and the
+// program's state: the options (m_options), the custom conversions and the
 // current factor (m_table), the value, the result and the two label texts.
 // The selected group, category and units are not kept anywhere else: they are
 // read from the controls whenever they are needed.
 //
-// The member functions are defined by subsystem: navigation, calculation and
-// start-up in main/, the list filling in catalogue/, the *Custom* branches in
-// custom/, the options in options/ and the About dialog's ways in in about/.
+// It stands on everything below it: the catalogue and the custom table for
+// the lists and factors, the options file, the Configuration, New and About
+// dialogs it runs, and the thin layer over Qt. None of those knows the window.
 
 #include <QIcon>
 #include <QString>
-#include <string>
 #include <QTimer>
+#include <string>
 
 #include "custom/ConversionTable.h"
-#include "options/ConfigDlg.h"
+#include "options/OptionsFile.h"
 #include "ui/Dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
-class QAction;
 
 namespace ui {
 class TabCtrl;
@@ -78,7 +77,24 @@ public:
     // dialog, everything else gets the default handling. True when handled.
     bool OnSysCommand(unsigned id);
 
-    CConfigDlg m_config;
+    // What the window holds, for reading: the options in force, the custom
+    // slots and current factor, and the values the last exchange left.
+    const optionsfile::Options& Options() const { return m_options; }
+    const CConversionTable& Table() const { return m_table; }
+    double Value() const { return m_value; }
+    double Result() const { return m_result; }
+    const QString& FromLabel() const { return m_fromLabel; }
+    const QString& ToLabel() const { return m_toLabel; }
+
+protected:
+    void DoDataExchange(ui::CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnDestroy() override;
+
+private:
+    // The three options; all 0 until start-up reads the options file. The
+    // Configuration dialog edits a copy. Only the three ints are used here.
+    optionsfile::Options m_options{0, 0, 0, std::nullopt};
     CConversionTable m_table;
     QLabel* m_picture = nullptr;
     QLineEdit* m_valueEdit = nullptr;
@@ -92,12 +108,6 @@ public:
     QString m_fromLabel;
     QIcon m_hIcon;
 
-protected:
-    void DoDataExchange(ui::CDataExchange* pDX) override;
-    bool OnInitDialog() override;
-    void OnDestroy() override;
-
-private:
     void CreateControls();
     void CreateMenu();
     void CreateShortcuts();

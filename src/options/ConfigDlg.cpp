@@ -6,26 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <algorithm>
 
+#include "ui/Controls.h"
 #include "ui/DialogUnits.h"
 #include "ui/UpDownCtrl.h"
-
-namespace {
-QLabel* MakeStatic(QWidget* parent, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-// The widths were set for a narrow font: a text that needs more room takes
-// it, up to `right`, rather than being cut off.
-void WidenToText(QWidget* widget, int right) {
-    const int wanted = widget->sizeHint().width();
-    if (wanted > widget->width()) widget->resize(std::max(widget->width(), std::min(wanted, right - widget->x())),
-                                                 widget->height());
-}
-}  // namespace
 
 CConfigDlg::CConfigDlg(QWidget* parent) : ui::CDialog(parent) {
     setWindowTitle(QStringLiteral("Configuration"));
@@ -66,10 +50,10 @@ void CConfigDlg::CreateControls() {
     m_spinDecimals->SetBuddy(m_decimalsEdit);
     du.Place(m_spinDecimals, 61, 17, 11, 11);
 
-    QLabel* roundTo = MakeStatic(this, QStringLiteral("Round to"));
+    QLabel* roundTo = ui::MakeStatic(this, QStringLiteral("Round to"));
     roundTo->setBuddy(m_decimalsEdit);  // names the edit for screen readers
     du.Place(roundTo, 16, 19, 30, 8);
-    QLabel* places = MakeStatic(this, QStringLiteral("decimal places"));
+    QLabel* places = ui::MakeStatic(this, QStringLiteral("decimal places"));
     du.Place(places, 74, 19, 48, 8);
 
     m_rememberLastBox = new QCheckBox(QStringLiteral("Remember last conversion"), this);
@@ -87,8 +71,19 @@ void CConfigDlg::CreateControls() {
 
     const int right = du.ToPixels(132, 0).width();
     for (QWidget* text : std::initializer_list<QWidget*>{places, m_rememberLastBox, m_saveOptionsBox}) {
-        WidenToText(text, right);
+        ui::WidenToText(text, right);
     }
+}
+
+void CConfigDlg::SetOptions(const optionsfile::Options& options) {
+    m_nDecimals = options.decimals;
+    m_bSaveOptions = options.saveOptions;
+    m_bRememberLast = options.rememberLast;
+    m_lastConversion = options.lastConversion;
+}
+
+optionsfile::Options CConfigDlg::Options() const {
+    return optionsfile::Options{m_nDecimals, m_bSaveOptions, m_bRememberLast, m_lastConversion};
 }
 
 void CConfigDlg::DoDataExchange(ui::CDataExchange* pDX) {

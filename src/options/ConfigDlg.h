@@ -1,8 +1,9 @@
 #pragma once
-// The Configuration dialog, which also holds the program's three options for
-// the whole run: the main window keeps one and shows it modally from
-// "Config...". What its controls leave in the members is the option set.
+// The Configuration dialog: edits a copy of the program's three options. The
+// main window builds one for each run of "Config...", hands it the options
+// and takes them back after OK.
 
+#include "options/OptionsFile.h"
 #include "ui/Dialog.h"
 
 class QCheckBox;
@@ -23,13 +24,11 @@ public:
     explicit CConfigDlg(QWidget* parent = nullptr);
     ~CConfigDlg() override;
 
-    ui::UpDownCtrl* m_spinDecimals = nullptr;
-    // Decimal places of every result. A value from the options file is used
-    // as read, even outside the range the dialog accepts.
-    int m_nDecimals = 0;
-    // Flags: any nonzero value is on.
-    int m_bRememberLast = 0;
-    int m_bSaveOptions = 0;
+    // The options to show, and what the dialog holds: after OK what the user
+    // chose; shown, a flag outside 0 to 2 reads 0. The last conversion is
+    // not the dialog's and stays as given.
+    void SetOptions(const optionsfile::Options& options);
+    optionsfile::Options Options() const;
 
 protected:
     void DoDataExchange(ui::CDataExchange* pDX) override;
@@ -37,6 +36,15 @@ protected:
 
 private:
     void CreateControls();
+
+    ui::UpDownCtrl* m_spinDecimals = nullptr;
+    // Decimal places of every result. A value from the options file is used
+    // as read, even outside the range the dialog accepts.
+    int m_nDecimals = 0;
+    // Flags: any nonzero value is on.
+    int m_bRememberLast = 0;
+    int m_bSaveOptions = 0;
+    std::optional<std::array<int, 4>> m_lastConversion;
 
     QPushButton* m_okButton = nullptr;
     QLineEdit* m_decimalsEdit = nullptr;

@@ -2,9 +2,8 @@
 
 #include <cctype>
 
-#include "custom/ConversionTable.h"
-#include "ui/NumberText.h"
-#include "ui/TextFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 namespace optionsfile {
 
@@ -68,9 +67,3 @@ Options Interpret(const Fields& fields) {
 }
 
 }  // namespace optionsfile
-
-bool CConversionTable::SaveOptions(const std::string& path, int decimals, int saveOptions, int rememberLast,
-                                   int group, int category, int fromUnit, int toUnit) {
-    return textfile::Replace(path, optionsfile::Format({decimals, saveOptions, rememberLast, group, category,
-                                                        fromUnit, toUnit}));
-}

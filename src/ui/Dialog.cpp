@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "ui/MessageBox.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace ui {
 
@@ -141,10 +141,10 @@ bool CDialog::OnInitDialog() {
 }
 
 void CDialog::OnOK() {
-    if (UpdateData(true)) EndDialog(IDOK);
+    if (UpdateData(true)) EndDialog(QDialog::Accepted);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel() { EndDialog(QDialog::Rejected); }
 
 void CDialog::showEvent(QShowEvent* event) {
     if (!m_initialized) {

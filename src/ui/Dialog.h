@@ -15,15 +15,10 @@ class QLineEdit;
 
 namespace ui {
 
-// Dialog results.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-
 class CDataExchange {
 public:
     CDataExchange(QWidget* dialog, bool saveAndValidate) : m_dialog(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
-    QWidget* Dialog() const { return m_dialog; }
     bool Failed() const { return m_failed; }
     // Reports a refused value of `control`: shows `message`, moves the focus
     // there with its text selected and stops the exchange.
@@ -54,7 +49,9 @@ class CDialog : public QDialog {
 public:
     explicit CDialog(QWidget* parent = nullptr);
 
-    // Runs the dialog modally and gives IDOK, IDCANCEL or what EndDialog set.
+    // Runs the dialog modally and gives QDialog::Accepted (OK),
+    // QDialog::Rejected (cancelled) or what EndDialog set. The results are
+    // Qt's own, so accepted(), rejected() and finished() are emitted as usual.
     int DoModal();
     // Moves the members to the controls (false) or reads the controls into
     // the members (true); false when a value was refused.

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QWidget>
 
+#include "ui/Controls.h"
+
 namespace ui {
 namespace {
 // Multiplies and divides with rounding to nearest, as dialog-unit
@@ -36,7 +38,7 @@ void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height) co
 
 void DialogUnits::PlaceCaption(QWidget* widget, int x, int y, int width, int height) const {
     Place(widget, x, y, width, height);
-    if (widget->sizeHint().width() > widget->width()) widget->resize(widget->sizeHint().width(), widget->height());
+    WidenToText(widget);
 }
 
 }  // namespace ui

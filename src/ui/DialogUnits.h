@@ -16,8 +16,6 @@ public:
 
     QRect ToPixels(int x, int y, int width, int height) const;
     QSize ToPixels(int width, int height) const;
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
 
     // Places `widget` at the given dialog-unit rectangle of its parent.
     void Place(QWidget* widget, int x, int y, int width, int height) const;

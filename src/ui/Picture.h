@@ -2,11 +2,19 @@
 // Pictures drawn from the program's SVG resources, rendered for the screen's
 // scale so they stay crisp. The label takes the picture's own size.
 
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
 
 namespace ui {
+
+// The SVG resource `path` drawn as large as fits in `box` keeping its
+// proportions (at its own size when `box` is empty), for a screen of scale
+// `scale`. `size`, when given, gets the picture's size in
+// device-independent pixels.
+QPixmap RenderSvg(const QString& path, const QSize& box, qreal scale, QSize* size = nullptr);
 
 // Shows the SVG resource `path` in `label` at its natural size in
 // device-independent pixels; an empty path clears the picture.

@@ -5,28 +5,21 @@
 #include <QKeyEvent>
 #include <QStringDecoder>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "core/NameOrder.h"
+
 namespace ui {
 namespace {
-
-// Windows-1252 from 0x80 to 0x9f; the five bytes it leaves undefined stand
-// for the control characters of the same value, as Windows reads them. From
-// 0xa0 on it is Latin-1, the same value as a Unicode code point.
-constexpr char16_t kCp1252High[32] = {
-    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
-};
 
 QString FromCp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += QChar(byte >= 0x80 && byte < 0xa0 ? kCp1252High[byte - 0x80] : char16_t{byte});
+        text += QChar(names::Cp1252ToUnicode(static_cast<unsigned char>(c)));
     }
     return text;
 }
@@ -105,6 +98,16 @@ QString DisplayName(std::string_view bytes) {
 }
 
 bool DisplayLess(const QString& a, const QString& b) {
+    // ASCII names keep the order the catalogue sorts by.
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    if (ascii(a) && ascii(b)) {
+        const QByteArray la = a.toLatin1();
+        const QByteArray lb = b.toLatin1();
+        return names::NameLessNoCase(std::string_view(la.constData(), static_cast<std::size_t>(la.size())),
+                                     std::string_view(lb.constData(), static_cast<std::size_t>(lb.size())));
+    }
     const SortKey ka = KeyOf(a);
     const SortKey kb = KeyOf(b);
     if (ka.primary != kb.primary) return ka.primary < kb.primary;
@@ -151,10 +154,6 @@ QString UnitComboBox::GetWindowText() const {
 std::string UnitComboBox::GetWindowBytes() const {
     if (currentIndex() < 0) return std::string();
     return currentData().toByteArray().toStdString();
-}
-
-void UnitComboBox::showPopup() {
-    QComboBox::showPopup();
 }
 
 void UnitComboBox::hidePopup() {

@@ -47,7 +47,6 @@ public:
     // The selected entry's own bytes, or nothing when nothing is selected.
     std::string GetWindowBytes() const;
 
-    void showPopup() override;
     void hidePopup() override;
 
 signals:

@@ -7,7 +7,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace ui {
 

@@ -17,7 +17,7 @@
 
 #include "RunCommandLine.h"
 #include "catalogue/Catalogue.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "custom/ConversionTable.h"
 #include "custom/CustomUnitFile.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace customfile {
 // Found by argument lookup, so they must live beside Record.

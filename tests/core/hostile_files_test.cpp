@@ -17,8 +17,8 @@
 #include "custom/ConversionTable.h"
 #include "custom/CustomUnitFile.h"
 #include "options/OptionsFile.h"
-#include "ui/NumberText.h"
-#include "ui/TextFile.h"
+#include "core/NumberText.h"
+#include "core/TextFile.h"
 
 namespace customfile {
 // Defined with the custom unit file's own tests, in the same test program.

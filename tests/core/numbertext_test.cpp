@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

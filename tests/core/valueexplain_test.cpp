@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/ValueExplain.h"
-#include "ui/NumberText.h"
+#include "core/NumberText.h"
 
 namespace {
 

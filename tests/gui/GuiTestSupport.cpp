@@ -1,8 +1,12 @@
 #include "GuiTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -12,6 +16,7 @@
 
 #include "main/ConverterDlg.h"
 #include "ui/TabCtrl.h"
+#include "ui/UnitComboBox.h"
 
 void GuiTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());
@@ -83,6 +88,21 @@ void GuiTest::AnswerNextModal(std::function<void(QWidget*)> answer, int ms) {
     timer->start();
 }
 
+ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answer)) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!modal) return;
+        ++m_count;
+        if (m_answer) m_answer(modal);
+        if (modal->isVisible()) {
+            ++m_leftOpen;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    if (start) Start();
+}
+
 std::unique_ptr<CConverterDlg> StartMainWindow() {
     auto dlg = std::make_unique<CConverterDlg>();
     dlg->show();
@@ -93,6 +113,63 @@ std::unique_ptr<CConverterDlg> StartMainWindow() {
 void CloseMainWindow(CConverterDlg& dlg) {
     dlg.close();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+void SetDecimalPlaces(CConverterDlg& dlg, int places) {
+    auto* config = dlg.findChild<QAction*>(QStringLiteral("ID_EDIT_CONFIG"));
+    ASSERT_NE(config, nullptr);
+    bool answered = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        auto* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer.stop();
+        answered = true;
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("IDC_DECIMALS"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("IDOK"));
+        if (!edit || !ok) {
+            ADD_FAILURE() << "no Configuration dialog";
+            modal->close();
+            return;
+        }
+        for (int step = 0; step < 20 && edit->text() != QString::number(places); ++step) {
+            QTest::keyClick(edit, edit->text().toInt() < places ? Qt::Key_Up : Qt::Key_Down);
+        }
+        EXPECT_EQ(edit->text(), QString::number(places));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    timer.start();
+    config->trigger();
+    EXPECT_TRUE(answered) << "the Configuration dialog did not open";
+}
+
+ui::TabCtrl* GroupTab(const CConverterDlg& dlg) { return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_GROUP_TAB")); }
+ui::TabCtrl* CategoryTab(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_CATEGORY_TAB"));
+}
+ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
+}
+ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_TO_UNIT"));
+}
+QLineEdit* ValueEdit(const CConverterDlg& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE")); }
+
+void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
+    const auto type = [newUnitDialog](const char* name, const QString& text) {
+        auto* edit = newUnitDialog->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type("IDC_NEW_FROM_NAME", from);
+    type("IDC_NEW_FACTOR", factor);
+    type("IDC_NEW_TO_NAME", to);
+    auto* create = newUnitDialog->findChild<QPushButton*>(QStringLiteral("IDC_CREATE"));
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(create, Qt::LeftButton);
 }
 
 QStringList Items(const QComboBox* combo) {

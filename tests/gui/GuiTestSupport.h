@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,13 @@
 
 class CConverterDlg;
 class QComboBox;
+class QDialog;
+class QLineEdit;
+
+namespace ui {
+class TabCtrl;
+class UnitComboBox;
+}  // namespace ui
 
 // Lets GoogleTest print Qt strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -64,11 +72,45 @@ private:
     QString m_previousDir;
 };
 
+// Watches for modal dialogs while it runs, from construction on unless told
+// otherwise, so that a dialog nobody expects neither blocks the test nor goes
+// unseen. Each one is counted and handed to `answer`; one still open after
+// that is cancelled with Escape and counted as left open.
+class ModalWatcher {
+public:
+    using Answer = std::function<void(QDialog*)>;
+    explicit ModalWatcher(Answer answer = nullptr, bool start = true);
+    void Start() { m_timer.start(); }
+    void Stop() { m_timer.stop(); }
+    int Count() const { return m_count; }
+    int LeftOpen() const { return m_leftOpen; }
+
+private:
+    QTimer m_timer;
+    Answer m_answer;
+    int m_count = 0;
+    int m_leftOpen = 0;
+};
+
 // Starts the main window as the program does (start-up reads the options)
 // and waits until it is active.
 std::unique_ptr<CConverterDlg> StartMainWindow();
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(CConverterDlg& dlg);
+
+// Sets the decimal places through "Config...", as a user does: the up-down
+// arrows, then OK. `places` must be one the dialog takes (0 to 6).
+void SetDecimalPlaces(CConverterDlg& dlg, int places);
+
+// The main window's controls, found by their ids.
+ui::TabCtrl* GroupTab(const CConverterDlg& dlg);
+ui::TabCtrl* CategoryTab(const CConverterDlg& dlg);
+ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg);
+ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg);
+QLineEdit* ValueEdit(const CConverterDlg& dlg);
+
+// Fills the New dialog's three edits as a user types them and presses Create.
+void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to);
 
 // Items of a combo box, in order.
 QStringList Items(const QComboBox* combo);

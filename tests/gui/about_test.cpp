@@ -145,9 +145,7 @@ protected:
         for (const char* scheme : {"https", "http"}) {
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "openUrl");
         }
-        m_main = std::make_unique<CConverterDlg>();
-        m_main->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main = StartMainWindow();
     }
 
     void TearDown() override {
@@ -310,34 +308,34 @@ TEST(AboutWebsiteUrl, AddsHttpsOnlyWhenTheAddressHasNoScheme) {
 TEST_F(AboutTest, ClosingChangesNothingInTheMainWindow) {
     // A calculated Weight conversion, then a new value typed but not yet
     // calculated: nothing of it may be read or reset by the About dialog.
-    ClickTab(m_main->m_groupTab, QStringLiteral("Forces"));
-    ChooseInList(m_main->m_fromUnitList, QStringLiteral("Pounds"));
-    ChooseInList(m_main->m_toUnitList, QStringLiteral("Kilograms"));
-    m_main->m_valueEdit->setText(QStringLiteral("10"));
+    ClickTab(GroupTab(*m_main), QStringLiteral("Forces"));
+    ChooseInList(FromUnitList(*m_main), QStringLiteral("Pounds"));
+    ChooseInList(ToUnitList(*m_main), QStringLiteral("Kilograms"));
+    ValueEdit(*m_main)->setText(QStringLiteral("10"));
     auto* calculate = m_main->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE"));
     ASSERT_NE(calculate, nullptr);
     QTest::mouseClick(calculate, Qt::LeftButton);
-    ASSERT_EQ(m_main->m_fromLabel, QStringLiteral("Pounds"));
-    ASSERT_EQ(m_main->m_toLabel, QStringLiteral("Kilograms"));
-    ASSERT_NE(m_main->m_result, 0.0);
-    m_main->m_valueEdit->setText(QStringLiteral("7"));
+    ASSERT_EQ(m_main->FromLabel(), QStringLiteral("Pounds"));
+    ASSERT_EQ(m_main->ToLabel(), QStringLiteral("Kilograms"));
+    ASSERT_NE(m_main->Result(), 0.0);
+    ValueEdit(*m_main)->setText(QStringLiteral("7"));
 
     auto state = [this] {
         auto text = [this](const char* id) { return m_main->findChild<QWidget*>(QLatin1String(id))->property("text"); };
         return QStringList{
-            QString::number(m_main->m_groupTab->GetCurSel()),
-            QString::number(m_main->m_categoryTab->GetCurSel()),
-            m_main->m_fromUnitList->GetWindowText(),
-            m_main->m_toUnitList->GetWindowText(),
+            QString::number(GroupTab(*m_main)->GetCurSel()),
+            QString::number(CategoryTab(*m_main)->GetCurSel()),
+            FromUnitList(*m_main)->GetWindowText(),
+            ToUnitList(*m_main)->GetWindowText(),
             text("IDC_FROM_VALUE").toString(),
             text("IDC_TO_VALUE").toString(),
             text("IDC_FROM_LABEL").toString(),
             text("IDC_TO_LABEL").toString(),
-            QString::number(m_main->m_value),
-            QString::number(m_main->m_result),
-            m_main->m_fromLabel,
-            m_main->m_toLabel,
-            QString::number(m_main->m_table.m_factor, 'g', 17),
+            QString::number(m_main->Value()),
+            QString::number(m_main->Result()),
+            m_main->FromLabel(),
+            m_main->ToLabel(),
+            QString::number(m_main->Table().m_factor, 'g', 17),
             QString::number(m_main->isVisible()),
         }
             .join(QLatin1Char('|'))

@@ -15,8 +15,8 @@
 #include "RunCommandLine.h"
 #include "app/UserDataFolder.h"
 #include "main/ConverterDlg.h"
-#include "ui/DataFolder.h"
-#include "ui/NumberText.h"
+#include "core/DataFolder.h"
+#include "core/NumberText.h"
 
 namespace {
 
@@ -49,9 +49,7 @@ protected:
     }
 
     void Start() {
-        m_dlg = std::make_unique<CConverterDlg>();
-        m_dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.get()));
+        m_dlg = StartMainWindow();
     }
     void Close() {
         m_dlg->close();
@@ -122,7 +120,7 @@ TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        m_dlg->m_config.m_nDecimals = c.places;
+        SetDecimalPlaces(*m_dlg, c.places);
         const std::string window = ConvertInWindow(c.group, c.category, c.from, c.to, c.value);
         const auto line =
             RunCommandLine({"--convert", c.value, c.from, c.to, "--places", numtext::FormatInt(c.places)});
@@ -153,12 +151,12 @@ TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(datafolder::Folder(), folder.toStdString());
     Start();
-    m_dlg->m_config.m_nDecimals = 5;
+    SetDecimalPlaces(*m_dlg, 5);
     Close();
     WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
 
     Start();
-    EXPECT_EQ(m_dlg->m_config.m_nDecimals, 5);
+    EXPECT_EQ(m_dlg->Options().decimals, 5);
     const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
     EXPECT_EQ(window, "248.35537");
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, window + "\n");

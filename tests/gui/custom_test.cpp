@@ -38,42 +38,14 @@ void CloseBy(CNewUnitDlg* dlg, Close how) {
     }
 }
 
-void Create(CNewUnitDlg* dlg, const QString& from, const QString& factor, const QString& to) {
-    auto type = [dlg](const char* name, const QString& text) {
-        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    };
-    type("IDC_NEW_FROM_NAME", from);
-    type("IDC_NEW_FACTOR", factor);
-    type("IDC_NEW_TO_NAME", to);
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
-}
-
-// Watches for New dialogs that should not open. Each one it finds is counted
-// and ended by creating a unit that sorts first, which stops a chain of
-// dialogs that would otherwise go on opening.
-class UnexpectedDialogs {
-public:
-    UnexpectedDialogs() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto* dlg = qobject_cast<CNewUnitDlg*>(QApplication::activeModalWidget());
-            if (!dlg) return;
-            ++m_count;
-            Create(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
-            if (dlg->isVisible()) dlg->reject();
-        });
+// Ends a New dialog that should not have opened by creating a unit that
+// sorts first, which stops a chain of dialogs that would otherwise go on
+// opening.
+void EndUnexpectedDialog(QDialog* modal) {
+    if (auto* dlg = qobject_cast<CNewUnitDlg*>(modal)) {
+        CreateUnit(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
     }
-    void Start() { m_timer.start(); }
-    void Stop() { m_timer.stop(); }
-    int Count() const { return m_count; }
-
-private:
-    QTimer m_timer;
-    int m_count = 0;
-};
+}
 
 class CustomCategoryTest : public GuiTest {
 protected:
@@ -84,10 +56,7 @@ protected:
 
     void OpenWindow() {
         CloseWindow();
-        dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-        dlg->m_config.m_nDecimals = 2;
+        dlg = StartMainWindow();
         from = dlg->findChild<QComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
         to = dlg->findChild<QComboBox*>(QStringLiteral("IDC_TO_UNIT"));
         groups = dlg->findChild<QWidget*>(QStringLiteral("IDC_GROUP_TAB"));
@@ -103,7 +72,7 @@ protected:
     void GoToSpeed() {
         ClickTab(groups, QStringLiteral("Other"));
         ClickTab(categories, QStringLiteral("Speed"));
-        ASSERT_NE(dlg->m_table.m_factor, 0.0);
+        ASSERT_NE(dlg->Table().m_factor, 0.0);
     }
 
     // Answers the next New dialog with `answer`; any dialog after that one
@@ -139,7 +108,7 @@ protected:
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
         EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
-        EXPECT_EQ(dlg->m_table.m_factor, factor) << what;
+        EXPECT_EQ(dlg->Table().m_factor, factor) << what;
     }
 
     std::unique_ptr<CConverterDlg> dlg;
@@ -147,7 +116,7 @@ protected:
     QComboBox* to = nullptr;
     QWidget* groups = nullptr;
     QWidget* categories = nullptr;
-    UnexpectedDialogs m_unexpected;
+    ModalWatcher m_unexpected{EndUnexpectedDialog, false};
 };
 
 // With nothing that sorts before the New entry, showing the category opens
@@ -172,7 +141,7 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double before = dlg->m_table.m_factor;
+        const double before = dlg->Table().m_factor;
         ShowCustomAnswering([&c](CNewUnitDlg* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -203,7 +172,7 @@ TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
 
     // Closing the target list keeps the unit's factor, and it converts by it.
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->m_table.m_factor, 201.168);
+    EXPECT_EQ(dlg->Table().m_factor, 201.168);
     auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("10"));
@@ -233,7 +202,7 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     WriteFile(kFile, "Mirvane");
     OpenWindow();
     GoToSpeed();
-    const double before = dlg->m_table.m_factor;
+    const double before = dlg->Table().m_factor;
     ShowCustomAnswering([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
     for (int round = 0; round < 2; ++round) {
         ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
@@ -275,9 +244,9 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double factor = c.factor != 0 ? c.factor : dlg->m_table.m_factor;
+        const double factor = c.factor != 0 ? c.factor : dlg->Table().m_factor;
         ShowCustomAnswering([&c](CNewUnitDlg* newUnit) {
-            Create(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
+            CreateUnit(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
         });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -352,10 +321,10 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
-    EXPECT_EQ(dlg->m_table.m_factor, 9);
+    EXPECT_EQ(dlg->Table().m_factor, 9);
 
     ExpectNewDialog([](CNewUnitDlg* newUnit) {
-        Create(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
+        CreateUnit(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
     });
     ChooseInList(from, kNew);
     EXPECT_TRUE(m_modalAnswered);
@@ -397,7 +366,7 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     }
     // "Calculate!" names the unit as shown.
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_EQ(dlg->m_fromLabel, QString::fromUtf8("\xc5\x92uvre"));
+    EXPECT_EQ(dlg->FromLabel(), QString::fromUtf8("\xc5\x92uvre"));
 
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.

@@ -100,77 +100,42 @@ public:
     }
 };
 
-// Answers every New dialog that opens while it lives as a user who wants a
-// unit: types Aaa, 1 and Bbb and presses Create; a dialog still open after
-// that (Create refused) is closed with Escape. Any other dialog is cancelled.
-class NewDialogAnswerer {
-public:
-    NewDialogAnswerer() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!modal) return;
-            ++m_opened;
-            if (qobject_cast<CNewUnitDlg*>(modal)) {
-                Type(modal, "IDC_NEW_FROM_NAME", QStringLiteral("Aaa"));
-                Type(modal, "IDC_NEW_FACTOR", QStringLiteral("1"));
-                Type(modal, "IDC_NEW_TO_NAME", QStringLiteral("Bbb"));
-                QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("IDC_CREATE")), Qt::LeftButton);
-            } else {
-                ++m_others;
-            }
-            if (modal->isVisible()) {
-                ++m_leftOpen;
-                QTest::keyClick(modal, Qt::Key_Escape);
-            }
-        });
-        m_timer.start();
-    }
-    int Opened() const { return m_opened; }
-    int LeftOpen() const { return m_leftOpen; }
-    int Others() const { return m_others; }
-
-private:
-    static void Type(QDialog* dlg, const char* name, const QString& text) {
-        auto* edit = dlg->findChild<QLineEdit*>(QLatin1String(name));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
-    }
-    QTimer m_timer;
-    int m_opened = 0;
-    int m_leftOpen = 0;
-    int m_others = 0;
-};
+// Answers a New dialog as a user who wants a unit: types Aaa, 1 and Bbb and
+// presses Create. The watcher closes it with Escape when Create refused, and
+// cancels any other dialog.
+void AnswerWantingAUnit(QDialog* modal) {
+    if (!qobject_cast<CNewUnitDlg*>(modal)) return;
+    CreateUnit(modal, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
+}
 
 class HostileFilesTest : public GuiTest {
 protected:
     static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
     static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
     static void ShowCustom(CConverterDlg& dlg) {
-        ClickTab(dlg.m_groupTab, QStringLiteral("Other"));
-        ClickTab(dlg.m_categoryTab, QStringLiteral("*Custom*"));
+        ClickTab(GroupTab(dlg), QStringLiteral("Other"));
+        ClickTab(CategoryTab(dlg), QStringLiteral("*Custom*"));
     }
 
     static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.m_config.m_nDecimals, decimals);
-        EXPECT_EQ(dlg.m_config.m_bSaveOptions, save);
-        EXPECT_EQ(dlg.m_config.m_bRememberLast, remember);
+        EXPECT_EQ(dlg.Options().decimals, decimals);
+        EXPECT_EQ(dlg.Options().saveOptions, save);
+        EXPECT_EQ(dlg.Options().rememberLast, remember);
     }
     static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(dlg.m_groupTab->GetCurSel(), group);
-        EXPECT_EQ(dlg.m_categoryTab->GetCurSel(), category);
-        EXPECT_EQ(dlg.m_fromUnitList->GetCurSel(), source);
-        EXPECT_EQ(dlg.m_toUnitList->GetCurSel(), target);
+        EXPECT_EQ(GroupTab(dlg)->GetCurSel(), group);
+        EXPECT_EQ(CategoryTab(dlg)->GetCurSel(), category);
+        EXPECT_EQ(FromUnitList(dlg)->GetCurSel(), source);
+        EXPECT_EQ(ToUnitList(dlg)->GetCurSel(), target);
     }
     // What *Custom* shows: the sources, the selected one, its targets and
     // the current factor.
     static void ExpectCustom(const CConverterDlg& dlg, const QStringList& sources, const QString& selected,
                              const QStringList& targets, double factor) {
-        EXPECT_EQ(Items(dlg.m_fromUnitList), sources);
-        EXPECT_EQ(dlg.m_fromUnitList->GetWindowText(), selected);
-        EXPECT_EQ(Items(dlg.m_toUnitList), targets);
-        EXPECT_EQ(dlg.m_table.m_factor, factor);
+        EXPECT_EQ(Items(FromUnitList(dlg)), sources);
+        EXPECT_EQ(FromUnitList(dlg)->GetWindowText(), selected);
+        EXPECT_EQ(Items(ToUnitList(dlg)), targets);
+        EXPECT_EQ(dlg.Table().m_factor, factor);
     }
 
     // Without printing tens of megabytes when it fails.
@@ -233,7 +198,7 @@ TEST_F(HostileFilesTest, AHugeOptionsFileCostsStartUpNoMoreThanASmallOne) {
         EXPECT_LT(huge - small, 1 << 20) << "a start-up with the small file read " << small << " bytes";
         ExpectOptions(*dlg, 4, c.save, 1);
         ExpectConversion(*dlg, 1, 1, 3, 0);
-        EXPECT_EQ(dlg->m_fromUnitList->GetWindowText(), QStringLiteral("Foot-pounds"));
+        EXPECT_EQ(FromUnitList(*dlg)->GetWindowText(), QStringLiteral("Foot-pounds"));
         Close(*dlg);
         ExpectFile(kOptionsFile, c.rewritten ? c.line : c.line + junk);
     }
@@ -247,7 +212,7 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     const std::string content = "Mirvane\r\nFoo Bar 2\r\nBaz Qux 3\r\n" + Junk(kHuge, 2);
     WriteFile(kCustomFile, content);
     WriteFile(kOptionsFile, "2 0 0 0 0 0 0");
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
 
     std::int64_t before = BytesRead();
@@ -255,13 +220,13 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     EXPECT_LT(BytesRead() - before, 2 << 20);
     const QStringList sources{QStringLiteral("Baz"), QStringLiteral("Foo"), kNew};
     ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
-    EXPECT_EQ(answerer.Opened(), 0);
+    EXPECT_EQ(answerer.Count(), 0);
 
     // Create reads the file to check it, and *Custom* is shown again.
     before = BytesRead();
-    ChooseInList(dlg->m_fromUnitList, kNew);
+    ChooseInList(FromUnitList(*dlg), kNew);
     EXPECT_LT(BytesRead() - before, 4 << 20);
-    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
     EXPECT_EQ(MessageTexts(), QStringList{kUnreadRecord});
     ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
@@ -280,7 +245,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
                                "\r\n\xfe\xff x y\r\n" + Junk(3000, 4);
     WriteFile(kOptionsFile, options);
     WriteFile(kCustomFile, custom);
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
     ExpectOptions(*dlg, 5, 0, 0);
     ExpectConversion(*dlg, 0, 0, 0, 0);
@@ -290,7 +255,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     const QString controls = QString::fromLatin1("\x01\x02", 2);
     // A name that is no UTF-8 shows as the Windows code page reads it.
     const QString latin1 = QString::fromUtf8("K\xc3\xa4lte");
-    EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{nuls, controls, latin1, kNew}));
+    EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{nuls, controls, latin1, kNew}));
     struct Case {
         QString source;
         QString target;
@@ -303,11 +268,11 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factor);
-        ChooseInList(dlg->m_fromUnitList, c.source);
-        EXPECT_EQ(Items(dlg->m_toUnitList), QStringList{c.target});
-        EXPECT_EQ(dlg->m_table.m_factor, c.factor);
+        ChooseInList(FromUnitList(*dlg), c.source);
+        EXPECT_EQ(Items(ToUnitList(*dlg)), QStringList{c.target});
+        EXPECT_EQ(dlg->Table().m_factor, c.factor);
     }
-    EXPECT_EQ(answerer.Opened(), 0);
+    EXPECT_EQ(answerer.Count(), 0);
     Close(*dlg);
     ExpectFile(kOptionsFile, options);
     ExpectFile(kCustomFile, custom);
@@ -376,14 +341,14 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_EQ(CanOpen(kCustomFile, "rb"), c.mode != 0000);
             ASSERT_FALSE(CanOpen(kCustomFile, "ab"));
-            NewDialogAnswerer answerer;
+            ModalWatcher answerer(AnswerWantingAUnit);
             auto dlg = Start();
             ShowCustom(*dlg);
-            EXPECT_EQ(answerer.Opened(), c.dialogsAtOnce);
-            if (c.dialogsAtOnce == 0) ChooseInList(dlg->m_fromUnitList, kNew);
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.Count(), c.dialogsAtOnce);
+            if (c.dialogsAtOnce == 0) ChooseInList(FromUnitList(*dlg), kNew);
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
-            EXPECT_EQ(Items(dlg->m_fromUnitList), c.sources);
+            EXPECT_EQ(Items(FromUnitList(*dlg)), c.sources);
             dlg->hide();
         }
         EXPECT_EQ(MessageTexts(), QStringList{c.message});
@@ -420,19 +385,19 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
             ActingAsNobody nobody;
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
-            NewDialogAnswerer answerer;
+            ModalWatcher answerer(AnswerWantingAUnit);
             auto dlg = Start();
             if (c.withFiles) {
                 // Restored into *Custom*, its unit selected.
                 ExpectOptions(*dlg, 3, 1, 1);
                 ExpectConversion(*dlg, 2, 2, 0, 0);
                 ExpectCustom(*dlg, {QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2);
-                ChooseInList(dlg->m_fromUnitList, kNew);
+                ChooseInList(FromUnitList(*dlg), kNew);
             } else {
                 ExpectOptions(*dlg, 2, 1, 1);
                 ShowCustom(*dlg);
             }
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             Close(*dlg);
         }
@@ -452,14 +417,14 @@ TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
     ASSERT_TRUE(QDir().rmdir(QStringLiteral("data")));
     const std::string content = "3 1 1 2 2 0 0\r\n" + Junk(5000, 5);
     WriteFile("data", content);
-    NewDialogAnswerer answerer;
+    ModalWatcher answerer(AnswerWantingAUnit);
     auto dlg = Start();
     ExpectOptions(*dlg, 2, 1, 1);
     ExpectConversion(*dlg, 0, 0, 0, 0);
     ShowCustom(*dlg);
-    EXPECT_EQ(answerer.Opened(), 1);
+    EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
-    EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
+    EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
     Close(*dlg);
     EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
     ExpectFile("data", content);
@@ -532,7 +497,7 @@ TEST_F(HostileFilesTest, AReadOnlyFolderWithAWritableOptionsFileGetsTheOptionsIn
         ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
         auto dlg = Start();
         ExpectOptions(*dlg, 4, 1, 0);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
@@ -557,7 +522,7 @@ TEST_F(HostileFilesTest, AnOptionsFileThatCannotBeReadIsNeverWrittenOver) {
         ASSERT_TRUE(CanOpen(kOptionsFile, "ab"));
         auto dlg = Start();
         ExpectOptions(*dlg, 2, 1, 1);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     ExpectFile(kOptionsFile, content);
@@ -638,7 +603,7 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         }
         const QStringList entries = DataEntries();
         FifoRescue rescue({Path(c.file)});
-        NewDialogAnswerer answerer;
+        ModalWatcher answerer(AnswerWantingAUnit);
         auto dlg = Start();
         if (c.file == kOptionsFile) {
             ExpectOptions(*dlg, 2, 1, 1);
@@ -648,13 +613,13 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         ShowCustom(*dlg);
         if (c.file == kCustomFile) {
             // No unit reads, so the New dialog opens at once, and Create is refused.
-            EXPECT_EQ(Items(dlg->m_fromUnitList), QStringList{kNew});
-            EXPECT_EQ(answerer.Opened(), 1);
+            EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
+            EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             EXPECT_EQ(MessageTexts(), QStringList{kNotRegular});
         } else {
-            EXPECT_EQ(Items(dlg->m_fromUnitList), (QStringList{QStringLiteral("Foo"), kNew}));
-            EXPECT_EQ(answerer.Opened(), 0);
+            EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{QStringLiteral("Foo"), kNew}));
+            EXPECT_EQ(answerer.Count(), 0);
         }
         Close(*dlg);
         EXPECT_EQ(rescue.Rescues(), 0) << "start-up waited on the FIFO";

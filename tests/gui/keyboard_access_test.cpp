@@ -52,7 +52,6 @@ protected:
         QAccessible::installUpdateHandler(RecordEvent);
         g_announced.clear();
         dlg = StartMainWindow();
-        dlg->m_config.m_nDecimals = 2;
         from = Find<QComboBox>("IDC_FROM_UNIT");
         to = Find<QComboBox>("IDC_TO_UNIT");
         value = Find<QLineEdit>("IDC_FROM_VALUE");
@@ -82,9 +81,9 @@ protected:
 
     // Group and category shown, as "Group, Category".
     QString Shown() const {
-        const int g = dlg->m_groupTab->GetCurSel();
-        const int c = dlg->m_categoryTab->GetCurSel();
-        return dlg->m_groupTab->ItemText(g) + QStringLiteral(", ") + dlg->m_categoryTab->ItemText(c);
+        const int g = GroupTab(*dlg)->GetCurSel();
+        const int c = CategoryTab(*dlg)->GetCurSel();
+        return GroupTab(*dlg)->ItemText(g) + QStringLiteral(", ") + CategoryTab(*dlg)->ItemText(c);
     }
 
     void TypeValue(const QString& text) {
@@ -218,13 +217,13 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
         }
         for (const char* name : {"IDC_FROM_VALUE", "IDC_TO_VALUE"}) s << d.findChild<QLineEdit*>(QLatin1String(name))->text();
         for (const char* name : {"IDC_FROM_LABEL", "IDC_TO_LABEL"}) s << d.findChild<QLabel*>(QLatin1String(name))->text();
-        s << QString::number(d.m_table.m_factor, 'g', 17) << QString::number(d.m_groupTab->GetCurSel())
-          << QString::number(d.m_categoryTab->GetCurSel())
+        s << QString::number(d.Table().m_factor, 'g', 17) << QString::number(GroupTab(d)->GetCurSel())
+          << QString::number(CategoryTab(d)->GetCurSel())
           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         return s;
     };
 
-    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
     value->setText(QStringLiteral("abc"));
     Press(kCtrlShiftTab);
     const QStringList byKey = state(*dlg);
@@ -233,10 +232,10 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
 
     m_messages.clear();
     dlg = StartMainWindow();
-    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
     dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"))->setText(QStringLiteral("abc"));
-    ClickTab(dlg->m_groupTab, QStringLiteral("Dimensions"));
-    ClickTab(dlg->m_categoryTab, QStringLiteral("Volume"));
+    ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+    ClickTab(CategoryTab(*dlg), QStringLiteral("Volume"));
     EXPECT_EQ(byKey, state(*dlg));
     EXPECT_EQ(keyMessages, MessageTexts());
     EXPECT_EQ(keyMessages, QStringList{QStringLiteral("Please enter a number.")});
@@ -245,20 +244,20 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
 // An options file can leave no group or no category selected; a step then
 // starts from an end of the order.
 TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
-    dlg->m_groupTab->SetCurSel(7);
+    GroupTab(*dlg)->SetCurSel(7);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
 
-    ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
-    dlg->m_categoryTab->SetCurSel(5);
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    CategoryTab(*dlg)->SetCurSel(5);
     Press(kCtrlShiftTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Pressure"));
-    dlg->m_categoryTab->SetCurSel(-1);
+    CategoryTab(*dlg)->SetCurSel(-1);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight"));
 
-    dlg->m_groupTab->SetCurSel(-1);
+    GroupTab(*dlg)->SetCurSel(-1);
     AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     Press(kCtrlShiftTab);
     EXPECT_TRUE(m_modalAnswered);
@@ -270,7 +269,7 @@ TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
 TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
     for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE", "IDOK"}) {
         SCOPED_TRACE(name);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Dimensions"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
         QWidget* w = Find<QWidget>(name);
         w->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), w);
@@ -281,8 +280,8 @@ TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
         EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     }
     // The tab rows stay out of the tab order.
-    EXPECT_EQ(dlg->m_groupTab->Bar()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(dlg->m_categoryTab->Bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(GroupTab(*dlg)->Bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(CategoryTab(*dlg)->Bar()->focusPolicy(), Qt::NoFocus);
 }
 
 // A keyboard-only user: Tab to the value, convert, step to *Custom* and close

@@ -25,10 +25,7 @@ class MainWindowTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        dlg = std::make_unique<CConverterDlg>();
-        dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-        dlg->m_config.m_nDecimals = 2;
+        dlg = StartMainWindow();
         from = Find<QComboBox>("IDC_FROM_UNIT");
         to = Find<QComboBox>("IDC_TO_UNIT");
         value = Find<QLineEdit>("IDC_FROM_VALUE");
@@ -96,7 +93,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
     EXPECT_EQ(Items(to), (QStringList{"Feet", "Inches"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Feet"));
-    EXPECT_EQ(dlg->m_table.m_factor, 0.0328083);
+    EXPECT_EQ(dlg->Table().m_factor, 0.0328083);
     EXPECT_EQ(value->text(), QStringLiteral("0"));
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -142,7 +139,7 @@ TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
         EXPECT_EQ(from->currentText(), QLatin1String(c.firstSource));
         EXPECT_EQ(from->currentIndex(), 0);
         EXPECT_EQ(to->currentText(), QLatin1String(c.firstTarget));
-        EXPECT_EQ(dlg->m_table.m_factor, c.factor);
+        EXPECT_EQ(dlg->Table().m_factor, c.factor);
         EXPECT_EQ(value->text(), QStringLiteral("0"));
         EXPECT_EQ(result->text(), QStringLiteral("0"));
         EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -172,11 +169,11 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     ChooseInList(from, QStringLiteral("Feet"));
     EXPECT_EQ(Items(to), (QStringList{"Centimeters", "Inches", "Meters"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
 
     value->setText(QStringLiteral("123456789012"));
     ChooseInList(to, QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
     EXPECT_EQ(dlg->focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
     EXPECT_EQ(value->cursorPosition(), 0);
@@ -184,12 +181,14 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     // Closing the source list unchanged resets the target to the first.
     OpenAndCloseList(from);
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
 
-    // Closing the target list unchanged fetches the factor again.
-    dlg->m_table.m_factor = 99.0;
+    // Closing the target list unchanged fetches the factor again: another
+    // target's factor is held while the list shows Centimeters once more.
+    ChooseInList(to, QStringLiteral("Meters"));
+    qobject_cast<ui::UnitComboBox*>(to)->SetCurSel(to->findText(QStringLiteral("Centimeters")));
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
 }
 
 // A closed list stepped through with the keyboard or the wheel refreshes
@@ -237,7 +236,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         EXPECT_EQ(from->currentText(), QLatin1String(step.source));
         EXPECT_EQ(Items(to), step.targets);
         EXPECT_EQ(to->currentIndex(), 0);
-        EXPECT_EQ(dlg->m_table.m_factor, step.factor);
+        EXPECT_EQ(dlg->Table().m_factor, step.factor);
         EXPECT_EQ(dlg->focusWidget(), from);
         EXPECT_FALSE(from->view()->isVisible());
         expectUntouchedValue(step.name);
@@ -250,19 +249,19 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->m_table.m_factor, 12.0);
+    EXPECT_EQ(dlg->Table().m_factor, 12.0);
     QTest::keyClick(to, Qt::Key_End);
     EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+    EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
     QTest::keyClicks(to, QStringLiteral("Ce"));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->m_table.m_factor, 30.4800613);
+    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
     const QPoint centre = to->rect().center();
     QWheelEvent down(centre, to->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(to, &down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->m_table.m_factor, 12.0);
+    EXPECT_EQ(dlg->Table().m_factor, 12.0);
     EXPECT_EQ(dlg->focusWidget(), to);
     expectUntouchedValue("target list");
 
@@ -276,7 +275,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         QTest::keyClick(to->view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-        EXPECT_EQ(dlg->m_table.m_factor, 0.3048006);
+        EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
         EXPECT_EQ(dlg->focusWidget(), value);
         EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
         ChooseInList(from, QStringLiteral("Feet"));
@@ -299,7 +298,7 @@ TEST_F(MainWindowTest, CalculateMultipliesRoundsAndNamesTheUnits) {
     EXPECT_EQ(fromLabel->text(), QStringLiteral("Pounds"));
     EXPECT_EQ(toLabel->text(), QStringLiteral("Kilograms"));
 
-    dlg->m_config.m_nDecimals = 6;
+    SetDecimalPlaces(*dlg, 6);
     QTest::keyClick(value, Qt::Key_Return);  // Enter presses the default button
     EXPECT_EQ(result->text(), QStringLiteral("4.535924"));
 
@@ -328,7 +327,7 @@ TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
         ChooseInList(from, QLatin1String(c.source));
         ChooseInList(to, QLatin1String(c.target));
-        EXPECT_EQ(dlg->m_table.m_factor, 0.0);
+        EXPECT_EQ(dlg->Table().m_factor, 0.0);
         Calculate(QLatin1String(c.value));
         EXPECT_EQ(result->text(), QLatin1String(c.shown));
     }
@@ -342,7 +341,7 @@ TEST_F(MainWindowTest, ExponentFormsAndNegativeZeroAreShownAsTheyStand) {
     EXPECT_EQ(value->text(), QStringLiteral("1e-006"));
     Calculate(QStringLiteral("1e20"));
     EXPECT_EQ(result->text(), QStringLiteral("1e+020"));
-    dlg->m_config.m_nDecimals = 3;
+    SetDecimalPlaces(*dlg, 3);
     Calculate(QStringLiteral("-0.0004"));
     EXPECT_EQ(result->text(), QStringLiteral("-0"));
     // The next press reads the result edit back too; its "-0" is no error.
@@ -407,7 +406,7 @@ TEST_F(MainWindowTest, ExitReadsTheValueFirstWhileEscapeClosesAtOnce) {
     m_messages.clear();
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->result(), ui::IDCANCEL);
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -423,7 +422,7 @@ TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
     value->setText(QStringLiteral("5"));
     QTest::mouseClick(Find<QPushButton>("IDOK"), Qt::LeftButton);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->result(), ui::IDOK);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
 TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
@@ -503,7 +502,7 @@ TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
 TEST_F(MainWindowTest, APairOutsideTheTableHasNoPicture) {
     auto* picture = Find<QLabel>("IDC_PICTURE");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
-    dlg->m_groupTab->SetCurSel(7);
+    GroupTab(*dlg)->SetCurSel(7);
     dlg->OnTimer(CConverterDlg::kPictureTimer);
     EXPECT_TRUE(picture->pixmap().isNull());
 }

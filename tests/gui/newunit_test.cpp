@@ -198,7 +198,7 @@ TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
             Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
             CloseBy(dlg, how);
         });
-        EXPECT_EQ(result, ui::IDCANCEL);
+        EXPECT_EQ(result, QDialog::Rejected);
     }
     EXPECT_TRUE(m_messages.empty());
     EXPECT_FALSE(Exists(kFile));
@@ -214,10 +214,10 @@ TEST_F(NewUnitTest, XReadsTheEditsAndWritesNothing) {
         EXPECT_TRUE(dlg.isVisible());
         Type(Edit(dlg, "IDC_NEW_FACTOR"), QStringLiteral("2.5"));
         CloseBy(dlg, Close::X);
-        from = dlg.m_fromName;
-        factor = dlg.m_multiplier;
+        from = dlg.FromName();
+        factor = dlg.Multiplier();
     });
-    EXPECT_EQ(result, ui::IDOK);
+    EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(from, QStringLiteral("Foo"));
     EXPECT_EQ(factor, 2.5);
     EXPECT_EQ(m_messages.size(), 1u);
@@ -258,7 +258,7 @@ TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
                 Create(dlg);
             }
         });
-        EXPECT_EQ(result, ui::IDOK) << c.name;
+        EXPECT_EQ(result, QDialog::Accepted) << c.name;
         EXPECT_EQ(MessageTexts(), QStringList()) << c.name;
         EXPECT_EQ(ReadFile(kFile), c.after) << c.name;
     }
@@ -342,7 +342,7 @@ TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
             QDir().mkpath(QStringLiteral("data"));
             Create(dlg);
         });
-        EXPECT_EQ(result, ui::IDOK);
+        EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_EQ(MessageTexts(), QStringList{cannot});
         EXPECT_EQ(ReadFile(kFile), "Mirvane\r\nFurlongs Meters 201.168");
         QFile::remove(QString::fromLatin1(kFile));

@@ -71,26 +71,6 @@ struct ConfigControls {
     QPushButton* ok = nullptr;
 };
 
-// Closes every modal dialog that opens while it lives, and counts them.
-class ModalWatchdog {
-public:
-    ModalWatchdog() {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++m_count;
-                modal->reject();
-            }
-        });
-        m_timer.start();
-    }
-    int Count() const { return m_count; }
-
-private:
-    QTimer m_timer;
-    int m_count = 0;
-};
-
 // Where the main window stands: the four selections and the current factor.
 struct Conversion {
     int group, category, source, target;
@@ -135,27 +115,27 @@ protected:
     }
 
     static Conversion Current(const CConverterDlg& dlg) {
-        return {dlg.m_groupTab->GetCurSel(),  dlg.m_categoryTab->GetCurSel(), dlg.m_fromUnitList->GetCurSel(),
-                dlg.m_toUnitList->GetCurSel(), Items(dlg.m_fromUnitList),     Items(dlg.m_toUnitList),
-                dlg.m_table.m_factor};
+        return {GroupTab(dlg)->GetCurSel(),  CategoryTab(dlg)->GetCurSel(), FromUnitList(dlg)->GetCurSel(),
+                ToUnitList(dlg)->GetCurSel(), Items(FromUnitList(dlg)),     Items(ToUnitList(dlg)),
+                dlg.Table().m_factor};
     }
     static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(dlg.m_groupTab->GetCurSel(), group);
-        EXPECT_EQ(dlg.m_categoryTab->GetCurSel(), category);
-        EXPECT_EQ(dlg.m_fromUnitList->GetCurSel(), source);
-        EXPECT_EQ(dlg.m_toUnitList->GetCurSel(), target);
+        EXPECT_EQ(GroupTab(dlg)->GetCurSel(), group);
+        EXPECT_EQ(CategoryTab(dlg)->GetCurSel(), category);
+        EXPECT_EQ(FromUnitList(dlg)->GetCurSel(), source);
+        EXPECT_EQ(ToUnitList(dlg)->GetCurSel(), target);
     }
     // Start-up's own state: Length, Centimeters to Feet.
     static void ExpectStartUpConversion(const CConverterDlg& dlg) {
         ExpectConversion(dlg, 0, 0, 0, 0);
-        EXPECT_EQ(dlg.m_fromUnitList->GetWindowText(), QStringLiteral("Centimeters"));
-        EXPECT_EQ(dlg.m_toUnitList->GetWindowText(), QStringLiteral("Feet"));
-        EXPECT_EQ(dlg.m_table.m_factor, 0.0328083);
+        EXPECT_EQ(FromUnitList(dlg)->GetWindowText(), QStringLiteral("Centimeters"));
+        EXPECT_EQ(ToUnitList(dlg)->GetWindowText(), QStringLiteral("Feet"));
+        EXPECT_EQ(dlg.Table().m_factor, 0.0328083);
     }
     static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.m_config.m_nDecimals, decimals);
-        EXPECT_EQ(dlg.m_config.m_bSaveOptions, save);
-        EXPECT_EQ(dlg.m_config.m_bRememberLast, remember);
+        EXPECT_EQ(dlg.Options().decimals, decimals);
+        EXPECT_EQ(dlg.Options().saveOptions, save);
+        EXPECT_EQ(dlg.Options().rememberLast, remember);
     }
 };
 
@@ -163,7 +143,7 @@ protected:
 
 TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
     CConfigDlg config;
-    config.m_nDecimals = 3;
+    config.SetOptions({3, 0, 0, std::nullopt});
     int result = 0;
     RunDialog([&] { result = config.DoModal(); },
               [&](ConfigControls& c) {
@@ -185,8 +165,8 @@ TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
                   // Enter presses the default button.
                   QTest::keyClick(c.decimals, Qt::Key_Return);
               });
-    EXPECT_EQ(result, ui::IDOK);
-    EXPECT_EQ(config.m_nDecimals, 3);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(config.Options().decimals, 3);
 }
 
 TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
@@ -210,7 +190,7 @@ TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CConfigDlg config;
-        config.m_nDecimals = c.start;
+        config.SetOptions({c.start, 0, 0, std::nullopt});
         int result = 0;
         RunDialog([&] { result = config.DoModal(); },
                   [&](ConfigControls& d) {
@@ -230,8 +210,8 @@ TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
                       EXPECT_EQ(d.decimals->text(), QLatin1String(c.shown));
                       d.ClickOk();
                   });
-        EXPECT_EQ(result, ui::IDOK);
-        EXPECT_EQ(config.m_nDecimals, c.taken);
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(config.Options().decimals, c.taken);
     }
 }
 
@@ -239,9 +219,7 @@ TEST_F(OptionsTest, EscapeAndTheCloseBoxCancelWithoutTakingAnything) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Escape");
         CConfigDlg config;
-        config.m_nDecimals = 4;
-        config.m_bRememberLast = 1;
-        config.m_bSaveOptions = 0;
+        config.SetOptions({4, 0, 1, std::nullopt});
         int result = 0;
         RunDialog([&] { result = config.DoModal(); },
                   [&](ConfigControls& c) {
@@ -257,10 +235,10 @@ TEST_F(OptionsTest, EscapeAndTheCloseBoxCancelWithoutTakingAnything) {
                           QTest::keyClick(c.dialog, Qt::Key_Escape);
                       }
                   });
-        EXPECT_EQ(result, ui::IDCANCEL);
-        EXPECT_EQ(config.m_nDecimals, 4);
-        EXPECT_EQ(config.m_bRememberLast, 1);
-        EXPECT_EQ(config.m_bSaveOptions, 0);
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_EQ(config.Options().decimals, 4);
+        EXPECT_EQ(config.Options().rememberLast, 1);
+        EXPECT_EQ(config.Options().saveOptions, 0);
     }
 }
 
@@ -274,25 +252,21 @@ TEST_F(OptionsTest, AFlagOutsideZeroToTwoShowsClearAndBecomesZeroEvenWhenCancell
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
         CConfigDlg config;
-        config.m_nDecimals = 2;
-        config.m_bRememberLast = c.flag;
-        config.m_bSaveOptions = c.flag;
+        config.SetOptions({2, c.flag, c.flag, std::nullopt});
         RunDialog([&] { config.DoModal(); },
                   [&](ConfigControls& d) {
                       EXPECT_EQ(d.remember->isChecked(), c.shown);
                       EXPECT_EQ(d.save->isChecked(), c.shown);
                       QTest::keyClick(d.dialog, Qt::Key_Escape);
                   });
-        EXPECT_EQ(config.m_bRememberLast, c.afterCancel);
-        EXPECT_EQ(config.m_bSaveOptions, c.afterCancel);
+        EXPECT_EQ(config.Options().rememberLast, c.afterCancel);
+        EXPECT_EQ(config.Options().saveOptions, c.afterCancel);
     }
 }
 
 TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
     CConfigDlg config;
-    config.m_nDecimals = 9;
-    config.m_bRememberLast = 1;
-    config.m_bSaveOptions = 0;
+    config.SetOptions({9, 0, 1, std::nullopt});
     RunDialog([&] { config.DoModal(); },
               [&](ConfigControls& c) {
                   EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
@@ -305,14 +279,14 @@ TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
                   EXPECT_EQ(c.dialog->focusWidget(), c.decimals);
                   EXPECT_EQ(c.decimals->selectedText(), QStringLiteral("9"));
                   // The boxes were not taken in the refused attempt.
-                  EXPECT_EQ(config.m_nDecimals, 9);
-                  EXPECT_EQ(config.m_bRememberLast, 1);
-                  EXPECT_EQ(config.m_bSaveOptions, 0);
+                  EXPECT_EQ(config.Options().decimals, 9);
+                  EXPECT_EQ(config.Options().rememberLast, 1);
+                  EXPECT_EQ(config.Options().saveOptions, 0);
                   QTest::keyClick(c.dialog, Qt::Key_Escape);
               });
-    EXPECT_EQ(config.m_nDecimals, 9);
-    EXPECT_EQ(config.m_bRememberLast, 1);
-    EXPECT_EQ(config.m_bSaveOptions, 0);
+    EXPECT_EQ(config.Options().decimals, 9);
+    EXPECT_EQ(config.Options().rememberLast, 1);
+    EXPECT_EQ(config.Options().saveOptions, 0);
 }
 
 // The options file and the main window.
@@ -320,10 +294,10 @@ TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
 TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
     {
         const auto dlg = Start();
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
-        ClickTab(dlg->m_categoryTab, QStringLiteral("Pressure"));
-        ChooseInList(dlg->m_fromUnitList, QStringLiteral("Foot-pounds"));
-        ChooseInList(dlg->m_toUnitList, QStringLiteral("Meter-Kilograms"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+        ClickTab(CategoryTab(*dlg), QStringLiteral("Pressure"));
+        ChooseInList(FromUnitList(*dlg), QStringLiteral("Foot-pounds"));
+        ChooseInList(ToUnitList(*dlg), QStringLiteral("Meter-Kilograms"));
         RunConfig(*dlg, [](ConfigControls& c) {
             ASSERT_EQ(c.decimals->text(), QStringLiteral("2"));  // a first run
             ASSERT_TRUE(c.remember->isChecked());
@@ -341,10 +315,10 @@ TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
     const auto dlg = Start();
     ExpectOptions(*dlg, 5, 1, 1);
     ExpectConversion(*dlg, 1, 1, 3, 0);
-    EXPECT_EQ(dlg->m_categoryTab->ItemText(1), QStringLiteral("Pressure"));
-    EXPECT_EQ(dlg->m_fromUnitList->GetWindowText(), QStringLiteral("Foot-pounds"));
-    EXPECT_EQ(dlg->m_toUnitList->GetWindowText(), QStringLiteral("Meter-Kilograms"));
-    EXPECT_EQ(dlg->m_table.m_factor, 0.138255);
+    EXPECT_EQ(CategoryTab(*dlg)->ItemText(1), QStringLiteral("Pressure"));
+    EXPECT_EQ(FromUnitList(*dlg)->GetWindowText(), QStringLiteral("Foot-pounds"));
+    EXPECT_EQ(ToUnitList(*dlg)->GetWindowText(), QStringLiteral("Meter-Kilograms"));
+    EXPECT_EQ(dlg->Table().m_factor, 0.138255);
     ExpectShownOptions(*dlg, QStringLiteral("5"), true, true);
     EXPECT_TRUE(m_messages.empty());
     Close(*dlg);
@@ -360,10 +334,10 @@ TEST_F(OptionsTest, PositionsAreWrittenWithRememberOffButNotRestored) {
             c.ClickOk();
         });
         ExpectOptions(*dlg, 0, 1, 0);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Other"));
-        ClickTab(dlg->m_categoryTab, QStringLiteral("Speed"));
-        ChooseInList(dlg->m_fromUnitList, QStringLiteral("Feet per second"));
-        ChooseInList(dlg->m_toUnitList, QStringLiteral("Kilometers per hr"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Other"));
+        ClickTab(CategoryTab(*dlg), QStringLiteral("Speed"));
+        ChooseInList(FromUnitList(*dlg), QStringLiteral("Feet per second"));
+        ChooseInList(ToUnitList(*dlg), QStringLiteral("Kilometers per hr"));
         Close(*dlg);
     }
     EXPECT_EQ(ReadFile(kOptionsFile), "0 1 0 2 1 2 1");
@@ -388,7 +362,7 @@ TEST_F(OptionsTest, WithSaveOptionsOffTheFileStaysAsItWas) {
             c.ClickOk();
         });
         ExpectOptions(*dlg, 4, 0, 1);
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     EXPECT_EQ(ReadFile(kOptionsFile), handEdited);
@@ -437,7 +411,7 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
     ASSERT_NE(value, nullptr);
     value->setText(QStringLiteral("1.111111111"));
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(dlg->m_result, 0.036453667);
+    EXPECT_DOUBLE_EQ(dlg->Result(), 0.036453667);
 
     RunConfig(*dlg, [&](ConfigControls& c) {
         EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
@@ -450,7 +424,7 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
             << inRange.toStdString();
         c.ClickOk();
         EXPECT_FALSE(c.dialog->isVisible());
-        EXPECT_EQ(QString::number(dlg->m_config.m_nDecimals), inRange);
+        EXPECT_EQ(QString::number(dlg->Options().decimals), inRange);
     });
     EXPECT_EQ(m_messages.size(), 1u);
     dlg->hide();
@@ -489,7 +463,7 @@ TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
     ExpectConversion(*dlg, 1, 0, 2, 0);
     ExpectOptions(*dlg, 2, 1, 5);
     ExpectShownOptions(*dlg, QStringLiteral("2"), false, true);
-    EXPECT_EQ(dlg->m_config.m_bRememberLast, 0);
+    EXPECT_EQ(dlg->Options().rememberLast, 0);
     Close(*dlg);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 0 1 0 2 0");
 }
@@ -497,17 +471,17 @@ TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
 TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
     {
         const auto dlg = Start();
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
-        ChooseInList(dlg->m_fromUnitList, Items(dlg->m_fromUnitList).value(2));
-        dlg->m_toUnitList->SetCurSel(-1);
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+        ChooseInList(FromUnitList(*dlg), Items(FromUnitList(*dlg)).value(2));
+        ToUnitList(*dlg)->SetCurSel(-1);
         Close(*dlg);
     }
     ASSERT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
 
     const auto dlg = Start();
     ExpectConversion(*dlg, 1, 0, 2, -1);
-    EXPECT_FALSE(Items(dlg->m_toUnitList).isEmpty());
-    EXPECT_EQ(dlg->m_table.m_factor, 0.0);
+    EXPECT_FALSE(Items(ToUnitList(*dlg)).isEmpty());
+    EXPECT_EQ(dlg->Table().m_factor, 0.0);
     Close(*dlg);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
 }
@@ -534,21 +508,21 @@ TEST_F(OptionsTest, APositionPastTheEndOfAListSelectsNothingThere) {
     // A group past the end leaves no group and no category selected.
     WriteFile(kOptionsFile, "2 1 1 3 0 0 0");
     const auto dlg = Start();
-    EXPECT_EQ(dlg->m_groupTab->GetCurSel(), -1);
-    EXPECT_EQ(dlg->m_categoryTab->GetCurSel(), -1);
+    EXPECT_EQ(GroupTab(*dlg)->GetCurSel(), -1);
+    EXPECT_EQ(CategoryTab(*dlg)->GetCurSel(), -1);
     dlg->hide();
     EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
     WriteFile("data/custom.qd", "Mirvane\r\nFoo Bar 2");
-    ModalWatchdog watchdog;
+    ModalWatcher watchdog;
     Conversion byHand{};
     {
         WriteFile(kOptionsFile, "2 1 0 0 0 0 0");
         const auto dlg = Start();
-        ClickTab(dlg->m_groupTab, QStringLiteral("Other"));
-        ClickTab(dlg->m_categoryTab, QStringLiteral("*Custom*"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Other"));
+        ClickTab(CategoryTab(*dlg), QStringLiteral("*Custom*"));
         byHand = Current(*dlg);
         dlg->hide();
     }
@@ -595,7 +569,7 @@ TEST_F(OptionsTest, RestoringOntoTheNewEntryOpensTheNewDialogOnce) {
         SCOPED_TRACE(c.name);
         WriteFile(kOptionsFile, c.options);
         WriteFile("data/custom.qd", c.custom);
-        ModalWatchdog watchdog;
+        ModalWatcher watchdog;
         const auto dlg = Start();
         QTest::qWait(30);
         EXPECT_EQ(watchdog.Count(), c.dialogs);
@@ -611,7 +585,7 @@ TEST_F(OptionsTest, AFailedWriteIsSilentAndLeavesTheOldFileWhole) {
     {
         const auto dlg = Start();
         ASSERT_TRUE(QDir().rename(QStringLiteral("data"), QStringLiteral("moved")));
-        ClickTab(dlg->m_groupTab, QStringLiteral("Forces"));
+        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         Close(*dlg);
     }
     EXPECT_FALSE(Exists("data"));

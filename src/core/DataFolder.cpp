@@ -1,4 +1,4 @@
-#include "ui/DataFolder.h"
+#include "core/DataFolder.h"
 
 namespace datafolder {
 namespace {

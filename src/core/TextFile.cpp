@@ -1,4 +1,4 @@
-#include "ui/TextFile.h"
+#include "core/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -41,17 +41,9 @@ for tool in hyperfine units python3; do
   command -v "$tool" >/dev/null || { echo "bench-cli: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-case "$build" in
-  "") build="$root/build-bench" ;;
-  /*) ;;
-  *) build="$PWD/$build" ;;
-esac
-cd "$root"
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target mirvane >/dev/null
+# shellcheck source=scripts/bench-build.sh
+source "$(dirname "$0")/bench-build.sh"
+bench_build "$build" mirvane >/dev/null
 mirvane="$build/mirvane"
 
 work=$(mktemp -d)

@@ -43,19 +43,9 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-# A folder given is taken from where the script was called.
-case "$build" in
-  "") build="$root/build-bench" ;;
-  /*) ;;
-  *) build="$PWD/$build" ;;
-esac
-cd "$root"
-
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target mirvane mirvane-window mirvane_bare_dialog
+# shellcheck source=scripts/bench-build.sh
+source "$(dirname "$0")/bench-build.sh"
+bench_build "$build" mirvane mirvane-window mirvane_bare_dialog
 
 xvfb_pid=""
 cleanup() {
@@ -82,7 +72,7 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "Running on Xvfb, display $DISPLAY"
 fi
 
-python3 "$root/scripts/bench_startup.py" \
+python3 scripts/bench_startup.py \
   --bare "$build/bench/mirvane_bare_dialog" \
   --program "$build/mirvane" \
   --runs "$runs" "${check[@]}" "${verbose[@]}"

@@ -15,25 +15,12 @@
 
 namespace {
 
-class BatchTest : public ::testing::Test {
+class BatchTest : public CommandLineFolderTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
-        Write("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nfoo qux 5\r\nFoo Bar 2");
+        CommandLineFolderTest::SetUp();
+        Write(QStringLiteral("data/custom.qd"), "Mirvane\r\nFurlongs Meters 201.168\r\nfoo qux 5\r\nFoo Bar 2");
     }
-    void TearDown() override { QDir::setCurrent(m_previousDir); }
-
-    static void Write(const char* path, const std::string& content) {
-        QFile file(QString::fromUtf8(path));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content.data(), static_cast<qint64>(content.size()));
-    }
-
-    QTemporaryDir m_dir;
-    QString m_previousDir;
 };
 
 struct BatchCase {
@@ -135,7 +122,7 @@ TEST_F(BatchTest, PrintsWhatConvertPrintsLineForLine) {
         EXPECT_EQ(batch.status, commandline::kFailed);
 
         // A file, and "-" for standard input, read the same.
-        Write("lines.txt", expected.input);
+        Write(QStringLiteral("lines.txt"), expected.input);
         for (const char* source : {"lines.txt", "-"}) {
             std::vector<std::string> args{"--batch", source};
             args.insert(args.end(), places.begin(), places.end());

@@ -21,28 +21,12 @@
 
 namespace {
 
-class CommandLineTest : public ::testing::Test {
+class CommandLineTest : public CommandLineFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
-    }
-    void TearDown() override { QDir::setCurrent(m_previousDir); }
-
-    static void Write(const QString& path, const std::string& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content.data(), static_cast<qint64>(content.size()));
-    }
     // Names of the entries of a folder below the working directory.
     static QStringList Entries(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
-
-    QTemporaryDir m_dir;
-    QString m_previousDir;
 };
 
 // Custom records: two with the from name Foo (the first wins), one whose

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -94,6 +95,15 @@ private:
 
 // Starts the main window as the program does (start-up reads the options)
 // and waits until it is active.
+// The child of `parent` named `name` (its object name, the control's id);
+// a missing one fails the test and gives null.
+template <typename T>
+T* FindChild(const QObject* parent, const char* name) {
+    T* w = parent->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
 std::unique_ptr<CConverterDlg> StartMainWindow();
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(CConverterDlg& dlg);

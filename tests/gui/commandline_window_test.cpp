@@ -56,11 +56,7 @@ protected:
         m_dlg.reset();
     }
     template <typename T>
-    T* Find(const char* name) {
-        T* w = m_dlg->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    T* Find(const char* name) { return FindChild<T>(m_dlg.get(), name); }
 
     // Converts as a user does: the tabs, both lists, the value and "Calculate!".
     std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,

@@ -67,11 +67,7 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) {
-        T* w = dlg->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
 
     // The key goes to the widget with the focus, as a real key does.
     void Press(const Key& key) {

@@ -43,11 +43,7 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) {
-        T* w = dlg->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
 
     QStringList TabTexts(QWidget* tabs) const {
         QStringList texts;

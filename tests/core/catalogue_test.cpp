@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "custom/ConversionTable.h"
+#include "main/Calculation.h"
 
 namespace {
 
@@ -135,7 +136,6 @@ TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
         {"Speed of light", "Meters per sec", 0.0},
         {"Foot-pounds per minute", "Horse power", 3.0303030303030302e-05},
         {"Pounds per sq in", "Atomospheres", 0.0680457},
-        {"Grams per cu cm", "Kilograms per cm", 1000.0},
         {"Celsius", "Fahrenheit", 0.0},
         {"", "", 0.0},
         // A cubic yard is 27 cubic feet.
@@ -145,6 +145,33 @@ TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
     for (const auto& c : cases) {
         EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
+}
+
+// The pairs whose figures were once wrong: the window's lookup and the
+// command line's conversion both give the right figure, and the renamed
+// target stands where the old name stood, so saved positions restore it.
+TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
+    const FactorCase cases[] = {
+        {"Kilogram per sq in", "Grams per sq cm", 155.0003},
+        {"Feet of water", "Cm of mercury", 2.24199},
+        {"Pounds per sq in", "Inches of mercury", 2.036009},
+        {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
+        {"Grams per cu cm", "Kilograms per cu m", 1000.0},
+    };
+    CConversionTable table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+        EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor);
+        const auto conversion = calculation::FindConversion(c.source, c.target, {});
+        ASSERT_TRUE(conversion.has_value());
+        EXPECT_EQ(calculation::Convert(*conversion, 2.0), 2.0 * c.factor);
+    }
+    EXPECT_NEAR(table.GetFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
+
+    EXPECT_EQ(catalogue::TargetNames("Grams per cu cm"), (Names{"Kilograms per cu m", "Pounds per cu ft"}));
+    EXPECT_EQ(table.GetFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
+    EXPECT_FALSE(calculation::FindConversion("Grams per cu cm", "Kilograms per cm", {}).has_value());
+    EXPECT_TRUE(catalogue::ShortNames("Kilograms per cm").empty());
 }
 
 }  // namespace

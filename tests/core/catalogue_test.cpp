@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "custom/ConversionTable.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ struct FactorCase {
     double factor;
 };
 
-TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
+TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
     const FactorCase cases[] = {
         {"Meters", "Yards", 1.093611},
         {"Yards", "Meters", 0.0},
@@ -141,9 +140,8 @@ TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
         // A cubic yard is 27 cubic feet.
         {"Cubic feet", "Cubic yards", 0.037037037037037035},
     };
-    CConversionTable table;
     for (const auto& c : cases) {
-        EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
+        EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
 }
 

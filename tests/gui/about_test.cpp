@@ -1,4 +1,4 @@
-// The About dialog: its three ways in, its "WebSite" button and how it
+// The About dialog: its two ways in, its "WebSite" button and how it
 // closes. A URL handler of the test's own stands in for the desktop, so no
 // browser ever starts.
 

@@ -421,6 +421,40 @@ TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
     EXPECT_FALSE(dlg->isVisible());
 }
 
+// Enter and Escape act as in a dialog: Enter presses the focused button, and
+// "Calculate!" from anywhere else; Escape closes without reading the value.
+TEST_F(MainWindowTest, EnterAndEscapeActAsInADialog) {
+    struct Case {
+        const char* name;
+        const char* focus;
+        const char* text;
+        Qt::Key key;
+        bool closes;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Enter in the value edit calculates", "valueEdit", "100", Qt::Key_Return, false, "3.28"},
+        {"keypad Enter in a unit list calculates", "sourceList", "200", Qt::Key_Enter, false, "6.56"},
+        {"Enter on Exit exits", "exitButton", "100", Qt::Key_Return, true, "0"},
+        {"Escape in the value edit closes unread", "valueEdit", "abc", Qt::Key_Escape, true, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        auto window = StartMainWindow();
+        auto* edit = FindChild<QLineEdit>(window.get(), "valueEdit");
+        auto* focus = FindChild<QWidget>(window.get(), c.focus);
+        ASSERT_TRUE(edit && focus);
+        edit->setText(QLatin1String(c.text));
+        focus->setFocus();
+        QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(FindChild<QLineEdit>(window.get(), "resultEdit")->text(), QLatin1String(c.result));
+        EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+        window->hide();
+    }
+}
+
 TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
     for (const char* name : {"configAction", "aboutAction", "exitAction", "contactAction"}) {
         QAction* action = dlg->findChild<QAction*>(QLatin1String(name));

@@ -215,6 +215,7 @@ TEST_F(NewUnitTest, XReadsTheEditsAndWritesNothing) {
         CloseBy(dlg, Close::X);
         from = dlg.fromName();
         factor = dlg.multiplier();
+        EXPECT_FALSE(dlg.createdUnit());
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(from, QStringLiteral("Foo"));
@@ -256,6 +257,11 @@ TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
             } else {
                 Create(dlg);
             }
+            // The dialog hands back the unit it saved.
+            ASSERT_TRUE(dlg.createdUnit()) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->from, c.from) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->to, c.to) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->factor, QByteArray(c.factor).toDouble()) << c.name;
         });
         EXPECT_EQ(result, QDialog::Accepted) << c.name;
         EXPECT_EQ(MessageTexts(), QStringList()) << c.name;

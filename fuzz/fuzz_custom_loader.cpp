@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "FuzzCheck.h"
-#include "custom/ConversionTable.h"
+#include "custom/CustomUnits.h"
 #include "custom/CustomUnitFile.h"
 #include "core/NumberText.h"
 
@@ -70,16 +70,16 @@ void CheckTable(const std::string& content) {
     FUZZ_CHECK(file != nullptr);
     std::fwrite(content.data(), 1, content.size(), file);
     std::fclose(file);
-    CConversionTable table;
-    const int read = table.LoadCustomUnits(path);
+    CustomUnits table;
+    const int read = table.load(path);
     const customfile::Contents contents = customfile::Parse(content);
     FUZZ_CHECK(read == static_cast<int>(contents.records.size()));
-    for (int slot = 0; slot < CConversionTable::kSlotCount; ++slot) {
+    for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
         if (slot < read) {
             const auto& record = contents.records[static_cast<std::size_t>(slot)];
-            FUZZ_CHECK(table.FromName(slot) == record.from && table.ToName(slot) == record.to);
+            FUZZ_CHECK(table.fromName(slot) == record.from && table.toName(slot) == record.to);
         } else {
-            FUZZ_CHECK(table.FromName(slot).empty() && table.ToName(slot).empty() && table.SlotFactor(slot) == 0.0);
+            FUZZ_CHECK(table.fromName(slot).empty() && table.toName(slot).empty() && table.factor(slot) == 0.0);
         }
     }
 }

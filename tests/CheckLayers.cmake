@@ -9,10 +9,10 @@
 #           arithmetic (the rest of the core library)
 #   qt      ui/                                   the thin layer over Qt, on the core
 #   dialog  the Configuration, New and About dialogs
-#   window  main/ConverterDlg
+#   window  main/ConverterWindow
 #   cli     app/: the command line and the start of mirvane, which hands a
 #           window over to mirvane-window; plain C++, on the model
-#   entry   app/: the application object and mirvane-window's main
+#   entry   app/: mirvane-window's main
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -25,9 +25,9 @@ function(layer_of node out)
     set(layer core)
   elseif(node MATCHES "^ui/")
     set(layer qt)
-  elseif(node MATCHES "^(about/AboutDlg|custom/NewUnitDlg|options/ConfigDlg)$")
+  elseif(node MATCHES "^(about/AboutDialog|custom/NewUnitDialog|options/ConfigDialog)$")
     set(layer dialog)
-  elseif(node STREQUAL "main/ConverterDlg")
+  elseif(node STREQUAL "main/ConverterWindow")
     set(layer window)
   elseif(node MATCHES "^(catalogue|custom|options|main)/" OR
          node MATCHES "^app/(ValueExplain|TypedNames|BatchLine|UserDataFolder)$")

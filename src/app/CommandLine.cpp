@@ -17,7 +17,6 @@
 #include "app/UserDataFolder.h"
 #include "app/ValueExplain.h"
 #include "catalogue/Catalogue.h"
-#include "custom/ConversionTable.h"
 #include "custom/CustomUnitFile.h"
 #include "main/Calculation.h"
 #include "options/OptionsFile.h"
@@ -327,7 +326,7 @@ std::variant<std::string, std::string> Session::ConvertOne(std::string_view valu
     // A pair always has a formula for its positions; the fallback only keeps
     // the type honest.
     const double result = calculation::Convert(found.conversion, *value).value_or(0.0);
-    return Result(std::in_place_index<0>, numtext::FormatDouble(CConversionTable::RoundToPlaces(result, m_places)));
+    return Result(std::in_place_index<0>, numtext::FormatDouble(calculation::RoundToPlaces(result, m_places)));
 }
 
 int Session::Convert(const std::vector<std::string>& words) {

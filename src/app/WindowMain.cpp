@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ConverterApp.h"
 #include "app/UserDataFolder.h"
 #include "app/WindowStart.h"
+#include "main/ConverterWindow.h"
 #include "ui/LazyIconStyle.h"
 
 namespace {
@@ -68,7 +68,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
-    CConverterApp theApp;
-    theApp.InitInstance();
-    return 0;
+    // The program ends when the window closes.
+    ConverterWindow window;
+    window.show();
+    return QApplication::exec();
 }

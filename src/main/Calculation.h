@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic behind "Calculate!", shared by the window and the command
-// line: value times factor everywhere but Temp, and the temperature formulas
-// chosen by list position. Both ask Convert for every result; the command
+// line: value times factor everywhere but Temp, the temperature formulas
+// chosen by list position, and the rounding of the result. Both ask Convert for every result; the command
 // line finds its conversion by names (FindConversion), the window takes it
 // from its selections and its current factor.
 
@@ -32,6 +32,10 @@ struct Conversion {
 
 // The unrounded result; nothing when a formula's positions name none.
 std::optional<double> Convert(const Conversion& conversion, double value);
+
+// Rounds a result to `places` decimal places, halves away from zero, on the
+// double as stored; negative places round to tens, hundreds and so on.
+double RoundToPlaces(double value, int places);
 
 // The conversion the window would carry out for a source and a target name
 // chosen in its lists: a catalogue pair (Temp by formula, at the positions

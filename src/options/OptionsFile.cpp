@@ -66,4 +66,10 @@ Options Interpret(const Fields& fields) {
     return options;
 }
 
+bool Save(const std::string& path, const Options& options, const std::array<int, 4>& positions) {
+    const auto [group, category, fromUnit, toUnit] = positions;
+    return textfile::Replace(path, Format({options.decimals, options.saveOptions != 0 ? 1 : 0, options.rememberLast,
+                                           group, category, fromUnit, toUnit}));
+}
+
 }  // namespace optionsfile

@@ -16,7 +16,7 @@ inline constexpr int kFieldCount = 7;
 
 using Fields = std::array<std::optional<int>, kFieldCount>;
 
-// The text SaveOptions writes for seven values.
+// The text Save writes for seven values.
 std::string Format(const std::array<int, kFieldCount>& values);
 
 // Reads the fields in order; each is white space, an optional sign and
@@ -49,5 +49,11 @@ struct Options {
 };
 
 Options Interpret(const Fields& fields);
+
+// Writes `options` and the last conversion's four positions (group,
+// category, source unit, target unit) as the options file at `path`,
+// replacing it whole; false (and any old file untouched) on failure. The
+// save flag is written as 1 when it is on.
+bool Save(const std::string& path, const Options& options, const std::array<int, 4>& positions);
 
 }  // namespace optionsfile

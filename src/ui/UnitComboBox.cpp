@@ -118,9 +118,12 @@ UnitComboBox::UnitComboBox(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
-int UnitComboBox::AddString(const QString& name) { return AddBytes(name.toStdString()); }
+int UnitComboBox::insertSortedQuietly(const QString& name) {
+    const std::string bytes = name.toStdString();
+    return insertSortedQuietly(std::string_view(bytes));
+}
 
-int UnitComboBox::AddBytes(std::string_view name) {
+int UnitComboBox::insertSortedQuietly(std::string_view name) {
     const QString text = DisplayName(name);
     int position = count();
     for (int i = 0; i < count(); ++i) {
@@ -137,21 +140,17 @@ int UnitComboBox::AddBytes(std::string_view name) {
     return position;
 }
 
-void UnitComboBox::ResetContent() {
+void UnitComboBox::clearQuietly() {
     const QSignalBlocker quiet(this);
     clear();
 }
 
-void UnitComboBox::SetCurSel(int index) {
+void UnitComboBox::selectQuietly(int index) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
-QString UnitComboBox::GetWindowText() const {
-    return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
-}
-
-std::string UnitComboBox::GetWindowBytes() const {
+std::string UnitComboBox::currentBytes() const {
     if (currentIndex() < 0) return std::string();
     return currentData().toByteArray().toStdString();
 }
@@ -163,24 +162,24 @@ void UnitComboBox::hidePopup() {
     // owner hears of it once the current event is done.
     const bool wasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
-    if (wasOpen) QMetaObject::invokeMethod(this, &UnitComboBox::closeUp, Qt::QueuedConnection);
+    if (wasOpen) QMetaObject::invokeMethod(this, &UnitComboBox::popupClosed, Qt::QueuedConnection);
 }
 
 void UnitComboBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentIndex();
     QComboBox::keyPressEvent(event);
-    EmitIfChangedFrom(before);
+    emitIfChangedFrom(before);
 }
 
 void UnitComboBox::wheelEvent(QWheelEvent* event) {
     const int before = currentIndex();
     QComboBox::wheelEvent(event);
-    EmitIfChangedFrom(before);
+    emitIfChangedFrom(before);
 }
 
-void UnitComboBox::EmitIfChangedFrom(int before) {
+void UnitComboBox::emitIfChangedFrom(int before) {
     // A change made while the popup is open closes up through hidePopup.
-    if (currentIndex() != before && !(view() && view()->isVisible())) emit selChange();
+    if (currentIndex() != before && !(view() && view()->isVisible())) emit closedListStepped();
 }
 
 }  // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 // A sorted drop-down list of unit names. Added names go to their sorted place
 // (ascending, ignoring case); selections made by the program raise nothing.
-// Only the user reaches the owner: closeUp() is emitted (queued) when the
-// list's popup closes, chosen or not; selChange() is emitted (at once) when
+// Only the user reaches the owner: popupClosed() is emitted (queued) when the
+// list's popup closes, chosen or not; closedListStepped() is emitted (at once) when
 // the user changes the selection of the closed list with the keyboard (arrow
 // keys, Home, End, typed letters) or the mouse wheel.
 //
@@ -34,31 +34,28 @@ public:
     explicit UnitComboBox(QWidget* parent = nullptr);
 
     // Inserts `name` at its sorted place (after equal names) and returns that
-    // position. Never changes the selection.
-    int AddString(const QString& name);
+    // position. Never changes the selection and raises nothing.
+    int insertSortedQuietly(const QString& name);
     // The same for a name given as bytes, which the entry keeps.
-    int AddBytes(std::string_view name);
-    void ResetContent();
+    int insertSortedQuietly(std::string_view name);
+    void clearQuietly();
     // Selects position `index`; -1 or a position past the end selects nothing.
-    void SetCurSel(int index);
-    int GetCurSel() const { return currentIndex(); }
-    // The selected entry's text, or an empty text when nothing is selected.
-    QString GetWindowText() const;
+    void selectQuietly(int index);
     // The selected entry's own bytes, or nothing when nothing is selected.
-    std::string GetWindowBytes() const;
+    std::string currentBytes() const;
 
     void hidePopup() override;
 
 signals:
-    void closeUp();
-    void selChange();
+    void popupClosed();
+    void closedListStepped();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void EmitIfChangedFrom(int before);
+    void emitIfChangedFrom(int before);
 };
 
 }  // namespace ui

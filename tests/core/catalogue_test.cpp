@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "custom/ConversionTable.h"
 #include "main/Calculation.h"
 
 namespace {
@@ -120,7 +119,7 @@ struct FactorCase {
     double factor;
 };
 
-TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
+TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
     const FactorCase cases[] = {
         {"Meters", "Yards", 1.093611},
         {"Yards", "Meters", 0.0},
@@ -141,9 +140,8 @@ TEST(Catalogue, GetFactorMatchesBothNamesExactly) {
         // A cubic yard is 27 cubic feet.
         {"Cubic feet", "Cubic yards", 0.037037037037037035},
     };
-    CConversionTable table;
     for (const auto& c : cases) {
-        EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
+        EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
 }
 
@@ -158,18 +156,17 @@ TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
         {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
         {"Grams per cu cm", "Kilograms per cu m", 1000.0},
     };
-    CConversionTable table;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
-        EXPECT_EQ(table.GetFactor(c.source, c.target), c.factor);
+        EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor);
         const auto conversion = calculation::FindConversion(c.source, c.target, {});
         ASSERT_TRUE(conversion.has_value());
         EXPECT_EQ(calculation::Convert(*conversion, 2.0), 2.0 * c.factor);
     }
-    EXPECT_NEAR(table.GetFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
+    EXPECT_NEAR(catalogue::LookupFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
 
     EXPECT_EQ(catalogue::TargetNames("Grams per cu cm"), (Names{"Kilograms per cu m", "Pounds per cu ft"}));
-    EXPECT_EQ(table.GetFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
+    EXPECT_EQ(catalogue::LookupFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
     EXPECT_FALSE(calculation::FindConversion("Grams per cu cm", "Kilograms per cm", {}).has_value());
     EXPECT_TRUE(catalogue::ShortNames("Kilograms per cm").empty());
 }

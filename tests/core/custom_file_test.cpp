@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "custom/ConversionTable.h"
+#include "custom/CustomUnits.h"
 #include "custom/CustomUnitFile.h"
 #include "core/NumberText.h"
 
@@ -152,58 +152,55 @@ TEST_F(CustomFileTest, AFileWithoutAHeaderWordTakesRecordsInTheSameForm) {
     EXPECT_FALSE(customfile::CheckFile(customfile::ReadText(Path()), "Cubits"));
     EXPECT_TRUE(customfile::AppendRecord(Path(), "Cubits", "Meters", 0.4572));
     EXPECT_EQ(Read(), before + "\r\nCubits Meters 0.4572");
-    CConversionTable table;
-    EXPECT_EQ(table.LoadCustomUnits(Path()), 3);
-    EXPECT_EQ(table.FromName(0), "Furlongs");
-    EXPECT_EQ(table.FromName(2), "Cubits");
-    EXPECT_EQ(table.SlotFactor(2), 0.4572);
+    CustomUnits table;
+    EXPECT_EQ(table.load(Path()), 3);
+    EXPECT_EQ(table.fromName(0), "Furlongs");
+    EXPECT_EQ(table.fromName(2), "Cubits");
+    EXPECT_EQ(table.factor(2), 0.4572);
 }
 
 TEST_F(CustomFileTest, TwentyRecordsFillSlotsZeroToThirteen) {
     Write(Records(20));
-    CConversionTable table;
-    EXPECT_EQ(table.LoadCustomUnits(Path()), 14);
+    CustomUnits table;
+    EXPECT_EQ(table.load(Path()), 14);
     for (int slot = 0; slot < 14; ++slot) {
-        EXPECT_EQ(table.FromName(slot), "U" + FormatInt(slot));
-        EXPECT_EQ(table.ToName(slot), "T" + FormatInt(slot));
-        EXPECT_EQ(table.SlotFactor(slot), slot + 1);
+        EXPECT_EQ(table.fromName(slot), "U" + FormatInt(slot));
+        EXPECT_EQ(table.toName(slot), "T" + FormatInt(slot));
+        EXPECT_EQ(table.factor(slot), slot + 1);
     }
     EXPECT_TRUE(customfile::Parse(Records(20)).unread);
     EXPECT_FALSE(customfile::Parse(Records(14)).unread);
-    // Slot 14 is never filled, and a slot no record filled has the factor 0.
-    EXPECT_EQ(table.FromName(14), "");
-    EXPECT_EQ(table.ToName(14), "");
-    EXPECT_EQ(table.SlotFactor(14), 0.0);
+    EXPECT_EQ(CustomUnits::kSlotCount, 14);
 }
 
 TEST_F(CustomFileTest, ALoadingOverwritesFromSlotZeroAndLeavesLaterSlots) {
-    CConversionTable table;
+    CustomUnits table;
     Write("H\r\nA B 1\r\nC D 2\r\nE F 3");
-    ASSERT_EQ(table.LoadCustomUnits(Path()), 3);
+    ASSERT_EQ(table.load(Path()), 3);
     Write("H\r\nX Y 9");
-    EXPECT_EQ(table.LoadCustomUnits(Path()), 1);
-    EXPECT_EQ(table.FromName(0), "X");
-    EXPECT_EQ(table.SlotFactor(0), 9);
-    EXPECT_EQ(table.FromName(1), "C");
-    EXPECT_EQ(table.FromName(2), "E");
-    EXPECT_EQ(table.SlotFactor(2), 3);
-    EXPECT_EQ(table.SlotFactor(3), 0.0);
+    EXPECT_EQ(table.load(Path()), 1);
+    EXPECT_EQ(table.fromName(0), "X");
+    EXPECT_EQ(table.factor(0), 9);
+    EXPECT_EQ(table.fromName(1), "C");
+    EXPECT_EQ(table.fromName(2), "E");
+    EXPECT_EQ(table.factor(2), 3);
+    EXPECT_EQ(table.factor(3), 0.0);
 
     // A record that does not read leaves its slot as it was.
     Write("H\r\nP Q notanumber");
-    EXPECT_EQ(table.LoadCustomUnits(Path()), 0);
-    EXPECT_EQ(table.FromName(0), "X");
-    EXPECT_EQ(table.ToName(0), "Y");
+    EXPECT_EQ(table.load(Path()), 0);
+    EXPECT_EQ(table.fromName(0), "X");
+    EXPECT_EQ(table.toName(0), "Y");
 }
 
 TEST_F(CustomFileTest, AMissingFileIsCreatedEmptyOnlyWhereItsFolderExists) {
-    CConversionTable table;
-    EXPECT_EQ(table.LoadCustomUnits(Path()), 0);
+    CustomUnits table;
+    EXPECT_EQ(table.load(Path()), 0);
     EXPECT_TRUE(fs::exists(Path()));
     EXPECT_EQ(fs::file_size(Path()), 0u);
 
     const std::string nowhere = (m_dir / "missing" / "custom.qd").string();
-    EXPECT_EQ(table.LoadCustomUnits(nowhere), 0);
+    EXPECT_EQ(table.load(nowhere), 0);
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "custom/ConversionTable.h"
+#include "custom/CustomUnits.h"
 #include "custom/CustomUnitFile.h"
 #include "options/OptionsFile.h"
 #include "core/NumberText.h"
@@ -163,13 +163,15 @@ TEST_F(HostileFileTest, TheCustomUnitFileEndsAtTheLastWholeRecordWithinItsBound)
         EXPECT_EQ(contents.records, c.records);
         EXPECT_TRUE(contents.unread);
         // The loader reads the file the same way.
-        CConversionTable table;
-        EXPECT_EQ(table.LoadCustomUnits(Write(text, "custom.qd")), static_cast<int>(c.records.size()));
+        CustomUnits table;
+        EXPECT_EQ(table.load(Write(text, "custom.qd")), static_cast<int>(c.records.size()));
         for (std::size_t slot = 0; slot < c.records.size(); ++slot) {
-            EXPECT_EQ(table.FromName(static_cast<int>(slot)), c.records[slot].from);
-            EXPECT_EQ(table.SlotFactor(static_cast<int>(slot)), c.records[slot].factor);
+            EXPECT_EQ(table.fromName(static_cast<int>(slot)), c.records[slot].from);
+            EXPECT_EQ(table.factor(static_cast<int>(slot)), c.records[slot].factor);
         }
-        EXPECT_EQ(table.FromName(static_cast<int>(c.records.size())), "");
+        if (c.records.size() < CustomUnits::kSlotCount) {
+            EXPECT_EQ(table.fromName(static_cast<int>(c.records.size())), "");
+        }
     }
 
     // A file of just the bound's length reads whole, its last record too.

@@ -18,7 +18,6 @@
 #include <csignal>
 #endif
 
-#include "custom/ConversionTable.h"
 #include "options/OptionsFile.h"
 
 namespace {
@@ -153,22 +152,22 @@ TEST_F(OptionsFileTest, ReadingAMissingFileCreatesItEmptyWhenTheFolderExists) {
 
 TEST_F(OptionsFileTest, SavingReplacesTheWholeFile) {
     Write("123456789 1 1 123456789 123456789 123456789 123456789\r\n");
-    ASSERT_TRUE(CConversionTable::SaveOptions(Path(), optionsfile::Options{2, 1, 1, std::nullopt}, {1, 1, 3, 0}));
+    ASSERT_TRUE(optionsfile::Save(Path(), optionsfile::Options{2, 1, 1, std::nullopt}, {1, 1, 3, 0}));
     EXPECT_EQ(Read(), "2 1 1 1 1 3 0");
     EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
 
     fs::remove(Path());
-    ASSERT_TRUE(CConversionTable::SaveOptions(Path(), optionsfile::Options{0, 1, 0, std::nullopt}, {2, 2, -1, -1}));
+    ASSERT_TRUE(optionsfile::Save(Path(), optionsfile::Options{0, 1, 0, std::nullopt}, {2, 2, -1, -1}));
     EXPECT_EQ(Read(), "0 1 0 2 2 -1 -1");
 }
 
 TEST_F(OptionsFileTest, SavingIntoAMissingFolderOrOverAFolderFailsAndCreatesNothing) {
-    EXPECT_FALSE(CConversionTable::SaveOptions((m_dir / "missing" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 
     // A data "folder" that is a file.
     Write("not a folder");
-    EXPECT_FALSE(CConversionTable::SaveOptions((m_dir / "config.qd" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_EQ(Read(), "not a folder");
     EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
 }
@@ -205,7 +204,7 @@ TEST_F(OptionsFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
         // Room for five bytes: the new text cannot be written whole.
         const FileSizeLimit limit(5);
         ASSERT_TRUE(limit.Set());
-        saved = CConversionTable::SaveOptions(Path(), optionsfile::Options{6, 1, 1, std::nullopt}, {2, 2, 10, 10});
+        saved = optionsfile::Save(Path(), optionsfile::Options{6, 1, 1, std::nullopt}, {2, 2, 10, 10});
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(Read(), old);

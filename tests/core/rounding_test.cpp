@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "custom/ConversionTable.h"
+#include "main/Calculation.h"
 
 namespace {
 
@@ -23,18 +23,18 @@ TEST(RoundToPlaces, HalvesAwayFromZeroOnTheStoredDouble) {
         {1e20, 2, 1e20},        {0.123456789, 9, 0.123456789},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CConversionTable::RoundToPlaces(c.value, c.places), c.expected)
+        EXPECT_EQ(calculation::RoundToPlaces(c.value, c.places), c.expected)
             << c.value << " at " << c.places << " places";
     }
 }
 
 TEST(RoundToPlaces, KeepsTheSignOfAResultThatRoundsToZero) {
-    const double negative = CConversionTable::RoundToPlaces(-0.0004, 3);
+    const double negative = calculation::RoundToPlaces(-0.0004, 3);
     EXPECT_EQ(negative, 0.0);
     EXPECT_TRUE(std::signbit(negative));
-    EXPECT_FALSE(std::signbit(CConversionTable::RoundToPlaces(0.0004, 3)));
+    EXPECT_FALSE(std::signbit(calculation::RoundToPlaces(0.0004, 3)));
     // Negative zero itself takes the non-negative branch and comes out positive.
-    EXPECT_FALSE(std::signbit(CConversionTable::RoundToPlaces(-0.0, 2)));
+    EXPECT_FALSE(std::signbit(calculation::RoundToPlaces(-0.0, 2)));
 }
 
 // Places from a hand-edited options file are used as they stand. Where the
@@ -51,13 +51,13 @@ TEST(RoundToPlaces, SoManyPlacesThatTheScalingOverflowsLeaveTheValue) {
         {5.0, -400, 0.0},         {123.0, least, 0.0},
     };
     for (const auto& c : cases) {
-        const double rounded = CConversionTable::RoundToPlaces(c.value, c.places);
+        const double rounded = calculation::RoundToPlaces(c.value, c.places);
         EXPECT_EQ(rounded, c.expected) << c.value << " at " << c.places << " places";
     }
-    EXPECT_TRUE(std::signbit(CConversionTable::RoundToPlaces(-5.0, -400)));
+    EXPECT_TRUE(std::signbit(calculation::RoundToPlaces(-5.0, -400)));
     // Just below the overflow the routine still rounds, with a double's precision.
-    EXPECT_DOUBLE_EQ(CConversionTable::RoundToPlaces(1.5, 300), 1.5);
-    EXPECT_DOUBLE_EQ(CConversionTable::RoundToPlaces(0.1, 306), 0.1);
+    EXPECT_DOUBLE_EQ(calculation::RoundToPlaces(1.5, 300), 1.5);
+    EXPECT_DOUBLE_EQ(calculation::RoundToPlaces(0.1, 306), 0.1);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "main/ConverterDlg.h"
-#include "ui/TabCtrl.h"
+#include "main/ConverterWindow.h"
+#include "ui/TabRow.h"
 #include "ui/UnitComboBox.h"
 
 void GuiTest::SetUp() {
@@ -103,20 +103,20 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
     if (start) Start();
 }
 
-std::unique_ptr<CConverterDlg> StartMainWindow() {
-    auto dlg = std::make_unique<CConverterDlg>();
+std::unique_ptr<ConverterWindow> StartMainWindow() {
+    auto dlg = std::make_unique<ConverterWindow>();
     dlg->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
     return dlg;
 }
 
-void CloseMainWindow(CConverterDlg& dlg) {
+void CloseMainWindow(ConverterWindow& dlg) {
     dlg.close();
     EXPECT_FALSE(dlg.isVisible());
 }
 
-void SetDecimalPlaces(CConverterDlg& dlg, int places) {
-    auto* config = dlg.findChild<QAction*>(QStringLiteral("ID_EDIT_CONFIG"));
+void SetDecimalPlaces(ConverterWindow& dlg, int places) {
+    auto* config = dlg.findChild<QAction*>(QStringLiteral("configAction"));
     ASSERT_NE(config, nullptr);
     bool answered = false;
     QTimer timer;
@@ -126,8 +126,8 @@ void SetDecimalPlaces(CConverterDlg& dlg, int places) {
         if (!modal) return;
         timer.stop();
         answered = true;
-        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("IDC_DECIMALS"));
-        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("IDOK"));
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("decimalsEdit"));
+        auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton"));
         if (!edit || !ok) {
             ADD_FAILURE() << "no Configuration dialog";
             modal->close();
@@ -144,17 +144,17 @@ void SetDecimalPlaces(CConverterDlg& dlg, int places) {
     EXPECT_TRUE(answered) << "the Configuration dialog did not open";
 }
 
-ui::TabCtrl* GroupTab(const CConverterDlg& dlg) { return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_GROUP_TAB")); }
-ui::TabCtrl* CategoryTab(const CConverterDlg& dlg) {
-    return dlg.findChild<ui::TabCtrl*>(QStringLiteral("IDC_CATEGORY_TAB"));
+ui::TabRow* GroupTab(const ConverterWindow& dlg) { return dlg.findChild<ui::TabRow*>(QStringLiteral("groupTabs")); }
+ui::TabRow* CategoryTab(const ConverterWindow& dlg) {
+    return dlg.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
 }
-ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
+ui::UnitComboBox* FromUnitList(const ConverterWindow& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("sourceList"));
 }
-ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("IDC_TO_UNIT"));
+ui::UnitComboBox* ToUnitList(const ConverterWindow& dlg) {
+    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
 }
-QLineEdit* ValueEdit(const CConverterDlg& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE")); }
+QLineEdit* ValueEdit(const ConverterWindow& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("valueEdit")); }
 
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
     const auto type = [newUnitDialog](const char* name, const QString& text) {
@@ -164,10 +164,10 @@ void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& fact
         edit->selectAll();
         QTest::keyClicks(edit, text);
     };
-    type("IDC_NEW_FROM_NAME", from);
-    type("IDC_NEW_FACTOR", factor);
-    type("IDC_NEW_TO_NAME", to);
-    auto* create = newUnitDialog->findChild<QPushButton*>(QStringLiteral("IDC_CREATE"));
+    type("fromNameEdit", from);
+    type("factorEdit", factor);
+    type("toNameEdit", to);
+    auto* create = newUnitDialog->findChild<QPushButton*>(QStringLiteral("createButton"));
     ASSERT_NE(create, nullptr);
     QTest::mouseClick(create, Qt::LeftButton);
 }
@@ -196,10 +196,10 @@ void OpenAndCloseList(QComboBox* combo) {
     QCoreApplication::processEvents();
 }
 
-void ClickTab(QWidget* tabCtrl, const QString& text) {
-    auto* tabs = qobject_cast<ui::TabCtrl*>(tabCtrl);
-    ASSERT_NE(tabs, nullptr);
-    QTabBar* bar = tabs->Bar();
+void ClickTab(QWidget* tabs, const QString& text) {
+    auto* row = qobject_cast<ui::TabRow*>(tabs);
+    ASSERT_NE(row, nullptr);
+    QTabBar* bar = row->bar();
     for (int i = 0; i < bar->count(); ++i) {
         if (bar->tabText(i) == text) {
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());

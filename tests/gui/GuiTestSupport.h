@@ -19,13 +19,13 @@
 
 #include <ostream>
 
-class CConverterDlg;
+class ConverterWindow;
 class QComboBox;
 class QDialog;
 class QLineEdit;
 
 namespace ui {
-class TabCtrl;
+class TabRow;
 class UnitComboBox;
 }  // namespace ui
 
@@ -95,7 +95,7 @@ private:
 
 // Starts the main window as the program does (start-up reads the options)
 // and waits until it is active.
-// The child of `parent` named `name` (its object name, the control's id);
+// The child of `parent` named `name` (its object name);
 // a missing one fails the test and gives null.
 template <typename T>
 T* FindChild(const QObject* parent, const char* name) {
@@ -104,20 +104,20 @@ T* FindChild(const QObject* parent, const char* name) {
     return w;
 }
 
-std::unique_ptr<CConverterDlg> StartMainWindow();
+std::unique_ptr<ConverterWindow> StartMainWindow();
 // Closes it with its close box; that is when the options are saved.
-void CloseMainWindow(CConverterDlg& dlg);
+void CloseMainWindow(ConverterWindow& dlg);
 
 // Sets the decimal places through "Config...", as a user does: the up-down
 // arrows, then OK. `places` must be one the dialog takes (0 to 6).
-void SetDecimalPlaces(CConverterDlg& dlg, int places);
+void SetDecimalPlaces(ConverterWindow& dlg, int places);
 
-// The main window's controls, found by their ids.
-ui::TabCtrl* GroupTab(const CConverterDlg& dlg);
-ui::TabCtrl* CategoryTab(const CConverterDlg& dlg);
-ui::UnitComboBox* FromUnitList(const CConverterDlg& dlg);
-ui::UnitComboBox* ToUnitList(const CConverterDlg& dlg);
-QLineEdit* ValueEdit(const CConverterDlg& dlg);
+// The main window's controls, found by their object names.
+ui::TabRow* GroupTab(const ConverterWindow& dlg);
+ui::TabRow* CategoryTab(const ConverterWindow& dlg);
+ui::UnitComboBox* FromUnitList(const ConverterWindow& dlg);
+ui::UnitComboBox* ToUnitList(const ConverterWindow& dlg);
+QLineEdit* ValueEdit(const ConverterWindow& dlg);
 
 // Fills the New dialog's three edits as a user types them and presses Create.
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to);
@@ -131,4 +131,4 @@ void ChooseInList(QComboBox* combo, const QString& text);
 // Opens the popup and closes it again with Escape, choosing nothing.
 void OpenAndCloseList(QComboBox* combo);
 // Clicks the tab `text` of a tab row.
-void ClickTab(QWidget* tabCtrl, const QString& text);
+void ClickTab(QWidget* tabs, const QString& text);

@@ -1,4 +1,4 @@
-// The About dialog: its three ways in, its "WebSite" button and how it
+// The About dialog: its two ways in, its "WebSite" button and how it
 // closes. A URL handler of the test's own stands in for the desktop, so no
 // browser ever starts.
 
@@ -18,10 +18,10 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "about/AboutDlg.h"
-#include "main/ConverterDlg.h"
+#include "about/AboutDialog.h"
+#include "main/ConverterWindow.h"
 #include "ui/DialogUnits.h"
-#include "ui/TabCtrl.h"
+#include "ui/TabRow.h"
 #include "ui/UnitComboBox.h"
 
 // Records what the desktop is asked to open.
@@ -79,13 +79,13 @@ void CheckTemplate(QWidget* dialog) {
     };
     const ui::DialogUnits du(dialog->font());
     const Control controls[] = {
-        {"QLabel", "IDR_MAINFRAME", QStringLiteral("<picture>"), du.ToPixels(11, 17, 20, 20), false},
+        {"QLabel", "programIcon", QStringLiteral("<picture>"), du.ToPixels(11, 17, 20, 20), false},
         {"QLabel", "", QStringLiteral("Mirvane2 Version 2.0 by Quorvex"), du.ToPixels(41, 10, 119, 16), false},
         {"QLabel", "", QStringLiteral("Copyright (C) Quorvex"), du.ToPixels(41, 29, 119, 8), false},
-        {"QPushButton", "IDOK", QStringLiteral("OK"), du.ToPixels(179, 7, 50, 14), false},
-        {"QPushButton", "IDC_WEBSITE", QStringLiteral("WebSite"), du.ToPixels(179, 25, 50, 14), false},
-        {"QLabel", "", QStringLiteral("Visit us at ") + CAboutDlg::WebAddress(), du.ToPixels(66, 43, 103, 8), true},
-        {"QLabel", "", QStringLiteral("Please report bugs to :E-mail - ") + CAboutDlg::SupportEmail(),
+        {"QPushButton", "okButton", QStringLiteral("OK"), du.ToPixels(179, 7, 50, 14), false},
+        {"QPushButton", "websiteButton", QStringLiteral("WebSite"), du.ToPixels(179, 25, 50, 14), false},
+        {"QLabel", "", QStringLiteral("Visit us at ") + AboutDialog::WebAddress(), du.ToPixels(66, 43, 103, 8), true},
+        {"QLabel", "", QStringLiteral("Please report bugs to :E-mail - ") + AboutDialog::SupportEmail(),
          du.ToPixels(38, 59, 160, 8), true},
     };
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Mirvane 2.0"));
@@ -116,7 +116,7 @@ void CheckTemplate(QWidget* dialog) {
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             EXPECT_EQ(button->text(), c.text);
-            EXPECT_EQ(button->isDefault(), c.id == std::string("IDOK"));
+            EXPECT_EQ(button->isDefault(), c.id == std::string("okButton"));
         }
         if (c.growsWithText) {
             // Never cut: as wide as the template says, or as its text needs.
@@ -129,7 +129,7 @@ void CheckTemplate(QWidget* dialog) {
         EXPECT_TRUE(dialog->rect().contains(w->geometry()));
     }
     ASSERT_NE(dialog->focusWidget(), nullptr);
-    EXPECT_EQ(dialog->focusWidget()->objectName(), QStringLiteral("IDOK"));
+    EXPECT_EQ(dialog->focusWidget()->objectName(), QStringLiteral("okButton"));
 }
 
 QPushButton* Button(QWidget* dialog, const char* id) {
@@ -182,14 +182,13 @@ protected:
     }
 
     UrlRecorder m_desktop;
-    std::unique_ptr<CConverterDlg> m_main;
+    std::unique_ptr<ConverterWindow> m_main;
 };
 
 TEST_F(AboutTest, EachWayInShowsTheSameDialog) {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"About...", [this] { Trigger("ID_EDIT_ABOUT"); }},
-        {"Contact Us!", [this] { Trigger("ID_HELP_CONTACT"); }},
-        {"window menu item", [this] { EXPECT_TRUE(m_main->OnSysCommand(CConverterDlg::IDM_ABOUTBOX)); }},
+        {"About...", [this] { Trigger("aboutAction"); }},
+        {"Contact Us!", [this] { Trigger("contactAction"); }},
     };
     QStringList first;
     for (const auto& [name, open] : ways) {
@@ -206,8 +205,8 @@ TEST_F(AboutTest, EachWayInShowsTheSameDialog) {
 }
 
 TEST_F(AboutTest, IconIsDrawnForTheScreenAndFitsItsBox) {
-    CAboutDlg dlg(m_main.get());
-    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("IDR_MAINFRAME"));
+    AboutDialog dlg(m_main.get());
+    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("programIcon"));
     ASSERT_NE(icon, nullptr);
     const QPixmap pixmap = icon->pixmap();
     ASSERT_FALSE(pixmap.isNull());
@@ -235,42 +234,15 @@ TEST_F(AboutTest, TabMovesBetweenTheTwoButtons) {
         }
         modal->close();
     });
-    m_main->OnEditAbout();
+    Trigger("aboutAction");
     ASSERT_TRUE(m_modalAnswered);
-    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "IDOK IDC_WEBSITE IDOK");
-}
-
-TEST_F(AboutTest, WindowMenuCommandsOpenItOnlyForTheAboutItem) {
-    for (unsigned id = 16; id <= 31; ++id) {
-        SCOPED_TRACE(id);
-        bool handled = false;
-        OpenAndDescribe([&] { handled = m_main->OnSysCommand(id); });
-        EXPECT_TRUE(handled);
-    }
-    // Not ours: the command goes on to the default handling, and the main
-    // window is left to it (0xF060 is the window menu's Close).
-    for (unsigned id : {0u, 15u, 32u, 0x110u, 0xF060u}) {
-        SCOPED_TRACE(id);
-        bool opened = false;
-        QTimer guard;
-        guard.setInterval(5);
-        QObject::connect(&guard, &QTimer::timeout, &guard, [&opened] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                opened = true;
-                modal->close();
-            }
-        });
-        guard.start();
-        EXPECT_FALSE(m_main->OnSysCommand(id));
-        EXPECT_FALSE(opened);
-        EXPECT_TRUE(m_main->isVisible());
-    }
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "okButton websiteButton okButton");
 }
 
 TEST_F(AboutTest, WebSiteAsksTheDesktopEachTimeAndStaysOpen) {
     QStringList states;
     AnswerNextModal([&](QWidget* modal) {
-        QPushButton* website = Button(modal, "IDC_WEBSITE");
+        QPushButton* website = Button(modal, "websiteButton");
         ASSERT_NE(website, nullptr);
         for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(website, Qt::LeftButton);
@@ -280,10 +252,10 @@ TEST_F(AboutTest, WebSiteAsksTheDesktopEachTimeAndStaysOpen) {
         }
         modal->close();
     });
-    m_main->OnEditAbout();
+    Trigger("aboutAction");
     ASSERT_TRUE(m_modalAnswered);
     EXPECT_EQ(states.join(QLatin1Char('\n')).toStdString(), "visible=1 modal=1\nvisible=1 modal=1");
-    const QUrl expected = CAboutDlg::WebsiteUrl(CAboutDlg::WebAddress());
+    const QUrl expected = AboutDialog::WebsiteUrl(AboutDialog::WebAddress());
     EXPECT_EQ(m_desktop.m_urls, QList<QUrl>({expected, expected}));
     EXPECT_FALSE(expected.scheme().isEmpty());
     EXPECT_TRUE(m_messages.empty());
@@ -301,7 +273,7 @@ TEST(AboutWebsiteUrl, AddsHttpsOnlyWhenTheAddressHasNoScheme) {
         {"https://www.quorvex.example/", "https://www.quorvex.example/"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CAboutDlg::WebsiteUrl(QLatin1String(c.address)).toString().toStdString(), c.url) << c.address;
+        EXPECT_EQ(AboutDialog::WebsiteUrl(QLatin1String(c.address)).toString().toStdString(), c.url) << c.address;
     }
 }
 
@@ -312,30 +284,30 @@ TEST_F(AboutTest, ClosingChangesNothingInTheMainWindow) {
     ChooseInList(FromUnitList(*m_main), QStringLiteral("Pounds"));
     ChooseInList(ToUnitList(*m_main), QStringLiteral("Kilograms"));
     ValueEdit(*m_main)->setText(QStringLiteral("10"));
-    auto* calculate = m_main->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE"));
+    auto* calculate = m_main->findChild<QPushButton*>(QStringLiteral("calculateButton"));
     ASSERT_NE(calculate, nullptr);
     QTest::mouseClick(calculate, Qt::LeftButton);
-    ASSERT_EQ(m_main->FromLabel(), QStringLiteral("Pounds"));
-    ASSERT_EQ(m_main->ToLabel(), QStringLiteral("Kilograms"));
-    ASSERT_NE(m_main->Result(), 0.0);
+    ASSERT_EQ(m_main->fromLabel(), QStringLiteral("Pounds"));
+    ASSERT_EQ(m_main->toLabel(), QStringLiteral("Kilograms"));
+    ASSERT_NE(m_main->result(), 0.0);
     ValueEdit(*m_main)->setText(QStringLiteral("7"));
 
     auto state = [this] {
         auto text = [this](const char* id) { return m_main->findChild<QWidget*>(QLatin1String(id))->property("text"); };
         return QStringList{
-            QString::number(GroupTab(*m_main)->GetCurSel()),
-            QString::number(CategoryTab(*m_main)->GetCurSel()),
-            FromUnitList(*m_main)->GetWindowText(),
-            ToUnitList(*m_main)->GetWindowText(),
-            text("IDC_FROM_VALUE").toString(),
-            text("IDC_TO_VALUE").toString(),
-            text("IDC_FROM_LABEL").toString(),
-            text("IDC_TO_LABEL").toString(),
-            QString::number(m_main->Value()),
-            QString::number(m_main->Result()),
-            m_main->FromLabel(),
-            m_main->ToLabel(),
-            QString::number(m_main->Table().m_factor, 'g', 17),
+            QString::number(GroupTab(*m_main)->currentIndex()),
+            QString::number(CategoryTab(*m_main)->currentIndex()),
+            FromUnitList(*m_main)->currentText(),
+            ToUnitList(*m_main)->currentText(),
+            text("valueEdit").toString(),
+            text("resultEdit").toString(),
+            text("sourceLabel").toString(),
+            text("targetLabel").toString(),
+            QString::number(m_main->value()),
+            QString::number(m_main->result()),
+            m_main->fromLabel(),
+            m_main->toLabel(),
+            QString::number(m_main->factor(), 'g', 17),
             QString::number(m_main->isVisible()),
         }
             .join(QLatin1Char('|'))
@@ -344,14 +316,14 @@ TEST_F(AboutTest, ClosingChangesNothingInTheMainWindow) {
     const std::string before = state();
 
     const std::pair<const char*, std::function<void(QWidget*)>> closers[] = {
-        {"OK", [](QWidget* d) { QTest::mouseClick(Button(d, "IDOK"), Qt::LeftButton); }},
+        {"OK", [](QWidget* d) { QTest::mouseClick(Button(d, "okButton"), Qt::LeftButton); }},
         {"Enter", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Return); }},
         {"Escape", [](QWidget* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); }},
         {"close box", [](QWidget* d) { d->close(); }},
     };
     for (const auto& [name, close] : closers) {
         SCOPED_TRACE(name);
-        OpenAndDescribe([this] { m_main->OnEditAbout(); }, close);
+        OpenAndDescribe([this] { Trigger("aboutAction"); }, close);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(state(), before);
     }

@@ -14,7 +14,7 @@
 #include "GuiTestSupport.h"
 #include "RunCommandLine.h"
 #include "app/UserDataFolder.h"
-#include "main/ConverterDlg.h"
+#include "main/ConverterWindow.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 
@@ -61,20 +61,20 @@ protected:
     // Converts as a user does: the tabs, both lists, the value and "Calculate!".
     std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,
                                 const char* value) {
-        ClickTab(Find<QWidget>("IDC_GROUP_TAB"), QLatin1String(group));
-        ClickTab(Find<QWidget>("IDC_CATEGORY_TAB"), QLatin1String(category));
-        ChooseInList(Find<QComboBox>("IDC_FROM_UNIT"), QLatin1String(from));
-        ChooseInList(Find<QComboBox>("IDC_TO_UNIT"), QLatin1String(to));
-        auto* edit = Find<QLineEdit>("IDC_FROM_VALUE");
+        ClickTab(Find<QWidget>("groupTabs"), QLatin1String(group));
+        ClickTab(Find<QWidget>("categoryTabs"), QLatin1String(category));
+        ChooseInList(Find<QComboBox>("sourceList"), QLatin1String(from));
+        ChooseInList(Find<QComboBox>("targetList"), QLatin1String(to));
+        auto* edit = Find<QLineEdit>("valueEdit");
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QLatin1String(value));
-        QTest::mouseClick(Find<QPushButton>("IDC_CALCULATE"), Qt::LeftButton);
-        return Find<QLineEdit>("IDC_TO_VALUE")->text().toStdString();
+        QTest::mouseClick(Find<QPushButton>("calculateButton"), Qt::LeftButton);
+        return Find<QLineEdit>("resultEdit")->text().toStdString();
     }
 
-    std::unique_ptr<CConverterDlg> m_dlg;
+    std::unique_ptr<ConverterWindow> m_dlg;
 };
 
 struct PairCase {
@@ -152,7 +152,7 @@ TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
     WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
 
     Start();
-    EXPECT_EQ(m_dlg->Options().decimals, 5);
+    EXPECT_EQ(m_dlg->options().decimals, 5);
     const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
     EXPECT_EQ(window, "248.35537");
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, window + "\n");

@@ -18,8 +18,8 @@
 
 #include "GuiTestSupport.h"
 #include "catalogue/Catalogue.h"
-#include "custom/NewUnitDlg.h"
-#include "main/ConverterDlg.h"
+#include "custom/NewUnitDialog.h"
+#include "main/ConverterWindow.h"
 #include "ui/UnitComboBox.h"
 
 namespace {
@@ -30,11 +30,11 @@ const QString kNew = QStringLiteral("z--New Custom--z");
 enum class Close { Escape, CloseBox, X };
 
 // Closes a New dialog the way a user can.
-void CloseBy(CNewUnitDlg* dlg, Close how) {
+void CloseBy(NewUnitDialog* dlg, Close how) {
     switch (how) {
     case Close::Escape: QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape); break;
     case Close::CloseBox: dlg->close(); break;
-    case Close::X: QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton); break;
+    case Close::X: QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton); break;
     }
 }
 
@@ -42,7 +42,7 @@ void CloseBy(CNewUnitDlg* dlg, Close how) {
 // sorts first, which stops a chain of dialogs that would otherwise go on
 // opening.
 void EndUnexpectedDialog(QDialog* modal) {
-    if (auto* dlg = qobject_cast<CNewUnitDlg*>(modal)) {
+    if (auto* dlg = qobject_cast<NewUnitDialog*>(modal)) {
         CreateUnit(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
     }
 }
@@ -57,10 +57,10 @@ protected:
     void OpenWindow() {
         CloseWindow();
         dlg = StartMainWindow();
-        from = dlg->findChild<QComboBox*>(QStringLiteral("IDC_FROM_UNIT"));
-        to = dlg->findChild<QComboBox*>(QStringLiteral("IDC_TO_UNIT"));
-        groups = dlg->findChild<QWidget*>(QStringLiteral("IDC_GROUP_TAB"));
-        categories = dlg->findChild<QWidget*>(QStringLiteral("IDC_CATEGORY_TAB"));
+        from = dlg->findChild<QComboBox*>(QStringLiteral("sourceList"));
+        to = dlg->findChild<QComboBox*>(QStringLiteral("targetList"));
+        groups = dlg->findChild<QWidget*>(QStringLiteral("groupTabs"));
+        categories = dlg->findChild<QWidget*>(QStringLiteral("categoryTabs"));
         ASSERT_TRUE(from && to && groups && categories);
     }
     void CloseWindow() {
@@ -72,15 +72,15 @@ protected:
     void GoToSpeed() {
         ClickTab(groups, QStringLiteral("Other"));
         ClickTab(categories, QStringLiteral("Speed"));
-        ASSERT_NE(dlg->Table().m_factor, 0.0);
+        ASSERT_NE(dlg->factor(), 0.0);
     }
 
     // Answers the next New dialog with `answer`; any dialog after that one
     // fails the test.
-    void ExpectNewDialog(const std::function<void(CNewUnitDlg*)>& answer) {
+    void ExpectNewDialog(const std::function<void(NewUnitDialog*)>& answer) {
         m_unexpected.Stop();
         AnswerNextModal([this, answer](QWidget* modal) {
-            auto* newUnit = qobject_cast<CNewUnitDlg*>(modal);
+            auto* newUnit = qobject_cast<NewUnitDialog*>(modal);
             ASSERT_NE(newUnit, nullptr);
             answer(newUnit);
             m_unexpected.Start();
@@ -88,7 +88,7 @@ protected:
     }
 
     // Shows *Custom*, expecting the New dialog to open at once.
-    void ShowCustomAnswering(const std::function<void(CNewUnitDlg*)>& answer) {
+    void ShowCustomAnswering(const std::function<void(NewUnitDialog*)>& answer) {
         ExpectNewDialog(answer);
         ClickTab(categories, QStringLiteral("*Custom*"));
         EXPECT_TRUE(m_modalAnswered);
@@ -108,10 +108,10 @@ protected:
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
         EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
-        EXPECT_EQ(dlg->Table().m_factor, factor) << what;
+        EXPECT_EQ(dlg->factor(), factor) << what;
     }
 
-    std::unique_ptr<CConverterDlg> dlg;
+    std::unique_ptr<ConverterWindow> dlg;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QWidget* groups = nullptr;
@@ -141,8 +141,8 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double before = dlg->Table().m_factor;
-        ShowCustomAnswering([&c](CNewUnitDlg* newUnit) { CloseBy(newUnit, c.close); });
+        const double before = dlg->factor();
+        ShowCustomAnswering([&c](NewUnitDialog* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
         ExpectShown(c.sources, kNew, {}, before, c.name);
@@ -172,12 +172,12 @@ TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
 
     // Closing the target list keeps the unit's factor, and it converts by it.
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->Table().m_factor, 201.168);
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
+    EXPECT_EQ(dlg->factor(), 201.168);
+    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("10"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("IDC_TO_VALUE"))->text(), QStringLiteral("2011.68"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"))->text(), QStringLiteral("2011.68"));
     EXPECT_EQ(m_unexpected.Count(), 0);
 }
 
@@ -190,7 +190,7 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     ClickTab(categories, QStringLiteral("*Custom*"));
     ExpectShown({QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
 
-    ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+    ExpectNewDialog([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
     ChooseInList(from, kNew);
     EXPECT_TRUE(m_modalAnswered);
     QTest::qWait(30);
@@ -202,10 +202,10 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     WriteFile(kFile, "Mirvane");
     OpenWindow();
     GoToSpeed();
-    const double before = dlg->Table().m_factor;
-    ShowCustomAnswering([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+    const double before = dlg->factor();
+    ShowCustomAnswering([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
     for (int round = 0; round < 2; ++round) {
-        ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+        ExpectNewDialog([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
         if (round == 0) {
             OpenAndCloseList(from);
         } else {
@@ -244,8 +244,8 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double factor = c.factor != 0 ? c.factor : dlg->Table().m_factor;
-        ShowCustomAnswering([&c](CNewUnitDlg* newUnit) {
+        const double factor = c.factor != 0 ? c.factor : dlg->factor();
+        ShowCustomAnswering([&c](NewUnitDialog* newUnit) {
             CreateUnit(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
         });
         QTest::qWait(30);
@@ -295,7 +295,7 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     // From the keyboard, the opened list chooses it.
     for (const auto& open : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
         QTest::keyClick(from, Qt::Key_Home);
-        ExpectNewDialog([](CNewUnitDlg* newUnit) { CloseBy(newUnit, Close::Escape); });
+        ExpectNewDialog([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
         QTest::keyClick(from, open.key(), open.keyboardModifiers());
         ASSERT_TRUE(from->view()->isVisible());
         QTest::keyClick(from->view(), Qt::Key_End);
@@ -321,9 +321,9 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
-    EXPECT_EQ(dlg->Table().m_factor, 9);
+    EXPECT_EQ(dlg->factor(), 9);
 
-    ExpectNewDialog([](CNewUnitDlg* newUnit) {
+    ExpectNewDialog([](NewUnitDialog* newUnit) {
         CreateUnit(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
     });
     ChooseInList(from, kNew);
@@ -365,8 +365,8 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
         ExpectShown(sources, sources[c.index], {QLatin1String(c.target)}, c.factor, c.target);
     }
     // "Calculate!" names the unit as shown.
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_EQ(dlg->FromLabel(), QString::fromUtf8("\xc5\x92uvre"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(dlg->fromLabel(), QString::fromUtf8("\xc5\x92uvre"));
 
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.

@@ -1,4 +1,4 @@
-// The dialogs' results are Qt's own: DoModal gives QDialog::Accepted or
+// The dialogs' results are Qt's own: exec() gives QDialog::Accepted or
 // Rejected, and accepted(), rejected() and finished() are emitted as a Qt
 // engineer expects, whichever way the dialog closes.
 
@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "about/AboutDlg.h"
+#include "about/AboutDialog.h"
 
 namespace {
 
@@ -20,19 +20,19 @@ TEST_F(DialogResultTest, EachWayOutGivesQtsResultAndSignals) {
         int result;
     };
     const Case cases[] = {
-        {"OK", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton); },
+        {"OK", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton); },
          QDialog::Accepted},
         {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }, QDialog::Rejected},
         {"close box", [](QWidget* d) { d->close(); }, QDialog::Rejected},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CAboutDlg dialog;
+        AboutDialog dialog;
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         QSignalSpy rejected(&dialog, &QDialog::rejected);
         QSignalSpy finished(&dialog, &QDialog::finished);
         AnswerNextModal(c.close);
-        const int result = dialog.DoModal();
+        const int result = dialog.exec();
         EXPECT_TRUE(m_modalAnswered);
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(dialog.result(), c.result);

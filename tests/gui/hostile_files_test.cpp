@@ -31,9 +31,9 @@
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
-#include "custom/NewUnitDlg.h"
-#include "main/ConverterDlg.h"
-#include "ui/TabCtrl.h"
+#include "custom/NewUnitDialog.h"
+#include "main/ConverterWindow.h"
+#include "ui/TabRow.h"
 #include "ui/UnitComboBox.h"
 
 namespace {
@@ -104,38 +104,38 @@ public:
 // presses Create. The watcher closes it with Escape when Create refused, and
 // cancels any other dialog.
 void AnswerWantingAUnit(QDialog* modal) {
-    if (!qobject_cast<CNewUnitDlg*>(modal)) return;
+    if (!qobject_cast<NewUnitDialog*>(modal)) return;
     CreateUnit(modal, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
 }
 
 class HostileFilesTest : public GuiTest {
 protected:
-    static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
-    static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
-    static void ShowCustom(CConverterDlg& dlg) {
+    static std::unique_ptr<ConverterWindow> Start() { return StartMainWindow(); }
+    static void Close(ConverterWindow& dlg) { CloseMainWindow(dlg); }
+    static void ShowCustom(ConverterWindow& dlg) {
         ClickTab(GroupTab(dlg), QStringLiteral("Other"));
         ClickTab(CategoryTab(dlg), QStringLiteral("*Custom*"));
     }
 
-    static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.Options().decimals, decimals);
-        EXPECT_EQ(dlg.Options().saveOptions, save);
-        EXPECT_EQ(dlg.Options().rememberLast, remember);
+    static void ExpectOptions(const ConverterWindow& dlg, int decimals, int save, int remember) {
+        EXPECT_EQ(dlg.options().decimals, decimals);
+        EXPECT_EQ(dlg.options().saveOptions, save);
+        EXPECT_EQ(dlg.options().rememberLast, remember);
     }
-    static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(GroupTab(dlg)->GetCurSel(), group);
-        EXPECT_EQ(CategoryTab(dlg)->GetCurSel(), category);
-        EXPECT_EQ(FromUnitList(dlg)->GetCurSel(), source);
-        EXPECT_EQ(ToUnitList(dlg)->GetCurSel(), target);
+    static void ExpectConversion(const ConverterWindow& dlg, int group, int category, int source, int target) {
+        EXPECT_EQ(GroupTab(dlg)->currentIndex(), group);
+        EXPECT_EQ(CategoryTab(dlg)->currentIndex(), category);
+        EXPECT_EQ(FromUnitList(dlg)->currentIndex(), source);
+        EXPECT_EQ(ToUnitList(dlg)->currentIndex(), target);
     }
     // What *Custom* shows: the sources, the selected one, its targets and
     // the current factor.
-    static void ExpectCustom(const CConverterDlg& dlg, const QStringList& sources, const QString& selected,
+    static void ExpectCustom(const ConverterWindow& dlg, const QStringList& sources, const QString& selected,
                              const QStringList& targets, double factor) {
         EXPECT_EQ(Items(FromUnitList(dlg)), sources);
-        EXPECT_EQ(FromUnitList(dlg)->GetWindowText(), selected);
+        EXPECT_EQ(FromUnitList(dlg)->currentText(), selected);
         EXPECT_EQ(Items(ToUnitList(dlg)), targets);
-        EXPECT_EQ(dlg.Table().m_factor, factor);
+        EXPECT_EQ(dlg.factor(), factor);
     }
 
     // Without printing tens of megabytes when it fails.
@@ -198,7 +198,7 @@ TEST_F(HostileFilesTest, AHugeOptionsFileCostsStartUpNoMoreThanASmallOne) {
         EXPECT_LT(huge - small, 1 << 20) << "a start-up with the small file read " << small << " bytes";
         ExpectOptions(*dlg, 4, c.save, 1);
         ExpectConversion(*dlg, 1, 1, 3, 0);
-        EXPECT_EQ(FromUnitList(*dlg)->GetWindowText(), QStringLiteral("Foot-pounds"));
+        EXPECT_EQ(FromUnitList(*dlg)->currentText(), QStringLiteral("Foot-pounds"));
         Close(*dlg);
         ExpectFile(kOptionsFile, c.rewritten ? c.line : c.line + junk);
     }
@@ -270,7 +270,7 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
         SCOPED_TRACE(c.factor);
         ChooseInList(FromUnitList(*dlg), c.source);
         EXPECT_EQ(Items(ToUnitList(*dlg)), QStringList{c.target});
-        EXPECT_EQ(dlg->Table().m_factor, c.factor);
+        EXPECT_EQ(dlg->factor(), c.factor);
     }
     EXPECT_EQ(answerer.Count(), 0);
     Close(*dlg);

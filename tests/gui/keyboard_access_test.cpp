@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterDlg.h"
-#include "ui/TabCtrl.h"
+#include "main/ConverterWindow.h"
+#include "ui/TabRow.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ protected:
         QAccessible::installUpdateHandler(RecordEvent);
         g_announced.clear();
         dlg = StartMainWindow();
-        from = Find<QComboBox>("IDC_FROM_UNIT");
-        to = Find<QComboBox>("IDC_TO_UNIT");
-        value = Find<QLineEdit>("IDC_FROM_VALUE");
-        result = Find<QLineEdit>("IDC_TO_VALUE");
-        calculate = Find<QPushButton>("IDC_CALCULATE");
+        from = Find<QComboBox>("sourceList");
+        to = Find<QComboBox>("targetList");
+        value = Find<QLineEdit>("valueEdit");
+        result = Find<QLineEdit>("resultEdit");
+        calculate = Find<QPushButton>("calculateButton");
     }
     void TearDown() override {
         if (dlg) CloseMainWindow(*dlg);
@@ -77,9 +77,9 @@ protected:
 
     // Group and category shown, as "Group, Category".
     QString Shown() const {
-        const int g = GroupTab(*dlg)->GetCurSel();
-        const int c = CategoryTab(*dlg)->GetCurSel();
-        return GroupTab(*dlg)->ItemText(g) + QStringLiteral(", ") + CategoryTab(*dlg)->ItemText(c);
+        const int g = GroupTab(*dlg)->currentIndex();
+        const int c = CategoryTab(*dlg)->currentIndex();
+        return GroupTab(*dlg)->tabText(g) + QStringLiteral(", ") + CategoryTab(*dlg)->tabText(c);
     }
 
     void TypeValue(const QString& text) {
@@ -89,7 +89,7 @@ protected:
         QTest::keyClicks(value, text);
     }
 
-    std::unique_ptr<CConverterDlg> dlg;
+    std::unique_ptr<ConverterWindow> dlg;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QLineEdit* value = nullptr;
@@ -124,7 +124,7 @@ TEST_F(KeyboardAccessTest, EveryWayOfCalculatingTellsTheResultOnce) {
         EXPECT_EQ(g_announced, QStringList{QStringLiteral("12.5 Centimeters = 0.41 Feet")});
         // Nothing moves and nothing new is seen.
         EXPECT_EQ(QApplication::focusWidget(), focus);
-        EXPECT_EQ(Find<QLabel>("IDC_FROM_LABEL")->text(), QStringLiteral("Centimeters"));
+        EXPECT_EQ(Find<QLabel>("sourceLabel")->text(), QStringLiteral("Centimeters"));
     }
     // The same words again are heard again; numbers are told as the edits show them.
     g_announced.clear();
@@ -135,7 +135,7 @@ TEST_F(KeyboardAccessTest, EveryWayOfCalculatingTellsTheResultOnce) {
                                         QStringLiteral("1000 Centimeters = 32.81 Feet")}));
 
     // The notification takes no room and no focus.
-    auto* notice = dlg->findChild<QWidget*>(QStringLiteral("Announcement"));
+    auto* notice = dlg->findChild<QWidget*>(QStringLiteral("announcement"));
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->size().isEmpty());
     EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
@@ -176,7 +176,7 @@ TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
             for (int step = 0; step < 8; ++step) {
                 if (expected[step] == QLatin1String("Other, *Custom*")) {
                     AnswerNextModal([&](QWidget* modal) {
-                        EXPECT_STREQ(modal->metaObject()->className(), "CNewUnitDlg");
+                        EXPECT_STREQ(modal->metaObject()->className(), "NewUnitDialog");
                         ++newDialogs;
                         QTest::keyClick(modal, Qt::Key_Escape);
                     });
@@ -205,16 +205,16 @@ TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
 // back from Weight to Volume is a click on "Dimensions" (Length shows) and
 // one on "Volume". A refused value is reported once, by the first of them.
 TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
-    auto state = [](CConverterDlg& d) {
+    auto state = [](ConverterWindow& d) {
         QStringList s;
-        for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT"}) {
+        for (const char* name : {"sourceList", "targetList"}) {
             auto* list = d.findChild<QComboBox*>(QLatin1String(name));
             s << Items(list).join(QLatin1Char(',')) << list->currentText();
         }
-        for (const char* name : {"IDC_FROM_VALUE", "IDC_TO_VALUE"}) s << d.findChild<QLineEdit*>(QLatin1String(name))->text();
-        for (const char* name : {"IDC_FROM_LABEL", "IDC_TO_LABEL"}) s << d.findChild<QLabel*>(QLatin1String(name))->text();
-        s << QString::number(d.Table().m_factor, 'g', 17) << QString::number(GroupTab(d)->GetCurSel())
-          << QString::number(CategoryTab(d)->GetCurSel())
+        for (const char* name : {"valueEdit", "resultEdit"}) s << d.findChild<QLineEdit*>(QLatin1String(name))->text();
+        for (const char* name : {"sourceLabel", "targetLabel"}) s << d.findChild<QLabel*>(QLatin1String(name))->text();
+        s << QString::number(d.factor(), 'g', 17) << QString::number(GroupTab(d)->currentIndex())
+          << QString::number(CategoryTab(d)->currentIndex())
           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         return s;
     };
@@ -229,7 +229,7 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
     m_messages.clear();
     dlg = StartMainWindow();
     ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-    dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"))->setText(QStringLiteral("abc"));
+    dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"))->setText(QStringLiteral("abc"));
     ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
     ClickTab(CategoryTab(*dlg), QStringLiteral("Volume"));
     EXPECT_EQ(byKey, state(*dlg));
@@ -240,20 +240,20 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
 // An options file can leave no group or no category selected; a step then
 // starts from an end of the order.
 TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
-    GroupTab(*dlg)->SetCurSel(7);
+    GroupTab(*dlg)->selectQuietly(7);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
 
     ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-    CategoryTab(*dlg)->SetCurSel(5);
+    CategoryTab(*dlg)->selectQuietly(5);
     Press(kCtrlShiftTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Pressure"));
-    CategoryTab(*dlg)->SetCurSel(-1);
+    CategoryTab(*dlg)->selectQuietly(-1);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight"));
 
-    GroupTab(*dlg)->SetCurSel(-1);
+    GroupTab(*dlg)->selectQuietly(-1);
     AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     Press(kCtrlShiftTab);
     EXPECT_TRUE(m_modalAnswered);
@@ -263,7 +263,7 @@ TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
 }
 
 TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
-    for (const char* name : {"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE", "IDOK"}) {
+    for (const char* name : {"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton", "exitButton"}) {
         SCOPED_TRACE(name);
         ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
         QWidget* w = Find<QWidget>(name);
@@ -276,8 +276,8 @@ TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
         EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     }
     // The tab rows stay out of the tab order.
-    EXPECT_EQ(GroupTab(*dlg)->Bar()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(CategoryTab(*dlg)->Bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(GroupTab(*dlg)->bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(CategoryTab(*dlg)->bar()->focusPolicy(), Qt::NoFocus);
 }
 
 // A keyboard-only user: Tab to the value, convert, step to *Custom* and close
@@ -298,8 +298,8 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         int downs;
         const char* dialog;
     };
-    for (const MenuCase& c : {MenuCase{Qt::Key_E, 0, "CConfigDlg"}, MenuCase{Qt::Key_E, 1, "CAboutDlg"},
-                              MenuCase{Qt::Key_H, 1, "CAboutDlg"}}) {
+    for (const MenuCase& c : {MenuCase{Qt::Key_E, 0, "ConfigDialog"}, MenuCase{Qt::Key_E, 1, "AboutDialog"},
+                              MenuCase{Qt::Key_H, 1, "AboutDialog"}}) {
         SCOPED_TRACE(c.dialog);
         QTest::keyClick(QApplication::focusWidget(), c.menuKey, Qt::AltModifier);
         QMenu* menu = nullptr;
@@ -330,7 +330,7 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         Press(kCtrlTab);
     }
     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-    EXPECT_EQ(opened, QStringLiteral("CNewUnitDlg"));
+    EXPECT_EQ(opened, QStringLiteral("NewUnitDialog"));
     EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
     // And on round to the start once it is closed.
     Press(kCtrlTab);

@@ -9,14 +9,15 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterDlg.h"
+#include "main/ConverterWindow.h"
 #include "ui/DialogUnits.h"
-#include "ui/TabCtrl.h"
+#include "ui/TabRow.h"
 #include "ui/UnitComboBox.h"
 
 namespace {
@@ -26,15 +27,15 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         dlg = StartMainWindow();
-        from = Find<QComboBox>("IDC_FROM_UNIT");
-        to = Find<QComboBox>("IDC_TO_UNIT");
-        value = Find<QLineEdit>("IDC_FROM_VALUE");
-        result = Find<QLineEdit>("IDC_TO_VALUE");
-        fromLabel = Find<QLabel>("IDC_FROM_LABEL");
-        toLabel = Find<QLabel>("IDC_TO_LABEL");
-        groups = Find<QWidget>("IDC_GROUP_TAB");
-        categories = Find<QWidget>("IDC_CATEGORY_TAB");
-        calculate = Find<QPushButton>("IDC_CALCULATE");
+        from = Find<QComboBox>("sourceList");
+        to = Find<QComboBox>("targetList");
+        value = Find<QLineEdit>("valueEdit");
+        result = Find<QLineEdit>("resultEdit");
+        fromLabel = Find<QLabel>("sourceLabel");
+        toLabel = Find<QLabel>("targetLabel");
+        groups = Find<QWidget>("groupTabs");
+        categories = Find<QWidget>("categoryTabs");
+        calculate = Find<QPushButton>("calculateButton");
     }
     void TearDown() override {
         if (dlg) dlg->hide();
@@ -47,11 +48,11 @@ protected:
 
     QStringList TabTexts(QWidget* tabs) const {
         QStringList texts;
-        auto* bar = static_cast<ui::TabCtrl*>(tabs)->Bar();
+        auto* bar = static_cast<ui::TabRow*>(tabs)->bar();
         for (int i = 0; i < bar->count(); ++i) texts << bar->tabText(i);
         return texts;
     }
-    int TabSelection(QWidget* tabs) const { return static_cast<ui::TabCtrl*>(tabs)->GetCurSel(); }
+    int TabSelection(QWidget* tabs) const { return static_cast<ui::TabRow*>(tabs)->currentIndex(); }
 
     void Calculate(const QString& text) {
         value->setFocus();
@@ -66,7 +67,7 @@ protected:
         ClickTab(categories, category);
     }
 
-    std::unique_ptr<CConverterDlg> dlg;
+    std::unique_ptr<ConverterWindow> dlg;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QLineEdit* value = nullptr;
@@ -89,7 +90,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
     EXPECT_EQ(Items(to), (QStringList{"Feet", "Inches"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Feet"));
-    EXPECT_EQ(dlg->Table().m_factor, 0.0328083);
+    EXPECT_EQ(dlg->factor(), 0.0328083);
     EXPECT_EQ(value->text(), QStringLiteral("0"));
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -98,7 +99,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_TRUE(result->isReadOnly());
     EXPECT_TRUE(calculate->isDefault());
     // The start-up timer puts the picture in place.
-    auto* picture = Find<QLabel>("IDC_PICTURE");
+    auto* picture = Find<QLabel>("categoryPicture");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
     EXPECT_EQ(picture->size(), QSize(45, 41));
 
@@ -126,7 +127,7 @@ TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
         {"Other", "Speed", "Cm per second", "Feet per second", 0.0328083, {43, 48}},
         {"Other", "Temp", "Celsius", "Fahrenheit", 0.0, {45, 41}},
     };
-    auto* picture = Find<QLabel>("IDC_PICTURE");
+    auto* picture = Find<QLabel>("categoryPicture");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
         Calculate(QStringLiteral("5"));
@@ -135,7 +136,7 @@ TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
         EXPECT_EQ(from->currentText(), QLatin1String(c.firstSource));
         EXPECT_EQ(from->currentIndex(), 0);
         EXPECT_EQ(to->currentText(), QLatin1String(c.firstTarget));
-        EXPECT_EQ(dlg->Table().m_factor, c.factor);
+        EXPECT_EQ(dlg->factor(), c.factor);
         EXPECT_EQ(value->text(), QStringLiteral("0"));
         EXPECT_EQ(result->text(), QStringLiteral("0"));
         EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -165,11 +166,11 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     ChooseInList(from, QStringLiteral("Feet"));
     EXPECT_EQ(Items(to), (QStringList{"Centimeters", "Inches", "Meters"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
+    EXPECT_EQ(dlg->factor(), 30.4800613);
 
     value->setText(QStringLiteral("123456789012"));
     ChooseInList(to, QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
+    EXPECT_EQ(dlg->factor(), 0.3048006);
     EXPECT_EQ(dlg->focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
     EXPECT_EQ(value->cursorPosition(), 0);
@@ -177,14 +178,14 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     // Closing the source list unchanged resets the target to the first.
     OpenAndCloseList(from);
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
+    EXPECT_EQ(dlg->factor(), 30.4800613);
 
     // Closing the target list unchanged fetches the factor again: another
     // target's factor is held while the list shows Centimeters once more.
     ChooseInList(to, QStringLiteral("Meters"));
-    qobject_cast<ui::UnitComboBox*>(to)->SetCurSel(to->findText(QStringLiteral("Centimeters")));
+    qobject_cast<ui::UnitComboBox*>(to)->selectQuietly(to->findText(QStringLiteral("Centimeters")));
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
+    EXPECT_EQ(dlg->factor(), 30.4800613);
 }
 
 // A closed list stepped through with the keyboard or the wheel refreshes
@@ -232,7 +233,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         EXPECT_EQ(from->currentText(), QLatin1String(step.source));
         EXPECT_EQ(Items(to), step.targets);
         EXPECT_EQ(to->currentIndex(), 0);
-        EXPECT_EQ(dlg->Table().m_factor, step.factor);
+        EXPECT_EQ(dlg->factor(), step.factor);
         EXPECT_EQ(dlg->focusWidget(), from);
         EXPECT_FALSE(from->view()->isVisible());
         expectUntouchedValue(step.name);
@@ -245,19 +246,19 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->Table().m_factor, 12.0);
+    EXPECT_EQ(dlg->factor(), 12.0);
     QTest::keyClick(to, Qt::Key_End);
     EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
+    EXPECT_EQ(dlg->factor(), 0.3048006);
     QTest::keyClicks(to, QStringLiteral("Ce"));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->Table().m_factor, 30.4800613);
+    EXPECT_EQ(dlg->factor(), 30.4800613);
     const QPoint centre = to->rect().center();
     QWheelEvent down(centre, to->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(to, &down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->Table().m_factor, 12.0);
+    EXPECT_EQ(dlg->factor(), 12.0);
     EXPECT_EQ(dlg->focusWidget(), to);
     expectUntouchedValue("target list");
 
@@ -271,7 +272,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         QTest::keyClick(to->view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-        EXPECT_EQ(dlg->Table().m_factor, 0.3048006);
+        EXPECT_EQ(dlg->factor(), 0.3048006);
         EXPECT_EQ(dlg->focusWidget(), value);
         EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
         ChooseInList(from, QStringLiteral("Feet"));
@@ -323,7 +324,7 @@ TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
         ChooseInList(from, QLatin1String(c.source));
         ChooseInList(to, QLatin1String(c.target));
-        EXPECT_EQ(dlg->Table().m_factor, 0.0);
+        EXPECT_EQ(dlg->factor(), 0.0);
         Calculate(QLatin1String(c.value));
         EXPECT_EQ(result->text(), QLatin1String(c.shown));
     }
@@ -380,7 +381,8 @@ TEST_F(MainWindowTest, RefusedValuesAreReportedAndThePreviousValueIsUsed) {
 TEST_F(MainWindowTest, ARefusedValueIsSelectedWhenTheMessageCloses) {
     m_onMessage = [&](const ShownMessage&) {};
     value->setText(QStringLiteral("abc"));
-    EXPECT_FALSE(dlg->UpdateData(true));
+    QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
+    EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("abc"));
 }
@@ -395,20 +397,19 @@ TEST_F(MainWindowTest, ATabChangeGoesOnAfterARefusedValue) {
 
 TEST_F(MainWindowTest, ExitReadsTheValueFirstWhileEscapeClosesAtOnce) {
     value->setText(QStringLiteral("abc"));
-    QTest::mouseClick(Find<QPushButton>("IDOK"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
     EXPECT_TRUE(dlg->isVisible());
 
     m_messages.clear();
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->result(), QDialog::Rejected);
     EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
     value->setText(QStringLiteral("abc"));
-    QAction* exit = dlg->findChild<QAction*>(QStringLiteral("ID_APP_EXIT"));
+    QAction* exit = dlg->findChild<QAction*>(QStringLiteral("exitAction"));
     ASSERT_NE(exit, nullptr);
     exit->trigger();
     EXPECT_FALSE(dlg->isVisible());
@@ -416,18 +417,51 @@ TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
 
     dlg->show();
     value->setText(QStringLiteral("5"));
-    QTest::mouseClick(Find<QPushButton>("IDOK"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+// Enter and Escape act as in a dialog: Enter presses the focused button, and
+// "Calculate!" from anywhere else; Escape closes without reading the value.
+TEST_F(MainWindowTest, EnterAndEscapeActAsInADialog) {
+    struct Case {
+        const char* name;
+        const char* focus;
+        const char* text;
+        Qt::Key key;
+        bool closes;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Enter in the value edit calculates", "valueEdit", "100", Qt::Key_Return, false, "3.28"},
+        {"keypad Enter in a unit list calculates", "sourceList", "200", Qt::Key_Enter, false, "6.56"},
+        {"Enter on Exit exits", "exitButton", "100", Qt::Key_Return, true, "0"},
+        {"Escape in the value edit closes unread", "valueEdit", "abc", Qt::Key_Escape, true, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        auto window = StartMainWindow();
+        auto* edit = FindChild<QLineEdit>(window.get(), "valueEdit");
+        auto* focus = FindChild<QWidget>(window.get(), c.focus);
+        ASSERT_TRUE(edit && focus);
+        edit->setText(QLatin1String(c.text));
+        focus->setFocus();
+        QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(FindChild<QLineEdit>(window.get(), "resultEdit")->text(), QLatin1String(c.result));
+        EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+        window->hide();
+    }
 }
 
 TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
-    for (const char* name : {"ID_EDIT_CONFIG", "ID_EDIT_ABOUT", "ID_APP_EXIT", "ID_HELP_CONTACT"}) {
+    for (const char* name : {"configAction", "aboutAction", "exitAction", "contactAction"}) {
         QAction* action = dlg->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->isEnabled()) << name;
     }
-    QAction* search = dlg->findChild<QAction*>(QStringLiteral("ID_HELP_SEARCH"));
+    QAction* search = dlg->findChild<QAction*>(QStringLiteral("searchAction"));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->text(), QStringLiteral("Search..."));
     EXPECT_FALSE(search->isEnabled());
@@ -457,14 +491,14 @@ TEST_F(MainWindowTest, TheWindowGrowsWithItsFont) {
     const QSize normal = dlg->sizeHint();
     QFont big = dlg->font();
     big.setPointSizeF(big.pointSizeF() * 2);
-    CConverterDlg larger;
+    ConverterWindow larger;
     larger.setFont(big);
     larger.ensurePolished();
-    CConverterDlg fresh;
+    ConverterWindow fresh;
     EXPECT_EQ(fresh.sizeHint(), normal);
     QFont oldFont = QApplication::font();
     QApplication::setFont(big);
-    CConverterDlg grown;
+    ConverterWindow grown;
     QApplication::setFont(oldFont);
     EXPECT_GT(grown.sizeHint().width(), normal.width() * 3 / 2);
     EXPECT_GT(grown.sizeHint().height(), normal.height() * 3 / 2);
@@ -479,8 +513,8 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTemplate) {
             w = w->nextInFocusChain();
         } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
     }
-    EXPECT_EQ(order, (QStringList{"IDC_FROM_UNIT", "IDC_TO_UNIT", "IDC_FROM_VALUE", "IDC_TO_VALUE", "IDC_CALCULATE",
-                                  "IDOK"}));
+    EXPECT_EQ(order, (QStringList{"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton",
+                                  "exitButton"}));
 }
 
 TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
@@ -488,19 +522,21 @@ TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
     EXPECT_EQ(result->accessibleName(), QStringLiteral("Result"));
     EXPECT_EQ(from->accessibleDescription(), QStringLiteral("Source unit"));
     EXPECT_EQ(to->accessibleDescription(), QStringLiteral("Target unit"));
-    EXPECT_EQ(static_cast<ui::TabCtrl*>(groups)->Bar()->accessibleDescription(), QStringLiteral("Group"));
-    EXPECT_EQ(static_cast<ui::TabCtrl*>(categories)->Bar()->accessibleDescription(), QStringLiteral("Category"));
+    EXPECT_EQ(static_cast<ui::TabRow*>(groups)->bar()->accessibleDescription(), QStringLiteral("Group"));
+    EXPECT_EQ(static_cast<ui::TabRow*>(categories)->bar()->accessibleDescription(), QStringLiteral("Category"));
     EXPECT_EQ(fromLabel->accessibleDescription(), QStringLiteral("Source label"));
     EXPECT_EQ(toLabel->accessibleDescription(), QStringLiteral("Target label"));
-    EXPECT_EQ(Find<QLabel>("IDC_PICTURE")->accessibleDescription(), QStringLiteral("Category picture"));
+    EXPECT_EQ(Find<QLabel>("categoryPicture")->accessibleDescription(), QStringLiteral("Category picture"));
 }
 
 TEST_F(MainWindowTest, APairOutsideTheTableHasNoPicture) {
-    auto* picture = Find<QLabel>("IDC_PICTURE");
+    auto* picture = Find<QLabel>("categoryPicture");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
-    GroupTab(*dlg)->SetCurSel(7);
-    dlg->OnTimer(CConverterDlg::kPictureTimer);
-    EXPECT_TRUE(picture->pixmap().isNull());
+    GroupTab(*dlg)->selectQuietly(7);
+    auto* timer = dlg->findChild<QTimer*>(QStringLiteral("pictureTimer"));
+    ASSERT_NE(timer, nullptr);
+    timer->start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->pixmap().isNull(); }, 1000));
 }
 
 }  // namespace

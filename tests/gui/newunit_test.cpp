@@ -15,8 +15,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "custom/NewUnitDlg.h"
-#include "ui/Dialog.h"
+#include "custom/NewUnitDialog.h"
 #include "ui/DialogUnits.h"
 
 namespace {
@@ -31,8 +30,8 @@ class NewUnitTest : public GuiTest {
 protected:
     // Runs a New dialog modally; `answer` drives it once it shows and must
     // close it. Gives the dialog's result.
-    int Run(const std::function<void(CNewUnitDlg&)>& answer) {
-        CNewUnitDlg dlg;
+    int Run(const std::function<void(NewUnitDialog&)>& answer) {
+        NewUnitDialog dlg;
         AnswerNextModal([&](QWidget* modal) {
             ASSERT_EQ(modal, &dlg);
             answer(dlg);
@@ -41,17 +40,17 @@ protected:
                 dlg.reject();
             }
         });
-        const int result = dlg.DoModal();
+        const int result = dlg.exec();
         EXPECT_TRUE(m_modalAnswered);
         return result;
     }
 
-    static QLineEdit* Edit(CNewUnitDlg& dlg, const char* name) {
+    static QLineEdit* Edit(NewUnitDialog& dlg, const char* name) {
         auto* edit = dlg.findChild<QLineEdit*>(QLatin1String(name));
         EXPECT_NE(edit, nullptr) << name;
         return edit;
     }
-    static QPushButton* Button(CNewUnitDlg& dlg, const char* name) {
+    static QPushButton* Button(NewUnitDialog& dlg, const char* name) {
         auto* button = dlg.findChild<QPushButton*>(QLatin1String(name));
         EXPECT_NE(button, nullptr) << name;
         return button;
@@ -66,27 +65,27 @@ protected:
             QTest::keyClicks(edit, text);
         }
     }
-    static void Fill(CNewUnitDlg& dlg, const QString& from, const QString& factor, const QString& to) {
-        Type(Edit(dlg, "IDC_NEW_FROM_NAME"), from);
-        Type(Edit(dlg, "IDC_NEW_FACTOR"), factor);
-        Type(Edit(dlg, "IDC_NEW_TO_NAME"), to);
+    static void Fill(NewUnitDialog& dlg, const QString& from, const QString& factor, const QString& to) {
+        Type(Edit(dlg, "fromNameEdit"), from);
+        Type(Edit(dlg, "factorEdit"), factor);
+        Type(Edit(dlg, "toNameEdit"), to);
     }
-    static void Create(CNewUnitDlg& dlg) { QTest::mouseClick(Button(dlg, "IDC_CREATE"), Qt::LeftButton); }
-    static void CloseBy(CNewUnitDlg& dlg, Close how) {
+    static void Create(NewUnitDialog& dlg) { QTest::mouseClick(Button(dlg, "createButton"), Qt::LeftButton); }
+    static void CloseBy(NewUnitDialog& dlg, Close how) {
         switch (how) {
         case Close::Escape: QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, Qt::Key_Escape); break;
         case Close::CloseBox: dlg.close(); break;
-        case Close::X: QTest::mouseClick(Button(dlg, "IDOK"), Qt::LeftButton); break;
+        case Close::X: QTest::mouseClick(Button(dlg, "closeButton"), Qt::LeftButton); break;
         }
     }
-    static QStringList Texts(CNewUnitDlg& dlg) {
-        return {Edit(dlg, "IDC_NEW_FROM_NAME")->text(), Edit(dlg, "IDC_NEW_FACTOR")->text(),
-                Edit(dlg, "IDC_NEW_TO_NAME")->text()};
+    static QStringList Texts(NewUnitDialog& dlg) {
+        return {Edit(dlg, "fromNameEdit")->text(), Edit(dlg, "factorEdit")->text(),
+                Edit(dlg, "toNameEdit")->text()};
     }
 };
 
 TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
-    Run([](CNewUnitDlg& dlg) {
+    Run([](NewUnitDialog& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("New..."));
         const ui::DialogUnits du(dlg.font());
         EXPECT_EQ(dlg.size(), du.ToPixels(235, 34));
@@ -97,9 +96,9 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             QRect rect;
         };
         const Control edits[] = {
-            {"IDC_NEW_FROM_NAME", "Unit name from:", QRect(7, 15, 54, 12)},
-            {"IDC_NEW_FACTOR", "Multiply by:", QRect(65, 15, 54, 12)},
-            {"IDC_NEW_TO_NAME", "Unit name to get:", QRect(123, 15, 54, 12)},
+            {"fromNameEdit", "Unit name from:", QRect(7, 15, 54, 12)},
+            {"factorEdit", "Multiply by:", QRect(65, 15, 54, 12)},
+            {"toNameEdit", "Unit name to get:", QRect(123, 15, 54, 12)},
         };
         const QRect labels[] = {QRect(7, 6, 50, 8), QRect(65, 6, 36, 8), QRect(124, 6, 55, 8)};
         std::vector<QWidget*> order;
@@ -124,10 +123,10 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             EXPECT_EQ(caption->height(), laidOut.height()) << c.text;
             EXPECT_GE(caption->width(), std::max(laidOut.width(), caption->sizeHint().width())) << c.text;
         }
-        EXPECT_TRUE(Edit(dlg, "IDC_NEW_FACTOR")->alignment() & Qt::AlignRight);
+        EXPECT_TRUE(Edit(dlg, "factorEdit")->alignment() & Qt::AlignRight);
 
-        QPushButton* create = Button(dlg, "IDC_CREATE");
-        QPushButton* x = Button(dlg, "IDOK");
+        QPushButton* create = Button(dlg, "createButton");
+        QPushButton* x = Button(dlg, "closeButton");
         ASSERT_TRUE(create && x);
         EXPECT_EQ(create->text(), QStringLiteral("Create"));
         EXPECT_TRUE(create->isDefault());
@@ -149,7 +148,7 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
 }
 
 TEST_F(NewUnitTest, CreateStraightAfterOpeningAsksForAllThree) {
-    Run([this](CNewUnitDlg& dlg) {
+    Run([this](NewUnitDialog& dlg) {
         EXPECT_EQ(Texts(dlg), (QStringList{QString(), QStringLiteral("0"), QString()}));
         Create(dlg);
         ASSERT_EQ(MessageTexts(), QStringList{kSomething});
@@ -168,14 +167,14 @@ TEST_F(NewUnitTest, CreateStraightAfterOpeningAsksForAllThree) {
 }
 
 TEST_F(NewUnitTest, CreateWithAnEmptyFactorShowsBothMessages) {
-    Run([this](CNewUnitDlg& dlg) {
+    Run([this](NewUnitDialog& dlg) {
         Fill(dlg, QStringLiteral("Foo"), QString(), QStringLiteral("Bar"));
         Create(dlg);
         EXPECT_EQ(MessageTexts(), (QStringList{kNumber, kSomething}));
         ASSERT_EQ(m_messages.size(), 2u);
         EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
         EXPECT_EQ(m_messages[1].icon, ui::Icon::None);
-        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, "IDC_NEW_FACTOR"));
+        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, "factorEdit"));
         EXPECT_TRUE(dlg.isVisible());
         dlg.reject();
     });
@@ -183,8 +182,8 @@ TEST_F(NewUnitTest, CreateWithAnEmptyFactorShowsBothMessages) {
 }
 
 TEST_F(NewUnitTest, ASixteenthCharacterCannotBeTyped) {
-    Run([](CNewUnitDlg& dlg) {
-        for (const char* name : {"IDC_NEW_FROM_NAME", "IDC_NEW_TO_NAME"}) {
+    Run([](NewUnitDialog& dlg) {
+        for (const char* name : {"fromNameEdit", "toNameEdit"}) {
             Type(Edit(dlg, name), QStringLiteral("ABCDEFGHIJKLMNOP"));
             EXPECT_EQ(Edit(dlg, name)->text(), QStringLiteral("ABCDEFGHIJKLMNO")) << name;
         }
@@ -194,7 +193,7 @@ TEST_F(NewUnitTest, ASixteenthCharacterCannotBeTyped) {
 
 TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
     for (const Close how : {Close::Escape, Close::CloseBox}) {
-        const int result = Run([how](CNewUnitDlg& dlg) {
+        const int result = Run([how](NewUnitDialog& dlg) {
             Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
             CloseBy(dlg, how);
         });
@@ -207,15 +206,16 @@ TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
 TEST_F(NewUnitTest, XReadsTheEditsAndWritesNothing) {
     QString from;
     double factor = 0;
-    const int result = Run([&](CNewUnitDlg& dlg) {
+    const int result = Run([&](NewUnitDialog& dlg) {
         Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
         CloseBy(dlg, Close::X);
         EXPECT_EQ(MessageTexts(), QStringList{kNumber});
         EXPECT_TRUE(dlg.isVisible());
-        Type(Edit(dlg, "IDC_NEW_FACTOR"), QStringLiteral("2.5"));
+        Type(Edit(dlg, "factorEdit"), QStringLiteral("2.5"));
         CloseBy(dlg, Close::X);
-        from = dlg.FromName();
-        factor = dlg.Multiplier();
+        from = dlg.fromName();
+        factor = dlg.multiplier();
+        EXPECT_FALSE(dlg.createdUnit());
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(from, QStringLiteral("Foo"));
@@ -250,13 +250,18 @@ TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
         m_messages.clear();
         QFile::remove(QString::fromLatin1(kFile));
         if (c.before) WriteFile(kFile, *c.before);
-        const int result = Run([&c](CNewUnitDlg& dlg) {
+        const int result = Run([&c](NewUnitDialog& dlg) {
             Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
             if (c.byEnter) {
-                QTest::keyClick(Edit(dlg, "IDC_NEW_TO_NAME"), Qt::Key_Return);
+                QTest::keyClick(Edit(dlg, "toNameEdit"), Qt::Key_Return);
             } else {
                 Create(dlg);
             }
+            // The dialog hands back the unit it saved.
+            ASSERT_TRUE(dlg.createdUnit()) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->from, c.from) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->to, c.to) << c.name;
+            EXPECT_EQ(dlg.createdUnit()->factor, QByteArray(c.factor).toDouble()) << c.name;
         });
         EXPECT_EQ(result, QDialog::Accepted) << c.name;
         EXPECT_EQ(MessageTexts(), QStringList()) << c.name;
@@ -280,17 +285,17 @@ TEST_F(NewUnitTest, CreateRefusesRecordsThatWouldBeLost) {
     };
     const Case cases[] = {
         {"blank in from name", std::nullopt, "Square feet", "0.092903", "Meters",
-         QStringLiteral("A unit name cannot contain spaces or tabs."), "IDC_NEW_FROM_NAME"},
+         QStringLiteral("A unit name cannot contain spaces or tabs."), "fromNameEdit"},
         {"only a blank as to name", "Mirvane", "Feet", "0.3048", " ",
-         QStringLiteral("A unit name cannot contain spaces or tabs."), "IDC_NEW_TO_NAME"},
+         QStringLiteral("A unit name cannot contain spaces or tabs."), "toNameEdit"},
         {"infinite factor", "Mirvane", "Big", "1e999", "Small",
-         QStringLiteral("The number to multiply by is too large."), "IDC_NEW_FACTOR"},
+         QStringLiteral("The number to multiply by is too large."), "factorEdit"},
         {"fourteen records read back", fourteen, "Foo", "2", "Bar",
          QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" already holds 14 units, the most that can "
                         "be shown."),
          nullptr},
         {"from name taken", "Mirvane\r\nFoo Bar 2", "Foo", "3", "Baz",
-         QStringLiteral("A unit named \"Foo\" already exists. Please choose another name."), "IDC_NEW_FROM_NAME"},
+         QStringLiteral("A unit named \"Foo\" already exists. Please choose another name."), "fromNameEdit"},
         {"a record that does not read", "Mirvane\r\nSquare feet Meters 0.092903", "Foo", "2", "Bar",
          QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no "
                         "unit after it would be shown."),
@@ -300,7 +305,7 @@ TEST_F(NewUnitTest, CreateRefusesRecordsThatWouldBeLost) {
         m_messages.clear();
         QFile::remove(QString::fromLatin1(kFile));
         if (c.before) WriteFile(kFile, *c.before);
-        Run([&](CNewUnitDlg& dlg) {
+        Run([&](NewUnitDialog& dlg) {
             Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
             Create(dlg);
             ASSERT_EQ(MessageTexts(), QStringList{c.message}) << c.name;
@@ -330,7 +335,7 @@ TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
             // A folder where the file should be cannot be appended to.
             ASSERT_TRUE(QDir().mkpath(QStringLiteral("data/custom.qd")));
         }
-        const int result = Run([&](CNewUnitDlg& dlg) {
+        const int result = Run([&](NewUnitDialog& dlg) {
             Fill(dlg, QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters"));
             Create(dlg);
             EXPECT_EQ(MessageTexts(), QStringList{cannot}) << folderMissing;

@@ -19,11 +19,11 @@
 #include <string>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterDlg.h"
-#include "options/ConfigDlg.h"
-#include "ui/TabCtrl.h"
+#include "main/ConverterWindow.h"
+#include "options/ConfigDialog.h"
+#include "ui/TabRow.h"
 #include "ui/UnitComboBox.h"
-#include "ui/UpDownCtrl.h"
+#include "ui/SpinArrows.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct ConfigControls {
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->text() == QStringLiteral("Round to")) decimals = qobject_cast<QLineEdit*>(label->buddy());
         }
-        spin = dialog->findChild<ui::UpDownCtrl*>();
+        spin = dialog->findChild<ui::SpinArrows*>();
         for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
             if (box->text() == QStringLiteral("Remember last conversion")) remember = box;
             if (box->text() == QStringLiteral("Save options")) save = box;
@@ -51,7 +51,7 @@ struct ConfigControls {
 
     void Key(Qt::Key key) const { QTest::keyClick(decimals, key); }
     void ClickArrow(bool up) const {
-        const QRect arrow = up ? spin->UpArrowRect() : spin->DownArrowRect();
+        const QRect arrow = up ? spin->upArrowRect() : spin->downArrowRect();
         QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, arrow.center());
     }
     // Clicks the box's square, where a user clicks.
@@ -65,7 +65,7 @@ struct ConfigControls {
 
     QDialog* dialog = nullptr;
     QLineEdit* decimals = nullptr;
-    ui::UpDownCtrl* spin = nullptr;
+    ui::SpinArrows* spin = nullptr;
     QCheckBox* remember = nullptr;
     QCheckBox* save = nullptr;
     QPushButton* ok = nullptr;
@@ -80,8 +80,8 @@ struct Conversion {
 
 class OptionsTest : public GuiTest {
 protected:
-    static std::unique_ptr<CConverterDlg> Start() { return StartMainWindow(); }
-    static void Close(CConverterDlg& dlg) { CloseMainWindow(dlg); }
+    static std::unique_ptr<ConverterWindow> Start() { return StartMainWindow(); }
+    static void Close(ConverterWindow& dlg) { CloseMainWindow(dlg); }
 
     // Opens the dialog with `open` and lets `work` use it; `work` must close
     // it (it is cancelled and the test fails otherwise).
@@ -99,13 +99,13 @@ protected:
         EXPECT_TRUE(closedByWork) << "the Configuration dialog was left open";
     }
     // The same through the main window's "Config..." menu item.
-    void RunConfig(CConverterDlg& dlg, const std::function<void(ConfigControls&)>& work) {
-        auto* config = dlg.findChild<QAction*>(QStringLiteral("ID_EDIT_CONFIG"));
+    void RunConfig(ConverterWindow& dlg, const std::function<void(ConfigControls&)>& work) {
+        auto* config = dlg.findChild<QAction*>(QStringLiteral("configAction"));
         ASSERT_NE(config, nullptr);
         RunDialog([config] { config->trigger(); }, work);
     }
     // The options as the Configuration dialog shows them, cancelled after.
-    void ExpectShownOptions(CConverterDlg& dlg, const QString& decimals, bool remember, bool save) {
+    void ExpectShownOptions(ConverterWindow& dlg, const QString& decimals, bool remember, bool save) {
         RunConfig(dlg, [&](ConfigControls& c) {
             EXPECT_EQ(c.decimals->text(), decimals);
             EXPECT_EQ(c.remember->isChecked(), remember);
@@ -114,46 +114,45 @@ protected:
         });
     }
 
-    static Conversion Current(const CConverterDlg& dlg) {
-        return {GroupTab(dlg)->GetCurSel(),  CategoryTab(dlg)->GetCurSel(), FromUnitList(dlg)->GetCurSel(),
-                ToUnitList(dlg)->GetCurSel(), Items(FromUnitList(dlg)),     Items(ToUnitList(dlg)),
-                dlg.Table().m_factor};
+    static Conversion Current(const ConverterWindow& dlg) {
+        return {GroupTab(dlg)->currentIndex(),  CategoryTab(dlg)->currentIndex(), FromUnitList(dlg)->currentIndex(),
+                ToUnitList(dlg)->currentIndex(), Items(FromUnitList(dlg)),     Items(ToUnitList(dlg)),
+                dlg.factor()};
     }
-    static void ExpectConversion(const CConverterDlg& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(GroupTab(dlg)->GetCurSel(), group);
-        EXPECT_EQ(CategoryTab(dlg)->GetCurSel(), category);
-        EXPECT_EQ(FromUnitList(dlg)->GetCurSel(), source);
-        EXPECT_EQ(ToUnitList(dlg)->GetCurSel(), target);
+    static void ExpectConversion(const ConverterWindow& dlg, int group, int category, int source, int target) {
+        EXPECT_EQ(GroupTab(dlg)->currentIndex(), group);
+        EXPECT_EQ(CategoryTab(dlg)->currentIndex(), category);
+        EXPECT_EQ(FromUnitList(dlg)->currentIndex(), source);
+        EXPECT_EQ(ToUnitList(dlg)->currentIndex(), target);
     }
     // Start-up's own state: Length, Centimeters to Feet.
-    static void ExpectStartUpConversion(const CConverterDlg& dlg) {
+    static void ExpectStartUpConversion(const ConverterWindow& dlg) {
         ExpectConversion(dlg, 0, 0, 0, 0);
-        EXPECT_EQ(FromUnitList(dlg)->GetWindowText(), QStringLiteral("Centimeters"));
-        EXPECT_EQ(ToUnitList(dlg)->GetWindowText(), QStringLiteral("Feet"));
-        EXPECT_EQ(dlg.Table().m_factor, 0.0328083);
+        EXPECT_EQ(FromUnitList(dlg)->currentText(), QStringLiteral("Centimeters"));
+        EXPECT_EQ(ToUnitList(dlg)->currentText(), QStringLiteral("Feet"));
+        EXPECT_EQ(dlg.factor(), 0.0328083);
     }
-    static void ExpectOptions(const CConverterDlg& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.Options().decimals, decimals);
-        EXPECT_EQ(dlg.Options().saveOptions, save);
-        EXPECT_EQ(dlg.Options().rememberLast, remember);
+    static void ExpectOptions(const ConverterWindow& dlg, int decimals, int save, int remember) {
+        EXPECT_EQ(dlg.options().decimals, decimals);
+        EXPECT_EQ(dlg.options().saveOptions, save);
+        EXPECT_EQ(dlg.options().rememberLast, remember);
     }
 };
 
 // The Configuration dialog on its own.
 
 TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
-    CConfigDlg config;
-    config.SetOptions({3, 0, 0, std::nullopt});
+    ConfigDialog config(optionsfile::Options{3, 0, 0, std::nullopt});
     int result = 0;
-    RunDialog([&] { result = config.DoModal(); },
+    RunDialog([&] { result = config.exec(); },
               [&](ConfigControls& c) {
                   EXPECT_EQ(c.dialog->windowTitle(), QStringLiteral("Configuration"));
                   EXPECT_EQ(c.dialog->findChildren<QPushButton*>().size(), 1);
                   EXPECT_TRUE(c.ok->isDefault());
                   EXPECT_TRUE(c.decimals->isReadOnly());
                   EXPECT_EQ(c.decimals->text(), QStringLiteral("3"));
-                  for (const char* name : {"IDOK", "IDC_DECIMALS", "IDC_DECIMALS_SPIN", "IDC_REMEMBER_LAST",
-                                           "IDC_SAVE_OPTIONS"}) {
+                  for (const char* name : {"okButton", "decimalsEdit", "decimalsArrows", "rememberLastBox",
+                                           "saveOptionsBox"}) {
                       EXPECT_NE(c.dialog->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
                   }
                   // OK has the focus first; Tab goes round the other stops.
@@ -166,7 +165,7 @@ TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
                   QTest::keyClick(c.decimals, Qt::Key_Return);
               });
     EXPECT_EQ(result, QDialog::Accepted);
-    EXPECT_EQ(config.Options().decimals, 3);
+    EXPECT_EQ(config.options().decimals, 3);
 }
 
 TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
@@ -189,10 +188,9 @@ TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CConfigDlg config;
-        config.SetOptions({c.start, 0, 0, std::nullopt});
+        ConfigDialog config(optionsfile::Options{c.start, 0, 0, std::nullopt});
         int result = 0;
-        RunDialog([&] { result = config.DoModal(); },
+        RunDialog([&] { result = config.exec(); },
                   [&](ConfigControls& d) {
                       for (const Action action : c.actions) {
                           switch (action) {
@@ -211,17 +209,16 @@ TEST_F(OptionsTest, TheNumberStepsOnlyByTheUpDownAndWrapsWithinZeroToSix) {
                       d.ClickOk();
                   });
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_EQ(config.Options().decimals, c.taken);
+        EXPECT_EQ(config.options().decimals, c.taken);
     }
 }
 
 TEST_F(OptionsTest, EscapeAndTheCloseBoxCancelWithoutTakingAnything) {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Escape");
-        CConfigDlg config;
-        config.SetOptions({4, 0, 1, std::nullopt});
+        ConfigDialog config(optionsfile::Options{4, 0, 1, std::nullopt});
         int result = 0;
-        RunDialog([&] { result = config.DoModal(); },
+        RunDialog([&] { result = config.exec(); },
                   [&](ConfigControls& c) {
                       c.Key(Qt::Key_Up);
                       ConfigControls::Click(c.remember);
@@ -236,9 +233,9 @@ TEST_F(OptionsTest, EscapeAndTheCloseBoxCancelWithoutTakingAnything) {
                       }
                   });
         EXPECT_EQ(result, QDialog::Rejected);
-        EXPECT_EQ(config.Options().decimals, 4);
-        EXPECT_EQ(config.Options().rememberLast, 1);
-        EXPECT_EQ(config.Options().saveOptions, 0);
+        EXPECT_EQ(config.options().decimals, 4);
+        EXPECT_EQ(config.options().rememberLast, 1);
+        EXPECT_EQ(config.options().saveOptions, 0);
     }
 }
 
@@ -251,23 +248,21 @@ TEST_F(OptionsTest, AFlagOutsideZeroToTwoShowsClearAndBecomesZeroEvenWhenCancell
     const Case cases[] = {{5, false, 0}, {-1, false, 0}, {3, false, 0}, {2, true, 2}, {1, true, 1}, {0, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flag);
-        CConfigDlg config;
-        config.SetOptions({2, c.flag, c.flag, std::nullopt});
-        RunDialog([&] { config.DoModal(); },
+        ConfigDialog config(optionsfile::Options{2, c.flag, c.flag, std::nullopt});
+        RunDialog([&] { config.exec(); },
                   [&](ConfigControls& d) {
                       EXPECT_EQ(d.remember->isChecked(), c.shown);
                       EXPECT_EQ(d.save->isChecked(), c.shown);
                       QTest::keyClick(d.dialog, Qt::Key_Escape);
                   });
-        EXPECT_EQ(config.Options().rememberLast, c.afterCancel);
-        EXPECT_EQ(config.Options().saveOptions, c.afterCancel);
+        EXPECT_EQ(config.options().rememberLast, c.afterCancel);
+        EXPECT_EQ(config.options().saveOptions, c.afterCancel);
     }
 }
 
 TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
-    CConfigDlg config;
-    config.SetOptions({9, 0, 1, std::nullopt});
-    RunDialog([&] { config.DoModal(); },
+    ConfigDialog config(optionsfile::Options{9, 0, 1, std::nullopt});
+    RunDialog([&] { config.exec(); },
               [&](ConfigControls& c) {
                   EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
                   ConfigControls::Click(c.remember);
@@ -279,14 +274,14 @@ TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
                   EXPECT_EQ(c.dialog->focusWidget(), c.decimals);
                   EXPECT_EQ(c.decimals->selectedText(), QStringLiteral("9"));
                   // The boxes were not taken in the refused attempt.
-                  EXPECT_EQ(config.Options().decimals, 9);
-                  EXPECT_EQ(config.Options().rememberLast, 1);
-                  EXPECT_EQ(config.Options().saveOptions, 0);
+                  EXPECT_EQ(config.options().decimals, 9);
+                  EXPECT_EQ(config.options().rememberLast, 1);
+                  EXPECT_EQ(config.options().saveOptions, 0);
                   QTest::keyClick(c.dialog, Qt::Key_Escape);
               });
-    EXPECT_EQ(config.Options().decimals, 9);
-    EXPECT_EQ(config.Options().rememberLast, 1);
-    EXPECT_EQ(config.Options().saveOptions, 0);
+    EXPECT_EQ(config.options().decimals, 9);
+    EXPECT_EQ(config.options().rememberLast, 1);
+    EXPECT_EQ(config.options().saveOptions, 0);
 }
 
 // The options file and the main window.
@@ -315,10 +310,10 @@ TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
     const auto dlg = Start();
     ExpectOptions(*dlg, 5, 1, 1);
     ExpectConversion(*dlg, 1, 1, 3, 0);
-    EXPECT_EQ(CategoryTab(*dlg)->ItemText(1), QStringLiteral("Pressure"));
-    EXPECT_EQ(FromUnitList(*dlg)->GetWindowText(), QStringLiteral("Foot-pounds"));
-    EXPECT_EQ(ToUnitList(*dlg)->GetWindowText(), QStringLiteral("Meter-Kilograms"));
-    EXPECT_EQ(dlg->Table().m_factor, 0.138255);
+    EXPECT_EQ(CategoryTab(*dlg)->tabText(1), QStringLiteral("Pressure"));
+    EXPECT_EQ(FromUnitList(*dlg)->currentText(), QStringLiteral("Foot-pounds"));
+    EXPECT_EQ(ToUnitList(*dlg)->currentText(), QStringLiteral("Meter-Kilograms"));
+    EXPECT_EQ(dlg->factor(), 0.138255);
     ExpectShownOptions(*dlg, QStringLiteral("5"), true, true);
     EXPECT_TRUE(m_messages.empty());
     Close(*dlg);
@@ -407,11 +402,11 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
     WriteFile(kOptionsFile, "9 1 0 0 0 0 0");
     const auto dlg = Start();
     ExpectOptions(*dlg, 9, 1, 0);
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
+    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     ASSERT_NE(value, nullptr);
     value->setText(QStringLiteral("1.111111111"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE")), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(dlg->Result(), 0.036453667);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(dlg->result(), 0.036453667);
 
     RunConfig(*dlg, [&](ConfigControls& c) {
         EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
@@ -424,7 +419,7 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
             << inRange.toStdString();
         c.ClickOk();
         EXPECT_FALSE(c.dialog->isVisible());
-        EXPECT_EQ(QString::number(dlg->Options().decimals), inRange);
+        EXPECT_EQ(QString::number(dlg->options().decimals), inRange);
     });
     EXPECT_EQ(m_messages.size(), 1u);
     dlg->hide();
@@ -438,9 +433,9 @@ TEST_F(OptionsTest, SoManyPlacesThatTheScalingOverflowsShowTheResultUnrounded) {
         m_messages.clear();
         WriteFile(kOptionsFile, std::string(places) + " 1 0 0 0 0 0");
         const auto dlg = Start();
-        auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_FROM_VALUE"));
-        auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("IDC_TO_VALUE"));
-        auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("IDC_CALCULATE"));
+        auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+        auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+        auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("calculateButton"));
         ASSERT_TRUE(value && result && calculate);
         // Start-up's pair, Centimeters to Feet.
         value->setText(QStringLiteral("1e10"));
@@ -463,7 +458,7 @@ TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
     ExpectConversion(*dlg, 1, 0, 2, 0);
     ExpectOptions(*dlg, 2, 1, 5);
     ExpectShownOptions(*dlg, QStringLiteral("2"), false, true);
-    EXPECT_EQ(dlg->Options().rememberLast, 0);
+    EXPECT_EQ(dlg->options().rememberLast, 0);
     Close(*dlg);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 0 1 0 2 0");
 }
@@ -473,7 +468,7 @@ TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
         const auto dlg = Start();
         ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
         ChooseInList(FromUnitList(*dlg), Items(FromUnitList(*dlg)).value(2));
-        ToUnitList(*dlg)->SetCurSel(-1);
+        ToUnitList(*dlg)->selectQuietly(-1);
         Close(*dlg);
     }
     ASSERT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
@@ -481,7 +476,7 @@ TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
     const auto dlg = Start();
     ExpectConversion(*dlg, 1, 0, 2, -1);
     EXPECT_FALSE(Items(ToUnitList(*dlg)).isEmpty());
-    EXPECT_EQ(dlg->Table().m_factor, 0.0);
+    EXPECT_EQ(dlg->factor(), 0.0);
     Close(*dlg);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
 }
@@ -508,8 +503,8 @@ TEST_F(OptionsTest, APositionPastTheEndOfAListSelectsNothingThere) {
     // A group past the end leaves no group and no category selected.
     WriteFile(kOptionsFile, "2 1 1 3 0 0 0");
     const auto dlg = Start();
-    EXPECT_EQ(GroupTab(*dlg)->GetCurSel(), -1);
-    EXPECT_EQ(CategoryTab(*dlg)->GetCurSel(), -1);
+    EXPECT_EQ(GroupTab(*dlg)->currentIndex(), -1);
+    EXPECT_EQ(CategoryTab(*dlg)->currentIndex(), -1);
     dlg->hide();
     EXPECT_TRUE(m_messages.empty());
 }

@@ -1,4 +1,4 @@
-#include "about/AboutDlg.h"
+#include "about/AboutDialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -7,6 +7,7 @@
 
 #include "ui/Controls.h"
 #include "ui/DialogUnits.h"
+#include "ui/ModalRun.h"
 #include "ui/Picture.h"
 
 // Set by the build from its cache variables of the same names.
@@ -23,30 +24,30 @@ QLabel* MakeTopStatic(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : ui::CDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Mirvane 2.0"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    CreateControls();
+    createControls();
 }
 
-CAboutDlg::~CAboutDlg() = default;
+AboutDialog::~AboutDialog() = default;
 
-QString CAboutDlg::WebAddress() { return QStringLiteral(MIRVANE_WEBSITE); }
+QString AboutDialog::WebAddress() { return QStringLiteral(MIRVANE_WEBSITE); }
 
-QString CAboutDlg::SupportEmail() { return QStringLiteral(MIRVANE_SUPPORT_EMAIL); }
+QString AboutDialog::SupportEmail() { return QStringLiteral(MIRVANE_SUPPORT_EMAIL); }
 
-QUrl CAboutDlg::WebsiteUrl(const QString& address) {
+QUrl AboutDialog::WebsiteUrl(const QString& address) {
     if (address.contains(QLatin1String("://"))) return QUrl(address);
     return QUrl(QStringLiteral("https://") + address);
 }
 
-void CAboutDlg::CreateControls() {
+void AboutDialog::createControls() {
     // Laid out in dialog units of the dialog's font; the creation order is
     // the tab order.
     const ui::DialogUnits du(font());
 
     auto* icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("IDR_MAINFRAME"));
+    icon->setObjectName(QStringLiteral("programIcon"));
     icon->setAccessibleName(QStringLiteral("Mirvane"));
     du.Place(icon, 11, 17, 20, 20);
     icon->setAlignment(Qt::AlignCenter);
@@ -59,15 +60,15 @@ void CAboutDlg::CreateControls() {
     du.Place(notice, 41, 29, 119, 8);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     du.Place(ok, 179, 7, 50, 14);
-    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 
     auto* website = new QPushButton(QStringLiteral("WebSite"), this);
-    website->setObjectName(QStringLiteral("IDC_WEBSITE"));
+    website->setObjectName(QStringLiteral("websiteButton"));
     du.Place(website, 179, 25, 50, 14);
-    connect(website, &QPushButton::clicked, this, [this] { OnWebsite(); });
+    connect(website, &QPushButton::clicked, this, &AboutDialog::onWebsite);
 
     QLabel* visit = MakeTopStatic(this, QStringLiteral("Visit us at ") + WebAddress());
     du.Place(visit, 66, 43, 103, 8);
@@ -86,4 +87,9 @@ void CAboutDlg::CreateControls() {
     setFixedSize(size);
 }
 
-void CAboutDlg::OnWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }
+void AboutDialog::onWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    ui::focusFirstTabStop(this);
+    QDialog::showEvent(event);
+}

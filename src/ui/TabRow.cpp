@@ -1,58 +1,40 @@
-#include "ui/TabCtrl.h"
+#include "ui/TabRow.h"
 
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
 
 namespace ui {
-namespace {
-class Guard {
-public:
-    explicit Guard(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~Guard() { m_flag = m_old; }
 
-private:
-    bool& m_flag;
-    bool m_old;
-};
-}  // namespace
-
-TabCtrl::TabCtrl(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this)) {
+TabRow::TabRow(QWidget* parent) : QWidget(parent), m_bar(new QTabBar(this)) {
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(true);
     m_bar->setFocusPolicy(Qt::NoFocus);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int) {
-        if (m_programmatic) return;
         m_noSelection = false;
-        emit selChange();
+        emit userSelected();
     });
     // With no tab selected, even the tab the bar still shows as current is a
     // change when the user picks it.
     connect(m_bar, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (m_programmatic || !m_noSelection || index != m_bar->currentIndex() || index < 0) return;
+        if (!m_noSelection || index != m_bar->currentIndex() || index < 0) return;
         m_noSelection = false;
-        emit selChange();
+        emit userSelected();
     });
 }
 
-void TabCtrl::InsertItem(int index, const QString& text) {
-    const Guard guard(m_programmatic);
-    const bool wasEmpty = m_bar->count() == 0;
-    m_bar->insertTab(index, text);
-    if (wasEmpty) m_noSelection = false;  // the first tab of an empty row becomes the selected one
-    PlaceBar();
-}
-
-void TabCtrl::DeleteAllItems() {
-    const Guard guard(m_programmatic);
+void TabRow::setTabsQuietly(const QStringList& texts) {
+    const QSignalBlocker quiet(m_bar);
     while (m_bar->count() > 0) m_bar->removeTab(m_bar->count() - 1);
-    m_noSelection = false;
-    PlaceBar();
+    for (const QString& text : texts) m_bar->addTab(text);
+    m_noSelection = false;  // the first tab of an empty row becomes the selected one
+    placeBar();
 }
 
-void TabCtrl::SetCurSel(int index) {
-    const Guard guard(m_programmatic);
+void TabRow::selectQuietly(int index) {
+    const QSignalBlocker quiet(m_bar);
     if (index >= 0 && index < m_bar->count()) {
         m_bar->setCurrentIndex(index);
         m_noSelection = false;
@@ -61,33 +43,33 @@ void TabCtrl::SetCurSel(int index) {
     }
 }
 
-void TabCtrl::PickItem(int index) {
+void TabRow::pick(int index) {
     if (index < 0 || index >= m_bar->count()) return;
     if (index != m_bar->currentIndex()) {
-        m_bar->setCurrentIndex(index);  // not programmatic: currentChanged tells the owner
+        m_bar->setCurrentIndex(index);  // not blocked: currentChanged tells the owner
     } else if (m_noSelection) {
         m_noSelection = false;
-        emit selChange();
+        emit userSelected();
     }
 }
 
-int TabCtrl::GetCurSel() const { return m_noSelection ? -1 : m_bar->currentIndex(); }
+int TabRow::currentIndex() const { return m_noSelection ? -1 : m_bar->currentIndex(); }
 
-int TabCtrl::GetItemCount() const { return m_bar->count(); }
+int TabRow::count() const { return m_bar->count(); }
 
-QString TabCtrl::ItemText(int index) const { return m_bar->tabText(index); }
+QString TabRow::tabText(int index) const { return m_bar->tabText(index); }
 
-void TabCtrl::resizeEvent(QResizeEvent* event) {
+void TabRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PlaceBar();
+    placeBar();
 }
 
-void TabCtrl::PlaceBar() {
+void TabRow::placeBar() {
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
     update();
 }
 
-void TabCtrl::paintEvent(QPaintEvent*) {
+void TabRow::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);

@@ -2,18 +2,19 @@
 // The About dialog: names the program, its version and its maker, shows the
 // maker's web address and support e-mail, and opens the web site from its
 // "WebSite" button. The main window builds one for each modal run from any of
-// its three ways in. It exchanges no data.
+// its two ways in. It exchanges no data.
 
+#include <QDialog>
 #include <QUrl>
 
-#include "ui/Dialog.h"
+class QShowEvent;
 
-class CAboutDlg : public ui::CDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
 
-    explicit CAboutDlg(QWidget* parent = nullptr);
-    ~CAboutDlg() override;
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
     // The maker's web address and support e-mail, fixed when the program is
     // built. The address is kept as the maker writes it, usually without a
@@ -24,10 +25,14 @@ public:
     // when it names a scheme ("http://..."), else the address as https.
     static QUrl WebsiteUrl(const QString& address);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
     // "WebSite": asks the desktop to show the maker's web site. Whether it
     // can is not looked at; the dialog stays open either way.
-    void OnWebsite();
+    void onWebsite();
 
 private:
-    void CreateControls();
+    void createControls();
 };

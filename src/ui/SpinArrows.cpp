@@ -1,4 +1,4 @@
-#include "ui/UpDownCtrl.h"
+#include "ui/SpinArrows.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,25 +11,25 @@
 
 namespace ui {
 
-UpDownCtrl::UpDownCtrl(QWidget* parent) : QWidget(parent) {
+SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent) {
     // Like the native control, it is no tab stop: the keyboard reaches it
     // through its buddy.
     setFocusPolicy(Qt::NoFocus);
 }
 
-void UpDownCtrl::SetBuddy(QLineEdit* buddy) {
+void SpinArrows::setBuddy(QLineEdit* buddy) {
     if (m_buddy) m_buddy->removeEventFilter(this);
     m_buddy = buddy;
     if (m_buddy) m_buddy->installEventFilter(this);
 }
 
-void UpDownCtrl::SetRange(int lower, int upper) {
+void SpinArrows::setRange(int lower, int upper) {
     m_lower = lower;
     m_upper = upper;
     m_pos = std::clamp(m_pos, m_lower, m_upper);
 }
 
-void UpDownCtrl::Step(int delta) {
+void SpinArrows::step(int delta) {
     if (m_buddy) {
         const auto shown = numtext::ReadInt(m_buddy->text().toStdString());
         if (shown && *shown >= m_lower && *shown <= m_upper) m_pos = *shown;
@@ -42,18 +42,18 @@ void UpDownCtrl::Step(int delta) {
     if (m_buddy) m_buddy->setText(QString::fromStdString(numtext::FormatInt(m_pos)));
 }
 
-QRect UpDownCtrl::UpArrowRect() const { return QRect(0, 0, width(), height() / 2); }
+QRect SpinArrows::upArrowRect() const { return QRect(0, 0, width(), height() / 2); }
 
-QRect UpDownCtrl::DownArrowRect() const { return QRect(0, height() / 2, width(), height() - height() / 2); }
+QRect SpinArrows::downArrowRect() const { return QRect(0, height() / 2, width(), height() - height() / 2); }
 
-QSize UpDownCtrl::sizeHint() const { return QSize(16, 22); }
+QSize SpinArrows::sizeHint() const { return QSize(16, 22); }
 
-bool UpDownCtrl::eventFilter(QObject* watched, QEvent* event) {
+bool SpinArrows::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-                Step(key->key() == Qt::Key_Up ? 1 : -1);
+                step(key->key() == Qt::Key_Up ? 1 : -1);
                 m_buddy->selectAll();
                 return true;
             }
@@ -62,12 +62,12 @@ bool UpDownCtrl::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void UpDownCtrl::paintEvent(QPaintEvent*) {
+void SpinArrows::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
         QStyleOptionButton button;
         button.initFrom(this);
-        button.rect = arrow == Arrow::Up ? UpArrowRect() : DownArrowRect();
+        button.rect = arrow == Arrow::Up ? upArrowRect() : downArrowRect();
         button.state |= m_pressed == arrow ? QStyle::State_Sunken : QStyle::State_Raised;
         painter.drawControl(QStyle::CE_PushButtonBevel, button);
         QStyleOption indicator;
@@ -78,15 +78,15 @@ void UpDownCtrl::paintEvent(QPaintEvent*) {
     }
 }
 
-void UpDownCtrl::mousePressEvent(QMouseEvent* event) {
+void SpinArrows::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     const QPoint at = event->position().toPoint();
-    m_pressed = UpArrowRect().contains(at) ? Arrow::Up : DownArrowRect().contains(at) ? Arrow::Down : Arrow::None;
+    m_pressed = upArrowRect().contains(at) ? Arrow::Up : downArrowRect().contains(at) ? Arrow::Down : Arrow::None;
     if (m_pressed == Arrow::None) return;
-    Step(m_pressed == Arrow::Up ? 1 : -1);
+    step(m_pressed == Arrow::Up ? 1 : -1);
     // The arrow keys go on from where the mouse left off.
     if (m_buddy) {
         m_buddy->setFocus(Qt::MouseFocusReason);
@@ -95,7 +95,7 @@ void UpDownCtrl::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-void UpDownCtrl::mouseReleaseEvent(QMouseEvent* event) {
+void SpinArrows::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (m_pressed == Arrow::None) return;
     m_pressed = Arrow::None;

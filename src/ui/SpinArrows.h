@@ -1,5 +1,5 @@
 #pragma once
-// An up-down control: a pair of arrow buttons that step a whole number
+// Spin arrows: a pair of arrow buttons that step a whole number
 // within a range and write it into a buddy edit as decimal text. The user
 // steps it by clicking an arrow or by pressing Up or Down in the buddy; the
 // control itself takes no focus. Stepping past either end wraps to the other.
@@ -11,26 +11,26 @@ class QLineEdit;
 
 namespace ui {
 
-class UpDownCtrl : public QWidget {
+class SpinArrows : public QWidget {
     Q_OBJECT
 public:
-    explicit UpDownCtrl(QWidget* parent = nullptr);
+    explicit SpinArrows(QWidget* parent = nullptr);
 
     // The edit the control steps; its arrow keys step the control.
-    void SetBuddy(QLineEdit* buddy);
-    QLineEdit* GetBuddy() const { return m_buddy; }
+    void setBuddy(QLineEdit* buddy);
+    QLineEdit* buddy() const { return m_buddy; }
     // The range, lower <= upper; the position is brought into it.
-    void SetRange(int lower, int upper);
-    int GetPos() const { return m_pos; }
+    void setRange(int lower, int upper);
+    int position() const { return m_pos; }
 
     // Moves by `delta` steps from the number the buddy shows, or from the
     // control's own position when the buddy shows no number in range, wraps
     // at the ends and writes the result into the buddy.
-    void Step(int delta);
+    void step(int delta);
 
     // Where the arrows are, in the control's coordinates.
-    QRect UpArrowRect() const;
-    QRect DownArrowRect() const;
+    QRect upArrowRect() const;
+    QRect downArrowRect() const;
 
     QSize sizeHint() const override;
 

@@ -1,9 +1,0 @@
-#include "app/ConverterApp.h"
-
-#include "main/ConverterDlg.h"
-
-bool CConverterApp::InitInstance() {
-    CConverterDlg dialog;
-    dialog.DoModal();
-    return false;
-}

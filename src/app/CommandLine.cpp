@@ -53,11 +53,14 @@ Options:
                            as 1.5, -40 or 2e3.
   --batch [FILE]           Convert each line of FILE, or of standard input
                            when FILE is missing or -, written VALUE FROM TO;
-                           a name with blanks in double quotes. Blank lines
-                           and lines beginning with # are skipped. Each
-                           conversion line gives one output line, as --convert
-                           prints it; a refused line gives an empty line, and
-                           its reason and line number go to standard error.
+                           a name with blanks in double quotes. A conversion
+                           line holds at most 4096 characters; blank lines
+                           and lines beginning with # are skipped whatever
+                           their length, and so is a UTF-8 byte-order mark
+                           at the start. Each conversion line gives one
+                           output line, as --convert prints it; a refused
+                           line gives an empty line, and its reason and line
+                           number go to standard error.
   --places N               Round to N decimal places, 0 to 15. Without it, the
                            places set in the window's options, else 2.
   --list [CATEGORY]        List the categories, or the source units of one
@@ -79,8 +82,16 @@ from) the other name given is taken. Custom units match exactly. Quote names
 that hold blanks or stars. The custom units come from custom.qd and the
 decimal places from config.qd in the data folder; neither file is written.
 
-Exit status: 0 on success; 1 when a batch line was refused, the output could
-not be written or no window can be opened; 2 when the arguments are refused.
+Results: as the window shows them, rounded to the places (halves away from
+zero), with up to 15 significant digits, in exponent form from 1e+015 up and
+below 0.0001 (1.2e+021, 5e-005). A value or a result too large for a double
+is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
+one way: a source unit converts to its own targets (see --list CATEGORY),
+and the reverse pair may not be there.
+
+Exit status: 0 on success; 1 when a batch line was refused, the input could
+not be read to its end, the output could not be written or no window can be
+opened; 2 when the arguments are refused.
 )";
 
 // The options the command line knows. Long ones take "--name VALUE" or

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RunCommandLine.h"
+#include "app/BatchLine.h"
 #include "catalogue/Catalogue.h"
 #include "core/NumberText.h"
 
@@ -320,6 +321,12 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         EXPECT_NE(help.out.find("--convert VALUE FROM TO"), std::string::npos);
         EXPECT_NE(help.out.find("--batch [FILE]"), std::string::npos);
         EXPECT_NE(help.out.find("Custom units match exactly"), std::string::npos);
+        // What it says of the output and the batch lines is what the program does.
+        EXPECT_NE(help.out.find("at most " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) + " characters"),
+                  std::string::npos);
+        EXPECT_NE(help.out.find("from " + numtext::FormatDouble(1e15) + " up"), std::string::npos);
+        EXPECT_NE(help.out.find(numtext::FormatDouble(1.2e21)), std::string::npos);
+        EXPECT_NE(help.out.find("Kelvin conversions use 273,"), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
     // Help wins over everything else on the line.

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::stringbuf input(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
     batchline::Fields fields;
-    for (batchline::ReadResult read; (read = batchline::ReadLine(input, line)) != batchline::ReadResult::End;) {
+    batchline::LineReader reader(input);
+    for (batchline::ReadResult read; (read = reader.Next(line)) != batchline::ReadResult::End;) {
         FUZZ_CHECK(line.size() <= batchline::kMaxLine);
         FUZZ_CHECK(line.find('\n') == std::string::npos);
         if (read == batchline::ReadResult::TooLong || batchline::Split(line, fields)) continue;

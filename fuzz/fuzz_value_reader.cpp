@@ -14,11 +14,11 @@
 
 namespace {
 
-// What the reader accepts, told another way: the first 31 characters, blanks
-// and tabs trimmed, one plain decimal number; a zero value only when written
+// What the reader accepts, told another way: the whole text, blanks and
+// tabs trimmed, one plain decimal number; a zero value only when written
 // with a leading digit 0. The C library, in the C locale, says what it is worth.
 bool Acceptable(const std::string& input, double& value) {
-    std::string text = input.substr(0, 31);
+    std::string text = input;
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return false;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);

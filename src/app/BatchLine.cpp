@@ -5,24 +5,49 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
-ReadResult ReadLine(std::streambuf& input, std::string& line) {
+ReadResult LineReader::Next(std::string& line) {
+    using Traits = std::streambuf::traits_type;
+    static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
     line.clear();
-    bool tooLong = false;
     bool any = false;
-    for (;;) {
-        const auto c = input.sbumpc();
-        if (c == std::streambuf::traits_type::eof()) break;
-        any = true;
-        if (c == '\n') break;
+    bool tooLong = false;
+    // The first character that is no blank or tab, the character that tells
+    // a comment; 0 while there is none.
+    int firstNonBlank = 0;
+    // A CR is held back until the next character shows whether it ends the
+    // line (before an LF or the end of the input) or belongs to it.
+    bool heldCarriageReturn = false;
+    const auto take = [&](char c) {
+        if (firstNonBlank == 0 && !IsBlank(c)) firstNonBlank = static_cast<unsigned char>(c);
         if (line.size() < kMaxLine) {
-            line += static_cast<char>(c);
+            line += c;
         } else {
             tooLong = true;
         }
+        if (m_atStart && line.size() == kByteOrderMark.size()) {
+            if (line == kByteOrderMark) {
+                line.clear();
+                firstNonBlank = 0;
+            }
+            m_atStart = false;
+        }
+    };
+    for (;;) {
+        const auto c = m_input.sbumpc();
+        if (Traits::eq_int_type(c, Traits::eof())) break;
+        any = true;
+        if (c == '\n') break;
+        if (heldCarriageReturn) take('\r');
+        heldCarriageReturn = c == '\r';
+        if (heldCarriageReturn) continue;
+        take(Traits::to_char_type(c));
     }
+    m_atStart = false;
     if (!any) return ReadResult::End;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return tooLong ? ReadResult::TooLong : ReadResult::Line;
+    // A long blank or comment line splits into no fields as kept: its kept
+    // part is blank, or blank up to the comment's start.
+    const bool convertsSomething = firstNonBlank != 0 && firstNonBlank != '#';
+    return tooLong && convertsSomething ? ReadResult::TooLong : ReadResult::Line;
 }
 
 std::optional<std::string> Split(std::string_view line, Fields& fields) {

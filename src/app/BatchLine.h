@@ -16,14 +16,29 @@
 namespace batchline {
 
 // No conversion line comes near this; a longer one is refused, not kept.
+// A blank line or a comment line is skipped whatever its length.
 inline constexpr std::size_t kMaxLine = 4096;
 
 enum class ReadResult { Line, TooLong, End };
 
-// Reads the next line into `line`, without its LF (and without a CR before
-// it). A line longer than kMaxLine is read to its end and dropped. End when
-// nothing is left.
-ReadResult ReadLine(std::streambuf& input, std::string& line);
+// Reads a batch's input line by line. A UTF-8 byte-order mark at the very
+// start is no part of the first line.
+class LineReader {
+public:
+    explicit LineReader(std::streambuf& input) : m_input(input) {}
+
+    // Reads the next line into `line`, without its LF (and without a CR
+    // right before it). A conversion line longer than kMaxLine is read to
+    // its end and gives TooLong, with only its first kMaxLine characters in
+    // `line`; a longer line that is blank or a comment gives Line, with no
+    // more of it kept than shows that. End when nothing is left. A read
+    // error of the input is thrown on from its buffer.
+    ReadResult Next(std::string& line);
+
+private:
+    std::streambuf& m_input;
+    bool m_atStart = true;
+};
 
 using Fields = std::vector<std::string>;
 

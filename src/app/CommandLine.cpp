@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +23,7 @@
 #include "options/OptionsFile.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
+#include "core/TextFile.h"
 
 namespace commandline {
 namespace {
@@ -50,11 +52,14 @@ Options:
                            as 1.5, -40 or 2e3.
   --batch [FILE]           Convert each line of FILE, or of standard input
                            when FILE is missing or -, written VALUE FROM TO;
-                           a name with blanks in double quotes. Blank lines
-                           and lines beginning with # are skipped. Each
-                           conversion line gives one output line, as --convert
-                           prints it; a refused line gives an empty line, and
-                           its reason and line number go to standard error.
+                           a name with blanks in double quotes. A conversion
+                           line holds at most 4096 characters; blank lines
+                           and lines beginning with # are skipped whatever
+                           their length, and so is a UTF-8 byte-order mark
+                           at the start. Each conversion line gives one
+                           output line, as --convert prints it; a refused
+                           line gives an empty line, and its reason and line
+                           number go to standard error.
   --places N               Round to N decimal places, 0 to 15. Without it, the
                            places set in the window's options, else 2.
   --list [CATEGORY]        List the categories, or the source units of one
@@ -76,8 +81,16 @@ from) the other name given is taken. Custom units match exactly. Quote names
 that hold blanks or stars. The custom units come from custom.qd and the
 decimal places from config.qd in the data folder; neither file is written.
 
-Exit status: 0 on success; 1 when a batch line was refused, the output could
-not be written or no window can be opened; 2 when the arguments are refused.
+Results: as the window shows them, rounded to the places (halves away from
+zero), with up to 15 significant digits, in exponent form from 1e+015 up and
+below 0.0001 (1.2e+021, 5e-005). A value or a result too large for a double
+is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
+one way: a source unit converts to its own targets (see --list CATEGORY),
+and the reverse pair may not be there.
+
+Exit status: 0 on success; 1 when a batch line was refused, the input could
+not be read to its end, the output could not be written or no window can be
+opened; 2 when the arguments are refused.
 )";
 
 // The options the command line knows. Long ones take "--name VALUE" or
@@ -110,20 +123,8 @@ bool LooksLikeNumber(std::string_view argument) {
            ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
 }
 
-// The whole content of an existing file; nothing when it is missing or
-// unreadable. Unlike the window's readers this never creates the file.
-std::optional<std::string> ReadExisting(const std::string& path, std::size_t limit) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string content;
-    char chunk[4096];
-    while (content.size() < limit && file) {
-        file.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, limit - content.size())));
-        content.append(chunk, static_cast<std::size_t>(file.gcount()));
-    }
-    if (file.bad()) return std::nullopt;
-    return content;
-}
+// Why the command line refuses a value text; nothing when it takes it.
+std::optional<std::string> WhyValueRefused(std::string_view valueText);
 
 // A category with the positions the window's tab rows give it.
 struct Category {
@@ -185,15 +186,17 @@ private:
         if (!path.empty() && path.back() != '/') path += '/';
         return path.append(fileName);
     }
+    // The data files are read as the window reads them, by the same
+    // functions, but a missing one is not created.
     std::vector<customfile::Record> ReadCustomUnits() const {
-        const auto text = ReadExisting(PathOf(customfile::kFileName), customfile::kReadLimit + 1);
+        const auto text = customfile::ReadText(PathOf(customfile::kFileName), textfile::WhenMissing::Leave);
         return text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
     }
     // The places the window would round to: the options file's first field
     // when it reads, else the first-run value.
     int DefaultPlaces() const {
-        const auto text = ReadExisting(PathOf(optionsfile::kFileName), 4096);
-        return optionsfile::Interpret(text ? optionsfile::Parse(*text) : optionsfile::Fields{}).decimals;
+        const auto fields = optionsfile::TryRead(PathOf(optionsfile::kFileName), textfile::WhenMissing::Leave);
+        return optionsfile::Interpret(fields.value_or(optionsfile::Fields{})).decimals;
     }
 
     // The result line --convert prints for one conversion (without its line
@@ -312,28 +315,41 @@ int Session::Run(const std::vector<std::string>& arguments) {
     return Refuse("nothing to do; give --convert, --batch or --list (see mirvane --help)");
 }
 
+std::optional<std::string> WhyValueRefused(std::string_view valueText) {
+    const std::optional<double> value = numtext::ReadDouble(valueText);
+    if (!value) return "the value " + Quote(valueText) + " is refused: " + *valuetext::WhyRefused(valueText);
+    // The window takes such a value as infinity; here a result must be a
+    // number a script can use.
+    if (!std::isfinite(*value)) return "the value " + Quote(valueText) + " is refused: it is too large for a double";
+    return std::nullopt;
+}
+
 std::variant<std::string, std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,
                                                            std::string_view to) const {
-    const std::optional<double> value = numtext::ReadDouble(valueText);
     using Result = std::variant<std::string, std::string>;
-    if (!value) {
-        return Result(std::in_place_index<1>,
-                      "the value " + Quote(valueText) + " is refused: " + *valuetext::WhyRefused(valueText));
-    }
+    if (auto refusal = WhyValueRefused(valueText)) return Result(std::in_place_index<1>, std::move(*refusal));
+    const double value = *numtext::ReadDouble(valueText);
     auto resolved = m_names->Resolve(from, to);
     if (const auto* refusal = std::get_if<std::string>(&resolved)) return Result(std::in_place_index<1>, *refusal);
     const auto& found = std::get<typednames::Resolved>(resolved);
+    if (!found.conversion.byFormula && !std::isfinite(found.conversion.factor)) {
+        return Result(std::in_place_index<1>, "the factor from " + Quote(found.from) + " to " + Quote(found.to) +
+                                                  " is too large for a double");
+    }
     // A pair always has a formula for its positions; the fallback only keeps
     // the type honest.
-    const double result = calculation::Convert(found.conversion, *value).value_or(0.0);
-    return Result(std::in_place_index<0>, numtext::FormatDouble(calculation::RoundToPlaces(result, m_places)));
+    const double result =
+        calculation::RoundToPlaces(calculation::Convert(found.conversion, value).value_or(0.0), m_places);
+    if (!std::isfinite(result)) {
+        return Result(std::in_place_index<1>, "the result of " + Quote(valueText) + " " + Quote(found.from) +
+                                                  " in " + Quote(found.to) + " is too large for a double");
+    }
+    return Result(std::in_place_index<0>, numtext::FormatDouble(result));
 }
 
 int Session::Convert(const std::vector<std::string>& words) {
     // The value is checked before any file is read.
-    if (!numtext::ReadDouble(words[0])) {
-        return Refuse("the value " + Quote(words[0]) + " is refused: " + *valuetext::WhyRefused(words[0]));
-    }
+    if (const auto refusal = WhyValueRefused(words[0])) return Refuse(*refusal);
     Prepare();
     const auto result = ConvertOne(words[0], words[1], words[2]);
     if (result.index() == 1) return Refuse(std::get<1>(result));
@@ -374,8 +390,9 @@ int Session::RunBatchLines(std::streambuf& input) {
     bool refused = false;
     std::string line, output;
     batchline::Fields fields;
+    batchline::LineReader reader(input);
     for (std::size_t number = 1;; ++number) {
-        const auto read = batchline::ReadLine(input, line);
+        const auto read = reader.Next(line);
         if (read == batchline::ReadResult::End) break;
         std::optional<std::string> refusal;
         if (read == batchline::ReadResult::TooLong) {

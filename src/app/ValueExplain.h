@@ -14,8 +14,13 @@ namespace valuetext {
 // the text at fault where there is one.
 std::optional<std::string> WhyRefused(std::string_view text);
 
-// `text` in double quotes, with control characters written as \n, \t or
-// \xNN, so that a message quoting it stays on one line.
+// The most characters Quote shows of a text.
+inline constexpr std::size_t kQuoteLimit = 60;
+
+// `text` in double quotes, with control characters and bytes that are not
+// well-formed UTF-8 written as \n, \t, \r or \xNN, so that a message
+// quoting it stays on one line; a text of more than kQuoteLimit characters
+// shows its start and "…".
 std::string Quote(std::string_view text);
 
 }  // namespace valuetext

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -42,7 +43,10 @@ protected:
         do {
             got = ::read(m_fd, m_buffer.data(), m_buffer.size());
         } while (got < 0 && errno == EINTR);
-        if (got <= 0) return traits_type::eof();
+        // A read error is no end of the input: the batch says it could not
+        // read to its end.
+        if (got < 0) throw std::system_error(errno, std::generic_category(), "read");
+        if (got == 0) return traits_type::eof();
         setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + got);
         return traits_type::to_int_type(*gptr());
     }

@@ -32,7 +32,6 @@ std::string FormatGeneral(double value, int precision) {
 }  // namespace
 
 std::string_view ReadPart(std::string_view text) {
-    text = text.substr(0, kReadChars);
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;

@@ -19,23 +19,20 @@ std::string FormatDouble(double value);
 // three-digit exponent: the factor's form in the custom unit file.
 std::string FormatShortDouble(double value);
 
-// Reads a value typed into an edit. Only the first 31 characters count;
-// blanks and tabs around the number are skipped; the rest must be one decimal
+// Reads a value typed into an edit, the whole text, however long: blanks and
+// tabs around the number are skipped; the rest must be one decimal
 // number: optional sign, digits with an optional point and digits (or a point
 // and digits), optional exponent. A value that reads as zero is accepted only
 // when written with a leading digit 0, so ".0", "-0" and "1e-400" are
 // refused. A number too large for a double reads as infinity.
 std::optional<double> ReadDouble(std::string_view text);
 
-// The readers look at no more than this many characters of a text.
-inline constexpr std::size_t kReadChars = 31;
-
-// The part of an edit's text the readers look at: its first 31 characters,
-// without the blanks and tabs around them.
+// The part of an edit's text the readers look at: the text without the
+// blanks and tabs around it.
 std::string_view ReadPart(std::string_view text);
 
 // An int as "%d", and back: a base-10 integer with an optional sign, blanks
-// and tabs around it, read from at most the first 31 characters.
+// and tabs around it; the whole text is read.
 std::string FormatInt(int value);
 std::optional<int> ReadInt(std::string_view text);
 

@@ -74,13 +74,14 @@ bool WriteInPlace(const std::string& path, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes) {
+std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes, WhenMissing whenMissing) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::nullopt;
         std::error_code ec;
         const fs::path parent = fs::path(path).parent_path();
         if (!fs::is_directory(parent.empty() ? fs::path(".") : parent, ec)) return std::nullopt;
+        if (whenMissing == WhenMissing::Leave) return std::string();
         // O_EXCL creates the file and never opens one that appeared meanwhile.
         const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (created >= 0) ::close(created);

@@ -15,13 +15,18 @@ namespace textfile {
 
 inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 
+// What a read does about a missing file: the window creates it empty, as
+// the data files always have been; the command line leaves the folder alone.
+enum class WhenMissing { Create, Leave };
+
 // The content of the file, no more than its first `maxBytes` bytes, or
 // nothing when it cannot be opened or read. A reader that only ever needs the
 // start of a file bounds it, so that a huge or endless file costs no more
 // than a small one; to learn whether the bound cut the file, it asks for one
-// byte more than it looks at. When the file is missing and its folder
-// exists, it is created empty first, as the data files always have been.
-std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes = kWholeFile);
+// byte more than it looks at. A missing file in a folder that exists reads
+// as empty, and is created empty first unless `whenMissing` says Leave.
+std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes = kWholeFile,
+                                        WhenMissing whenMissing = WhenMissing::Create);
 
 // Appends `text` to the end of the file in one write, creating the file when
 // it is missing; `prefixIfEmpty` goes first when the file was empty.

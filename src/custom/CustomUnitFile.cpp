@@ -128,8 +128,8 @@ Contents Parse(std::string_view text) {
     return contents;
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-    return textfile::ReadOrCreate(path, kReadLimit + 1);
+std::optional<std::string> ReadText(const std::string& path, textfile::WhenMissing whenMissing) {
+    return textfile::ReadOrCreate(path, kReadLimit + 1, whenMissing);
 }
 
 std::string FormatRecord(std::string_view from, std::string_view to, double factor) {

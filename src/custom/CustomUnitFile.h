@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextFile.h"
+
 namespace customfile {
 
 inline constexpr std::string_view kFileName = "custom.qd";
@@ -62,8 +64,10 @@ bool HasSeparator(std::string_view name);
 Contents Parse(std::string_view text);
 
 // The file's text as far as Parse looks at it; nothing when it cannot be
-// read. A missing file is created empty when its folder exists.
-std::optional<std::string> ReadText(const std::string& path);
+// read. A missing file is created empty when its folder exists, unless
+// `whenMissing` says Leave (the command line's reading).
+std::optional<std::string> ReadText(const std::string& path,
+                                    textfile::WhenMissing whenMissing = textfile::WhenMissing::Create);
 
 // The text one record appends (CR LF first).
 std::string FormatRecord(std::string_view from, std::string_view to, double factor);

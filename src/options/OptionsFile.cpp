@@ -35,14 +35,14 @@ Fields Parse(std::string_view text) {
 
 Fields Read(const std::string& path) { return TryRead(path).value_or(Fields{}); }
 
-std::optional<Fields> TryRead(const std::string& path) {
+std::optional<Fields> TryRead(const std::string& path, textfile::WhenMissing whenMissing) {
     // Seven ints take at most 83 bytes as SaveOptions writes them. A bound
     // far above that leaves room for a hand-edited file's white space, and
     // keeps start-up as quick and small with a huge file (or one that never
     // ends) as with the real one. One byte more shows whether a number runs
     // on past the bound.
     constexpr std::size_t kReadLimit = 4096;
-    const auto content = textfile::ReadOrCreate(path, kReadLimit + 1);
+    const auto content = textfile::ReadOrCreate(path, kReadLimit + 1, whenMissing);
     if (!content) return std::nullopt;
     std::string_view text = *content;
     if (text.size() > kReadLimit) {

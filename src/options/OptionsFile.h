@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextFile.h"
+
 namespace optionsfile {
 
 inline constexpr std::string_view kFileName = "config.qd";
@@ -28,8 +30,11 @@ Fields Parse(std::string_view text);
 // missing file is created empty when its folder exists.
 Fields Read(const std::string& path);
 // The same, but nothing when the file cannot be read (it is there but may not
-// be read, or is no regular file, or the folder is missing).
-std::optional<Fields> TryRead(const std::string& path);
+// be read, or is no regular file, or the folder is missing). The window and
+// the command line both read the file this way; only the window creates a
+// missing one.
+std::optional<Fields> TryRead(const std::string& path,
+                              textfile::WhenMissing whenMissing = textfile::WhenMissing::Create);
 
 // What start-up takes from the file. Each option that cannot be read takes
 // its first-run value below; a value that reads is used as it stands (9

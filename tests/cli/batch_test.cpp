@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <ios>
 #include <optional>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -157,6 +161,22 @@ TEST_F(BatchTest, EdgesOfTheInput) {
         {"TooLong", "1 Feet " + std::string(5000, 'x') + "\n1 Feet Inches\n", "\n12\n",
          "mirvane: line 1: the line is longer than 4096 characters\n", 1},
         {"NulInAName", std::string("1 Fe\0et Inches\n", 15), "\n", "mirvane: line 1: unknown unit \"Fe\\x00et\"...", 1},
+        {"ByteOrderMark", "\xef\xbb\xbf" "1 Feet Inches\n2 Feet Inches\n", "12\n24\n", "", 0},
+        {"ByteOrderMarkBeforeAComment", "\xef\xbb\xbf# x\n1 Feet Inches", "12\n", "", 0},
+        {"OnlyAByteOrderMark", "\xef\xbb\xbf", "", "", 0},
+        {"ByteOrderMarkOnlyAtTheStart", "\xef\xbb\xbf\xef\xbb\xbf" "1 Feet Inches\n", "\n",
+         "mirvane: line 1: the value \"\\xef\\xbb\\xbf1\" is refused: it does not begin with a number\n", 1},
+        {"LongComment", "#" + std::string(5000, 'x') + "\n1 Feet Inches\n", "12\n", "", 0},
+        {"LongIndentedComment", std::string(5000, ' ') + "# x\n1 Feet Inches\n", "12\n", "", 0},
+        {"LongBlankLine", std::string(5000, '\t') + "\r\n1 Feet Inches\n", "12\n", "", 0},
+        {"LongIndentedConversion", std::string(5000, ' ') + "1 Feet Inches\n", "\n",
+         "mirvane: line 1: the line is longer than 4096 characters\n", 1},
+        {"LongCommentAfterAConversion", "1 Feet Inches #" + std::string(5000, 'x') + "\n", "\n",
+         "mirvane: line 1: the line is longer than 4096 characters\n", 1},
+        {"AtTheLimitBeforeCrLf", "1 Feet Inches" + std::string(4096 - 13, ' ') + "\r\n", "12\n", "", 0},
+        {"OverflowingValue", "1e400 Feet Inches\n1e308 Feet Inches\n1 Feet Inches\n", "\n\n12\n",
+         "mirvane: line 1: the value \"1e400\" is refused: it is too large for a double\n"
+         "mirvane: line 2: the result of \"1e308\" \"Feet\" in \"Inches\" is too large for a double\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +190,49 @@ TEST_F(BatchTest, EdgesOfTheInput) {
         }
         EXPECT_EQ(run.status, c.status);
     }
+}
+
+// Binary input gives one short reason a line, however long its lines.
+TEST_F(BatchTest, BinaryInputGivesShortReasons) {
+    std::string input;
+    for (int i = 0; i < 40000; ++i) input += static_cast<char>((i * 37 + i / 256) % 256);
+    const auto run = RunCommandLine({"--batch"}, input);
+    EXPECT_EQ(run.status, commandline::kFailed);
+    ASSERT_FALSE(run.err.empty());
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < run.err.size(); ++lines) {
+        const std::size_t end = run.err.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = run.err.substr(at, end - at);
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+        // No control character and no byte that is not UTF-8 goes out as it is.
+        for (const char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+        at = end + 1;
+    }
+    EXPECT_EQ(lines, static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1);
+}
+
+// Input that fails part way: what was converted stays, the rest is reported
+// as unread, and the status says so.
+TEST_F(BatchTest, AnInputThatCannotBeReadToItsEndFails) {
+    class FailingBuffer : public std::streambuf {
+    protected:
+        int_type underflow() override {
+            if (m_given) throw std::ios_base::failure("read error");
+            m_given = true;
+            setg(m_line, m_line, m_line + sizeof m_line - 1);
+            return traits_type::to_int_type(*gptr());
+        }
+
+    private:
+        char m_line[15] = "1 Feet Inches\n";
+        bool m_given = false;
+    } buffer;
+    std::istream in(&buffer);
+    std::ostringstream out, err;
+    EXPECT_EQ(commandline::Run({"mirvane", "--batch"}, {in, out, err}), commandline::kFailed);
+    EXPECT_EQ(out.str(), "12\n");
+    EXPECT_EQ(err.str(), "mirvane: the input could not be read to its end\n");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "RunCommandLine.h"
+#include "app/BatchLine.h"
 #include "catalogue/Catalogue.h"
 #include "core/NumberText.h"
 
@@ -61,7 +62,8 @@ const ConvertCase kConversions[] = {
     {"ExponentValue", "1e3", "Feet", "Inches", "2", "12000"},
     {"BlanksAroundTheValue", " 2.5\t", "Feet", "Inches", "2", "30"},
     {"TargetWithFullStop", "1", "Speed of light", "Meters per sec.", "0", "299792458"},
-    {"OverflowShowsInfinity", "1e999", "Feet", "Inches", "2", "1.#INF"},
+    {"LongValueReadWhole", "1.00000000000000000000000000000e5", "Feet", "Inches", "2", "1200000"},
+    {"LargestThatFits", "1e307", "Feet", "Inches", "2", "1.2e+308"},
     {"CustomUnit", "2", "Furlongs", "Meters", "2", "402.34"},
     {"FirstCustomRecordWins", "1.5", "Foo", "Bar", "2", "3"},
     {"CustomNamesKeepTheirCase", "1.5", "foo", "qux", "2", "7.5"},
@@ -155,10 +157,20 @@ struct ErrorCase {
 };
 
 TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write(QStringLiteral("data/custom.qd"), kCustomFile + "\r\nBig Small 1e999");
     const ErrorCase cases[] = {
         {"CommaValue", {"--convert", "1,5", "Feet", "Inches"},
          "the value \"1,5\" is refused: a comma cannot stand for the decimal point; use a point"},
+        {"ValueTooLarge", {"--convert", "1e400", "Feet", "Inches"},
+         "the value \"1e400\" is refused: it is too large for a double"},
+        {"NegativeValueTooLarge", {"--convert", "-1e999", "Celsius", "Kelvin"},
+         "the value \"-1e999\" is refused: it is too large for a double"},
+        {"ResultTooLarge", {"--convert", "1e308", "Feet", "Inches"},
+         "the result of \"1e308\" \"Feet\" in \"Inches\" is too large for a double"},
+        {"InfiniteCustomFactor", {"--convert", "0", "Big", "Small"},
+         "the factor from \"Big\" to \"Small\" is too large for a double"},
+        {"LongValueQuotedShort", {"--convert", "1" + std::string(5000, 'x'), "Feet", "Inches"},
+         "the value \"1xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\xe2\x80\xa6\" is refused: \"xxx..."},
         {"WordValue", {"--convert", "ten", "Feet", "Inches"},
          "the value \"ten\" is refused: it does not begin with a number"},
         {"ValueWithALineEnd", {"--convert", "1\n2", "Feet", "Inches"},
@@ -309,6 +321,12 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         EXPECT_NE(help.out.find("--convert VALUE FROM TO"), std::string::npos);
         EXPECT_NE(help.out.find("--batch [FILE]"), std::string::npos);
         EXPECT_NE(help.out.find("Custom units match exactly"), std::string::npos);
+        // What it says of the output and the batch lines is what the program does.
+        EXPECT_NE(help.out.find("at most " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) + " characters"),
+                  std::string::npos);
+        EXPECT_NE(help.out.find("from " + numtext::FormatDouble(1e15) + " up"), std::string::npos);
+        EXPECT_NE(help.out.find(numtext::FormatDouble(1.2e21)), std::string::npos);
+        EXPECT_NE(help.out.find("Kelvin conversions use 273,"), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
     // Help wins over everything else on the line.

@@ -92,6 +92,22 @@ if [ -r /proc/self/mem ]; then
   run --batch /proc/self/mem
   [ "$status" = 1 ] && [ "$err" = "mirvane: the input could not be read to its end" ] || fail "read error: $status $err"
 fi
+# So does standard input that cannot be read at all: a folder.
+set +e
+err=$("$program" --batch <"$work" 2>&1 >/dev/null); status=$?
+set -e
+[ "$status" = 1 ] && [ "$err" = "mirvane: the input could not be read to its end" ] || fail "folder as input: $status $err"
+
+# A FIFO in a data file's place is read as no file, at once; a run that
+# waits on it is cut off and fails.
+mkdir -p data
+mkfifo data/config.qd data/custom.qd
+set +e
+out=$(timeout 10 "$program" --convert 1.00000000000000000000000000000e5 Feet Inches 2>&1); status=$?
+set -e
+[ "$status" = 0 ] && [ "$out" = 1200000 ] || fail "FIFO data files: status $status, printed $out"
+rm -r data
+
 if [ -e /dev/full ]; then
   set +e
   "$program" --list Length >/dev/full 2>/dev/null; status=$?

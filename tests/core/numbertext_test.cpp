@@ -69,11 +69,6 @@ void ExpectReads() {
             EXPECT_EQ(*got, *c.value) << '"' << c.text << '"';
         }
     }
-    // Only the first 31 characters are read.
-    EXPECT_EQ(ReadDouble(std::string(31, '1') + "x"), ReadDouble(std::string(31, '1')));
-    EXPECT_EQ(ReadDouble("1" + std::string(30, ' ') + "abc"), 1.0);
-    EXPECT_EQ(ReadDouble(std::string(30, ' ') + "7"), 7.0);
-    EXPECT_FALSE(ReadDouble(std::string(31, ' ') + "7"));
 
     EXPECT_EQ(ReadInt("6"), 6);
     EXPECT_EQ(ReadInt(" -2 "), -2);
@@ -89,6 +84,33 @@ void ExpectReads() {
 TEST(NumberText, FormatsLikeTheEditsAndTheCustomFile) { ExpectFormats(); }
 
 TEST(NumberText, ReadsExactlyOnePlainDecimalNumber) { ExpectReads(); }
+
+// The whole text is read, however long: a long number is that number, and
+// anything after the number's first characters still counts.
+TEST(NumberText, ReadsTheWholeText) {
+    const std::string megabyte(1 << 20, '0');
+    const ReadCase cases[] = {
+        {"1.00000000000000000000000000000e5", 100000.0},
+        {"  0.000000000000000000000000000000000025e2 ", 0.0000000000000000000000000000000025},
+        {"1111111111111111111111111111111x", std::nullopt},
+        {"1                              abc", std::nullopt},
+        {"1                                 ", 1.0},
+        {"                                 7", 7.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadDouble(c.text), c.value) << '"' << c.text << '"';
+
+    // A megabyte costs no more than its length.
+    EXPECT_EQ(ReadDouble(megabyte + "1.5"), 1.5);
+    EXPECT_EQ(ReadDouble("1" + megabyte), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(ReadDouble("2" + megabyte + "e-1048576"), 2.0);
+    EXPECT_EQ(ReadDouble("1" + std::string(1 << 20, ' ') + "1"), std::nullopt);
+    EXPECT_EQ(ReadDouble(std::string(1 << 20, ' ') + "-3" + std::string(1 << 20, '\t')), -3.0);
+
+    EXPECT_EQ(ReadInt(std::string(40, '0') + "6"), 6);
+    EXPECT_EQ(ReadInt(megabyte + "6"), 6);
+    EXPECT_FALSE(ReadInt("6" + std::string(40, ' ') + "x"));
+    EXPECT_FALSE(ReadInt("1" + megabyte));
+}
 
 TEST(NumberText, NonFiniteValuesFormatToTextsTheReaderRefuses) {
     for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),

@@ -47,11 +47,10 @@ TEST(ValueExplain, SaysWhyTheReaderRefusesAText) {
         {"+0.0e7", "a zero must begin with the digit 0 (write 0)"},
         {"1e-400", "it is too small for a double; write 0 for zero"},
         {"-2.5e-999", "it is too small for a double; write 0 for zero"},
-        // Only the first 31 characters are read: a refused long text says so,
-        // and a long text whose first 31 characters read is accepted.
-        {"1234567890123456789012345678901x", nullptr},
-        {"123456789012345678901234567890e5",
-         "the exponent after \"e\" has no digits (only the first 31 characters are read)"},
+        // The whole text is read, however long.
+        {"1.00000000000000000000000000000e5", nullptr},
+        {"123456789012345678901234567890e5", nullptr},
+        {"1234567890123456789012345678901x", "\"x\" follows the number \"1234567890123456789012345678901\""},
     };
     for (const auto& c : cases) {
         const auto reason = WhyRefused(c.text);
@@ -64,9 +63,29 @@ TEST(ValueExplain, SaysWhyTheReaderRefusesAText) {
     }
 }
 
-TEST(ValueExplain, QuotesOnOneLine) {
-    EXPECT_EQ(valuetext::Quote("Degrees (arc)"), "\"Degrees (arc)\"");
-    EXPECT_EQ(valuetext::Quote(std::string("a\tb\r\nc\x01\x7f", 8)), "\"a\\tb\\r\\nc\\x01\\x7f\"");
+// A quoted text is one short line whatever it holds: control characters
+// and bytes that are no UTF-8 as escapes, a long text cut with an ellipsis.
+TEST(ValueExplain, QuotesOnOneShortLine) {
+    using valuetext::Quote;
+    EXPECT_EQ(Quote("Degrees (arc)"), "\"Degrees (arc)\"");
+    EXPECT_EQ(Quote(std::string("a\tb\r\nc\x01\x7f", 8)), "\"a\\tb\\r\\nc\\x01\\x7f\"");
+    // Well-formed UTF-8 stays as it is; stray, cut or overlong sequences, the
+    // C1 controls and the invisible characters (a byte-order mark, a
+    // right-to-left override) are escaped byte by byte.
+    EXPECT_EQ(Quote("M\xc3\xa8tres \xe2\x82\xac \xf0\x9f\x98\x80"), "\"M\xc3\xa8tres \xe2\x82\xac \xf0\x9f\x98\x80\"");
+    EXPECT_EQ(Quote("\xff\xc3 \xe2\x82 \xc0\xaf \xc2\x85 \xed\xa0\x80"),
+              "\"\\xff\\xc3 \\xe2\\x82 \\xc0\\xaf \\xc2\\x85 \\xed\\xa0\\x80\"");
+    EXPECT_EQ(Quote("\xef\xbb\xbf" "a\xe2\x80\xae" "b"), "\"\\xef\\xbb\\xbfa\\xe2\\x80\\xaeb\"");
+
+    const std::string sixty(valuetext::kQuoteLimit, 'a');
+    EXPECT_EQ(Quote(sixty), "\"" + sixty + "\"");
+    EXPECT_EQ(Quote(sixty + "b"), "\"" + sixty.substr(1) + "\xe2\x80\xa6\"");
+    // Escapes count as one character each, and a megabyte of binary costs no
+    // more than its start.
+    const std::string binary(1 << 20, '\x01');
+    const std::string quoted = Quote(binary);
+    EXPECT_EQ(quoted.size(), 2 + 4 * (valuetext::kQuoteLimit - 1) + 3);
+    EXPECT_EQ(quoted.substr(0, 9), "\"\\x01\\x01");
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
     const PairCase cases[] = {
         {"Dimensions", "Length", "Miles", "Nautical miles", "12.5", 3, "10.855"},
         {"Dimensions", "Length", "Light-years", "Parsecs", "2", 4, "0.6135"},
+        {"Dimensions", "Length", "Feet", "Inches", "1.00000000000000000000000000000e5", 2, "1200000"},
         {"Dimensions", "Area", "Square inches", "Square millimeters", "3", 2, "1935.49"},
         {"Dimensions", "Area", "Acres", "Square kilometers", "250", 6, "1.011695"},
         {"Dimensions", "Volume", "Cubic feet", "Liters", "1.5", 2, "42.47"},
@@ -128,11 +129,29 @@ TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
 }
 
 TEST_F(CommandLineWindowTest, DefaultPlacesAreThoseTheWindowStartsWith) {
-    WriteFile("data/config.qd", "4 1 0 0 0 0 0");
-    Start();
-    const std::string window = ConvertInWindow("Dimensions", "Length", "Feet", "Meters", "3.3");
-    EXPECT_EQ(window, "1.0058");
-    EXPECT_EQ(RunCommandLine({"--convert", "3.3", "Feet", "Meters"}).out, window + "\n");
+    struct Case {
+        const char* name;
+        std::string options;
+        const char* shown;  // 3.3 Feet in Meters
+    };
+    // The file is read no further than its first four kilobytes, and a
+    // number the bound cuts is not read at all: both ways in cut alike.
+    const Case cases[] = {
+        {"four places", "4 1 0 0 0 0 0", "1.0058"},
+        {"after 4094 blanks", std::string(4094, ' ') + "4 1 0 0 0 0 0", "1.0058"},
+        {"cut after 4094 blanks", std::string(4094, ' ') + "123 1 0 0 0 0 0", "1.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("data/config.qd", c.options);
+        // Before the window, which saves its options when it closes.
+        const std::string line = RunCommandLine({"--convert", "3.3", "Feet", "Meters"}).out;
+        Start();
+        const std::string window = ConvertInWindow("Dimensions", "Length", "Feet", "Meters", "3.3");
+        Close();
+        EXPECT_EQ(window, c.shown);
+        EXPECT_EQ(line, window + "\n");
+    }
 }
 
 // Started from the menu, the window keeps its options and custom units in

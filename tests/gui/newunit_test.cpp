@@ -245,6 +245,9 @@ TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
         {"six digits", "Mirvane", "Feet", "0.3048006096", "Meters", true, "Mirvane\r\nFeet Meters 0.304801"},
         {"zero", "Mirvane", "A", "0", "B", false, "Mirvane\r\nA B 0"},
         {"negative", "Mirvane", "C", "-2.5", "D", false, "Mirvane\r\nC D -2.5"},
+        // The factor's text is read whole, however long.
+        {"long factor", "Mirvane", "Furlongs", "2.01168000000000000000000000000000e2", "Meters", false,
+         "Mirvane\r\nFurlongs Meters 201.168"},
     };
     for (const auto& c : cases) {
         m_messages.clear();

@@ -75,8 +75,9 @@ singular ("foot"), in the spelling of either list ("Miles per hour" or
 "Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
 "C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
 the one that converts to (or from) the other name given is taken.
-Custom units match exactly. Quote names that hold blanks or stars. The custom units come from custom.qd and the
-decimal places from config.qd in the data folder; neither file is written.
+Custom units match exactly. Quote names that hold blanks or stars. The
+custom units come from custom.qd and the decimal places from config.qd in
+the data folder; neither file is written.
 
 Exit status: 0 on success; 1 when a batch line was refused, the output could
 not be written or no window can be opened; 2 when the arguments are refused.

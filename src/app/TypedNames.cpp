@@ -26,24 +26,52 @@ std::string Folded(std::string_view text) {
 }
 
 // The edit distance of two texts when it is at most `limit`, or else
-// limit + 1, found without finishing the measure once every way is beyond
-// the limit. `b` is at most kLongestSuggestion long.
+// limit + 1. Only the band of cells within `limit` of the diagonal is
+// measured, and the measure stops once every way is beyond the limit. `b`
+// is at most kLongestSuggestion long.
 std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t beyond = limit + 1;
     std::array<std::size_t, kLongestSuggestion + 1> row{};
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        std::size_t least = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t first = i > limit ? i - limit : 1;
+        const std::size_t last = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
+        std::size_t least = row[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), beyond});
             diagonal = above;
             least = std::min(least, row[j]);
         }
-        if (least > limit) return limit + 1;
+        if (least > limit) return beyond;
     }
-    return std::min(row[b.size()], limit + 1);
+    return row[b.size()];
+}
+
+// How often each character occurs in a text, characters sharing their low
+// five bits counted together. Each edit changes the counts by one up and one
+// down at most, so counts that differ by more than a limit rule out a
+// distance within it, without measuring it.
+using Counts = std::array<unsigned char, 32>;
+
+Counts CountsOf(std::string_view text) {
+    Counts counts{};
+    for (const char c : text) {
+        auto& count = counts[static_cast<unsigned char>(c) & 31u];
+        if (count < 255) ++count;
+    }
+    return counts;
+}
+
+bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
+    std::size_t more = 0, fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] > b[i]) more += a[i] - b[i];
+        else fewer += b[i] - a[i];
+    }
+    return more <= limit && fewer <= limit;
 }
 
 std::string QuotedList(const std::vector<std::string>& names, std::string_view lastJoin = ", ") {
@@ -161,7 +189,8 @@ Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(
     std::unordered_set<std::string> seen;
     const auto suggest = [this, &seen](const std::string& key, std::string folded, std::string shown) {
         if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
-        m_suggestions.push_back({std::move(folded), std::move(shown)});
+        const Counts counts = CountsOf(folded);
+        m_suggestions.push_back({std::move(folded), std::move(shown), counts});
     };
     for (const auto& name : all) suggest(Folded(name), Folded(name), Quote(name));
     for (const auto& record : m_custom) {
@@ -244,10 +273,11 @@ std::string Resolver::UnknownName(std::string_view name) const {
     if (name.size() > kLongestLikeAName) return message;
     const std::string folded = Folded(name);
     const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
+    const Counts counts = CountsOf(folded);
     std::vector<std::pair<std::size_t, const Suggestion*>> near;
     for (const auto& suggestion : m_suggestions) {
         const std::size_t a = folded.size(), b = suggestion.folded.size();
-        if ((a > b ? a - b : b - a) > limit) continue;
+        if ((a > b ? a - b : b - a) > limit || !CountsWithin(counts, suggestion.counts, limit)) continue;
         const std::size_t distance = Distance(folded, suggestion.folded, limit);
         if (distance <= limit) near.emplace_back(distance, &suggestion);
     }

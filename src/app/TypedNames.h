@@ -19,6 +19,7 @@
 // window knows nothing of this: it shows and keeps the catalogue's names
 // only.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,10 +65,12 @@ private:
         std::unordered_map<std::string, Names> sameUnit;
     };
     // A name a misspelt name may have meant: its text folded to lower case,
-    // and as a refusal shows it ("Feet", or "mg" (Milligrams)).
+    // as a refusal shows it ("Feet", or "mg" (Milligrams)), and how often
+    // each character occurs in it, for a quick first sieve.
     struct Suggestion {
         std::string folded;
         std::string shown;
+        std::array<unsigned char, 32> counts;
     };
     // How many pairs Resolve remembers; more distinct pairs are resolved
     // each time.

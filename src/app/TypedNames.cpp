@@ -157,17 +157,17 @@ Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(
     const auto& targets = catalogue::AllTargetNames();
     Names all = sources;
     for (const auto& name : targets) AddOnce(all, name);
-    for (auto [role, names] : {std::pair{&m_sources, &sources}, std::pair{&m_targets, &targets}}) {
-        const auto inRole = [names](std::string_view name) {
-            return std::find(names->begin(), names->end(), name) != names->end();
-        };
+    for (const auto& [roleOf, namesOf] : {std::pair{&m_sources, &sources}, std::pair{&m_targets, &targets}}) {
+        Role& role = *roleOf;
+        const Names& names = *namesOf;
+        role.exact.insert(names.begin(), names.end());
+        const auto inRole = [&role](std::string_view name) { return role.exact.count(std::string(name)) > 0; };
         // The role's own names first, then the other spellings of their
         // units, so that a name of the role comes first wherever it matches.
-        for (const auto& name : *names) {
-            role->exact.insert(name);
-            AddFixed(*role, name, {name});
+        for (const auto& name : names) {
+            AddFixed(role, name, {name});
             for (const auto spelling : catalogue::Spellings(name)) {
-                if (spelling != name && inRole(spelling)) AddOnce(role->sameUnit[name], std::string(spelling));
+                if (spelling != name && inRole(spelling)) AddOnce(role.sameUnit[name], std::string(spelling));
             }
         }
         for (const auto& name : all) {
@@ -176,7 +176,7 @@ Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(
             for (const auto spelling : catalogue::Spellings(name)) {
                 if (inRole(spelling)) spelledHere.emplace_back(spelling);
             }
-            if (!spelledHere.empty()) AddFixed(*role, name, spelledHere);
+            if (!spelledHere.empty()) AddFixed(role, name, spelledHere);
         }
     }
     for (const auto& record : m_custom) {

@@ -183,9 +183,15 @@ Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(
         m_sources.exact.insert(record.from);
         m_targets.exact.insert(record.to);
     }
+}
 
-    // What a misspelt name may have meant: every name, then every short name
-    // that is not a name in another case, each once.
+// What a misspelt name may have meant: every name, then every short name
+// that is not a name in another case, each once. Made when first needed:
+// a conversion that succeeds never needs it.
+void Resolver::MakeSuggestions() const {
+    if (!m_suggestions.empty()) return;
+    Names all = catalogue::AllSourceNames();
+    for (const auto& name : catalogue::AllTargetNames()) all.push_back(name);
     std::unordered_set<std::string> seen;
     const auto suggest = [this, &seen](const std::string& key, std::string folded, std::string shown) {
         if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
@@ -271,6 +277,7 @@ std::string Resolver::UnknownName(std::string_view name) const {
     std::string message = "unknown unit " + Quote(name);
     // No unit name comes near this long; a longer text is no misspelling.
     if (name.size() > kLongestLikeAName) return message;
+    MakeSuggestions();
     const std::string folded = Folded(name);
     const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
     const Counts counts = CountsOf(folded);
@@ -322,6 +329,7 @@ std::string Resolver::NoConversion(std::string_view from, const Names& sources, 
 }
 
 std::string Resolver::OtherCaseHint(std::string_view typed, bool asSource, const Names& partners) const {
+    MakeSuggestions();
     const auto cases = m_shortNameCases.find(Folded(typed));
     if (cases == m_shortNameCases.end()) return {};
     const Role& role = asSource ? m_sources : m_targets;

@@ -84,6 +84,7 @@ private:
     Names TargetsOf(const std::string& source) const;
     Names SourcesOf(const std::string& target) const;
     std::variant<Resolved, std::string> ResolveAnew(std::string_view from, std::string_view to) const;
+    void MakeSuggestions() const;
     std::string UnknownName(std::string_view name) const;
     std::string OnlyATarget(std::string_view from, const Names& targets) const;
     std::string OnlyASource(std::string_view to, const Names& names, const Names& sources) const;
@@ -96,9 +97,10 @@ private:
     std::vector<customfile::Record> m_custom;
     Role m_sources;
     Role m_targets;
-    // Short names by their text folded to lower case, as written.
-    std::unordered_map<std::string, Names> m_shortNameCases;
-    std::vector<Suggestion> m_suggestions;
+    // Short names by their text folded to lower case, as written, and the
+    // names to suggest; made by MakeSuggestions.
+    mutable std::unordered_map<std::string, Names> m_shortNameCases;
+    mutable std::vector<Suggestion> m_suggestions;
     mutable std::unordered_map<std::string, std::variant<Resolved, std::string>> m_resolved;
 };
 

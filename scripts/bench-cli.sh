@@ -13,8 +13,12 @@
 #   them) through `mirvane --batch FILE` and through `units -t` reading them
 #   from a file, 10 runs each.
 #
+# - refused lines: 50,000 batch lines, each with a source name never seen
+#   before (misspellings of catalogue names, numbered), through
+#   `mirvane --batch FILE`, 10 runs.
+#
 # It prints the medians and Mirvane's ratios to units (for the batch, per
-# conversion, which is the same ratio). Goals: one conversion at most 1.0,
+# conversion, which is the same ratio), and the cost of one refused line. Goals: one conversion at most 1.0,
 # the batch at most 0.1. Not part of `make test`: on a busy machine the times
 # are noisy, so compare the ratios.
 set -euo pipefail
@@ -72,6 +76,13 @@ with open("batch.txt", "w") as mirvane, open("units.txt", "w") as units:
         value = "%d.%d" % (i % 997, i % 10)
         mirvane.write("%s %s %s\n" % (value, source, target))
         units.write("%s\n%s\n" % (have.format(value) if "{}" in have else value + " " + have, want))
+# Names never seen before, each near a catalogue name, so that the search
+# for the nearest names has work to do.
+near = ["Kilomters", "Pounds per sq inch", "Galons", "Atmosferes", "Miles per hours", "Centimetres",
+        "Farenheit", "Cubic foots", "Knot per hr", "Squar meters"]
+with open("refused.txt", "w") as refused:
+    for i in range(count):
+        refused.write('1 "%s %d" Feet\n' % (near[i % len(near)], i))
 PY
 # Both must convert every line.
 [ "$("$mirvane" --batch batch.txt | grep -c .)" = 50000 ] || { echo "bench-cli: mirvane refused batch lines" >&2; exit 1; }
@@ -83,6 +94,11 @@ hyperfine -N --warmup 10 --runs "$runs" --export-json one.json \
 hyperfine --warmup 1 --runs 10 --export-json batch.json \
   -n mirvane "$mirvane --batch batch.txt" \
   -n units "units -t <units.txt" >/dev/null
+# Every line is refused, so the batch ends with status 1.
+[ "$("$mirvane" --batch refused.txt 2>&1 >/dev/null | grep -c 'unknown unit')" = 50000 ] ||
+  { echo "bench-cli: mirvane took a refused line" >&2; exit 1; }
+hyperfine --warmup 1 --runs 10 --ignore-failure --export-json refused.json \
+  -n mirvane "$mirvane --batch refused.txt" >/dev/null
 
 python3 - <<'PY'
 import json
@@ -94,5 +110,7 @@ print("one conversion            mirvane %7.2f ms   units %7.2f ms   ratio %.2f 
 per = lambda s: s / 50000 * 1e6
 print("batch of 50,000, per one  mirvane %7.2f us   units %7.2f us   ratio %.3f (goal 0.1)"
       % (per(batch["mirvane"]), per(batch["units"]), batch["mirvane"] / batch["units"]))
+refused = medians("refused.json")
+print("refused line, per one    mirvane %7.2f us   (a source name never seen before)" % per(refused["mirvane"]))
 PY
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) CPUs"

@@ -75,11 +75,13 @@ Options:
 
 Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
 Otherwise a catalogue name is also found ignoring case ("feet"), in the
-singular ("foot") and by its short names ("ft", "lb", "km/h", "psi", "C");
-where a short name stands for several units, the one that converts to (or
-from) the other name given is taken. Custom units match exactly. Quote names
-that hold blanks or stars. The custom units come from custom.qd and the
-decimal places from config.qd in the data folder; neither file is written.
+singular ("foot"), in the spelling of either list ("Miles per hour" or
+"Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
+"C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
+the one that converts to (or from) the other name given is taken.
+Custom units match exactly. Quote names that hold blanks or stars. The
+custom units come from custom.qd and the decimal places from config.qd in
+the data folder; neither file is written.
 
 Results: as the window shows them, rounded to the places (halves away from
 zero), with up to 15 significant digits, in exponent form from 1e+015 up and

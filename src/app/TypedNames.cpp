@@ -1,6 +1,7 @@
 #include "app/TypedNames.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -15,6 +16,8 @@ using valuetext::Quote;
 // How many close names an error about an unknown name offers.
 constexpr std::size_t kSuggestions = 3;
 constexpr std::size_t kLongestLikeAName = 64;
+// No name to suggest is this long; the distance measure has room for it.
+constexpr std::size_t kLongestSuggestion = 127;
 
 std::string Folded(std::string_view text) {
     std::string folded(text);
@@ -22,21 +25,53 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-// Edit distance ignoring ASCII case.
-std::size_t Distance(std::string_view a, std::string_view b) {
-    const std::string x = Folded(a), y = Folded(b);
-    std::vector<std::size_t> row(y.size() + 1);
-    for (std::size_t j = 0; j <= y.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= x.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= y.size(); ++j) {
+// The edit distance of two texts when it is at most `limit`, or else
+// limit + 1. Only the band of cells within `limit` of the diagonal is
+// measured, and the measure stops once every way is beyond the limit. `b`
+// is at most kLongestSuggestion long.
+std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t beyond = limit + 1;
+    std::array<std::size_t, kLongestSuggestion + 1> row{};
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        const std::size_t first = i > limit ? i - limit : 1;
+        const std::size_t last = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
+        std::size_t least = row[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), beyond});
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least > limit) return beyond;
     }
-    return row[y.size()];
+    return row[b.size()];
+}
+
+// How often each character occurs in a text, characters sharing their low
+// five bits counted together. Each edit changes the counts by one up and one
+// down at most, so counts that differ by more than a limit rule out a
+// distance within it, without measuring it.
+using Counts = std::array<unsigned char, 32>;
+
+Counts CountsOf(std::string_view text) {
+    Counts counts{};
+    for (const char c : text) {
+        auto& count = counts[static_cast<unsigned char>(c) & 31u];
+        if (count < 255) ++count;
+    }
+    return counts;
+}
+
+bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
+    std::size_t more = 0, fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] > b[i]) more += a[i] - b[i];
+        else fewer += b[i] - a[i];
+    }
+    return more <= limit && fewer <= limit;
 }
 
 std::string QuotedList(const std::vector<std::string>& names, std::string_view lastJoin = ", ") {
@@ -52,23 +87,19 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
-// "unknown unit "Furlong"; did you mean "Furlongs", ...?" for a name not
-// among `known`: the closest names first, in the order of `known` among
-// equally close ones.
-std::string UnknownName(std::string_view name, std::vector<std::string> known) {
-    // No unit name comes near this long; a longer text is no misspelling,
-    // and measuring its distance to every name would only cost time.
-    if (name.size() > kLongestLikeAName) known.clear();
-    std::stable_sort(known.begin(), known.end(), [name](const std::string& a, const std::string& b) {
-        return Distance(name, a) < Distance(name, b);
-    });
-    if (known.size() > kSuggestions) known.resize(kSuggestions);
-    std::string message = "unknown unit " + Quote(name);
-    if (known.empty()) return message;
-    message += "; did you mean " + QuotedList(known, " or ") + "?";
-    // Only a custom name can be this close and still not match.
-    if (Distance(name, known.front()) == 0) message += " Custom units match exactly, case included.";
-    return message;
+std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& levels) {
+    std::vector<std::string> names;
+    for (const auto& level : levels) {
+        for (const auto& name : level) AddOnce(names, name);
+    }
+    return names;
+}
+
+// " ("Pounds per sq in" or "PSI")" after a typed name that stands for other
+// names than itself; nothing when it is the one name it stands for.
+std::string NamesMeant(std::string_view typed, const std::vector<std::string>& names) {
+    if (names.size() == 1 && names.front() == typed) return {};
+    return " (" + QuotedList(names, " or ") + ")";
 }
 
 bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
@@ -118,23 +149,34 @@ std::vector<std::string> Singulars(const std::string& name) {
     return forms;
 }
 
-void AddTo(std::unordered_map<std::string, std::vector<std::string>>& map, const std::string& key,
-           const std::string& name) {
-    AddOnce(map[key], name);
-}
 
 }  // namespace
 
 Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(custom)) {
-    for (const auto& name : catalogue::AllSourceNames()) AddFixed(m_sources, name);
-    for (const auto& name : catalogue::AllTargetNames()) AddFixed(m_targets, name);
-    for (Role* role : {&m_sources, &m_targets}) {
-        for (const auto& [shortName, names] : role->shortName) {
-            for (const auto& name : names) {
-                for (const auto& other : names) {
-                    if (other != name) AddOnce(role->sameQuantity[name], other);
-                }
+    const auto& sources = catalogue::AllSourceNames();
+    const auto& targets = catalogue::AllTargetNames();
+    Names all = sources;
+    for (const auto& name : targets) AddOnce(all, name);
+    for (const auto& [roleOf, namesOf] : {std::pair{&m_sources, &sources}, std::pair{&m_targets, &targets}}) {
+        Role& role = *roleOf;
+        const Names& names = *namesOf;
+        role.exact.insert(names.begin(), names.end());
+        const auto inRole = [&role](std::string_view name) { return role.exact.count(std::string(name)) > 0; };
+        // The role's own names first, then the other spellings of their
+        // units, so that a name of the role comes first wherever it matches.
+        for (const auto& name : names) {
+            AddFixed(role, name, {name});
+            for (const auto spelling : catalogue::Spellings(name)) {
+                if (spelling != name && inRole(spelling)) AddOnce(role.sameUnit[name], std::string(spelling));
             }
+        }
+        for (const auto& name : all) {
+            if (inRole(name)) continue;
+            Names spelledHere;
+            for (const auto spelling : catalogue::Spellings(name)) {
+                if (inRole(spelling)) spelledHere.emplace_back(spelling);
+            }
+            if (!spelledHere.empty()) AddFixed(role, name, spelledHere);
         }
     }
     for (const auto& record : m_custom) {
@@ -143,14 +185,39 @@ Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(
     }
 }
 
-void Resolver::AddFixed(Role& role, const std::string& name) {
-    role.exact.insert(name);
+// What a misspelt name may have meant: every name, then every short name
+// that is not a name in another case, each once. Made when first needed:
+// a conversion that succeeds never needs it.
+void Resolver::MakeSuggestions() const {
+    if (!m_suggestions.empty()) return;
+    Names all = catalogue::AllSourceNames();
+    for (const auto& name : catalogue::AllTargetNames()) all.push_back(name);
+    std::unordered_set<std::string> seen;
+    const auto suggest = [this, &seen](const std::string& key, std::string folded, std::string shown) {
+        if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
+        const Counts counts = CountsOf(folded);
+        m_suggestions.push_back({std::move(folded), std::move(shown), counts});
+    };
+    for (const auto& name : all) suggest(Folded(name), Folded(name), Quote(name));
+    for (const auto& record : m_custom) {
+        for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), Quote(*name));
+    }
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto shortName : catalogue::ShortNames(name)) {
+            const std::string folded = Folded(shortName);
+            AddOnce(m_shortNameCases[folded], std::string(shortName));
+            if (seen.count(folded) > 0) continue;  // "bar": the name "Bar" is suggested
+            suggest(std::string(shortName) + '\n', folded, Quote(shortName) + " (" + std::string(name) + ")");
+        }
+    }
+}
+
+void Resolver::AddFixed(Role& role, const std::string& name, const Names& inRole) {
     const std::string folded = Folded(name);
-    AddTo(role.folded, folded, name);
-    for (const auto& singular : Singulars(folded)) AddTo(role.singular, singular, name);
-    for (const auto shortName : catalogue::ShortNames(name)) {
-        AddTo(role.shortName, std::string(shortName), name);
-        AddTo(role.foldedShortName, Folded(shortName), name);
+    for (const auto& found : inRole) {
+        AddOnce(role.folded[folded], found);
+        for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
+        for (const auto shortName : catalogue::ShortNames(name)) AddOnce(role.shortName[std::string(shortName)], found);
     }
 }
 
@@ -161,22 +228,19 @@ std::vector<Resolver::Names> Resolver::Candidates(std::string_view typed, const 
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
-        for (const auto& [map, key] : {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded},
-                                       std::pair{&role.shortName, &name},
-                                       std::pair{&role.foldedShortName, &folded}}) {
+        for (const auto& [map, key] :
+             {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded}, std::pair{&role.shortName, &name}}) {
             const auto found = map->find(*key);
             if (found != map->end()) levels.push_back(found->second);
         }
     }
-    // Last, the other names of the same quantity ("Atomospheres" for
-    // "Atmospheres"): those that share a short name with a name found.
-    Names found, others;
-    for (const auto& level : levels) {
-        for (const auto& candidate : level) AddOnce(found, candidate);
-    }
+    // Last, the other spellings of the units found ("Atomospheres" for
+    // "Atmospheres").
+    const Names found = Flattened(levels);
+    Names others;
     for (const auto& candidate : found) {
-        const auto same = role.sameQuantity.find(candidate);
-        if (same == role.sameQuantity.end()) continue;
+        const auto same = role.sameUnit.find(candidate);
+        if (same == role.sameUnit.end()) continue;
         for (const auto& other : same->second) {
             if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
         }
@@ -193,13 +257,95 @@ Resolver::Names Resolver::TargetsOf(const std::string& source) const {
     return targets;
 }
 
-std::string Resolver::NoConversion(std::string_view from, const Names& sources, std::string_view to) const {
-    const bool asTyped = sources.size() == 1 && sources.front() == from;
-    std::string message = "no conversion from " + Quote(from);
-    if (!asTyped) message += " (" + QuotedList(sources, " or ") + ")";
-    message += " to " + Quote(to);
+Resolver::Names Resolver::SourcesOf(const std::string& target) const {
+    Names sources;
+    for (const auto& source : catalogue::AllSourceNames()) {
+        if (catalogue::FindPair(source, target)) sources.push_back(source);
+    }
+    for (const auto& record : m_custom) {
+        if (record.to == target) AddOnce(sources, record.from);
+    }
+    return sources;
+}
+
+// "unknown unit "Furlong"; did you mean "Furlongs", ...?": the names and
+// short names nearest to `name` ignoring case, nearest first, and in their
+// order among equally near ones. A name further off than a third of the
+// typed length is no misspelling of it; a text of one or two letters may
+// differ only in case.
+std::string Resolver::UnknownName(std::string_view name) const {
+    std::string message = "unknown unit " + Quote(name);
+    // No unit name comes near this long; a longer text is no misspelling.
+    if (name.size() > kLongestLikeAName) return message;
+    MakeSuggestions();
+    const std::string folded = Folded(name);
+    const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
+    const Counts counts = CountsOf(folded);
+    std::vector<std::pair<std::size_t, const Suggestion*>> near;
+    for (const auto& suggestion : m_suggestions) {
+        const std::size_t a = folded.size(), b = suggestion.folded.size();
+        if ((a > b ? a - b : b - a) > limit || !CountsWithin(counts, suggestion.counts, limit)) continue;
+        const std::size_t distance = Distance(folded, suggestion.folded, limit);
+        if (distance <= limit) near.emplace_back(distance, &suggestion);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (near.size() > kSuggestions) near.resize(kSuggestions);
+    if (near.empty()) return message;
+    message += "; did you mean ";
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (i > 0) message += i + 1 == near.size() ? " or " : ", ";
+        message += near[i].second->shown;
+    }
+    message += "?";
+    // Only a custom name can differ in nothing but case and still not match.
+    const auto nearest = near.front();
+    const bool custom = std::any_of(m_custom.begin(), m_custom.end(), [&](const customfile::Record& r) {
+        return Folded(r.from) == nearest.second->folded || Folded(r.to) == nearest.second->folded;
+    });
+    if (nearest.first == 0 && custom) message += " Custom units match exactly, case included.";
+    return message;
+}
+
+std::string Resolver::OnlyATarget(std::string_view from, const Names& targets) const {
+    std::string message = Quote(from) + NamesMeant(from, targets) + " is only a target";
+    if (targets.size() == 1) return message + "; it is reached from " + QuotedList(SourcesOf(targets.front()));
+    for (const auto& target : targets) message += "; " + Quote(target) + " is reached from " + QuotedList(SourcesOf(target));
+    return message;
+}
+
+std::string Resolver::OnlyASource(std::string_view to, const Names& names, const Names& sources) const {
+    std::string message = Quote(to) + NamesMeant(to, names) + " is only a source";
     for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
     return message;
+}
+
+std::string Resolver::NoConversion(std::string_view from, const Names& sources, std::string_view to,
+                                   const Names& targets) const {
+    std::string message = "no conversion from " + Quote(from) + NamesMeant(from, sources) + " to " + Quote(to);
+    for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
+    std::string hint = OtherCaseHint(from, true, targets);
+    if (hint.empty()) hint = OtherCaseHint(to, false, sources);
+    return message + hint;
+}
+
+std::string Resolver::OtherCaseHint(std::string_view typed, bool asSource, const Names& partners) const {
+    MakeSuggestions();
+    const auto cases = m_shortNameCases.find(Folded(typed));
+    if (cases == m_shortNameCases.end()) return {};
+    const Role& role = asSource ? m_sources : m_targets;
+    for (const auto& shortName : cases->second) {
+        if (shortName == typed) continue;
+        const auto names = role.shortName.find(shortName);
+        if (names == role.shortName.end()) continue;
+        for (const auto& name : names->second) {
+            for (const auto& partner : partners) {
+                const bool converts = asSource ? calculation::FindConversion(name, partner, m_custom).has_value()
+                                               : calculation::FindConversion(partner, name, m_custom).has_value();
+                if (converts) return "; did you mean " + Quote(shortName) + " (" + name + ")?";
+            }
+        }
+    }
+    return {};
 }
 
 std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std::string_view to) const {
@@ -215,11 +361,16 @@ std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std
 std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
     const auto sourceLevels = Candidates(from, m_sources);
     if (sourceLevels.empty()) {
-        Names known = catalogue::AllSourceNames();
-        for (const auto& record : m_custom) AddOnce(known, record.from);
-        return UnknownName(from, known);
+        const auto asTarget = Candidates(from, m_targets);
+        if (!asTarget.empty()) return OnlyATarget(from, Flattened(asTarget));
+        return UnknownName(from);
     }
     const auto targetLevels = Candidates(to, m_targets);
+    if (targetLevels.empty()) {
+        const auto asSource = Candidates(to, m_sources);
+        if (!asSource.empty()) return OnlyASource(to, Flattened(asSource), Flattened(sourceLevels));
+        return UnknownName(to);
+    }
     for (const auto& sources : sourceLevels) {
         for (const auto& targets : targetLevels) {
             std::vector<Resolved> found;
@@ -241,11 +392,7 @@ std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from,
             }
         }
     }
-    Names sources;
-    for (const auto& level : sourceLevels) {
-        for (const auto& source : level) AddOnce(sources, source);
-    }
-    return NoConversion(from, sources, to);
+    return NoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
 }
 
 std::vector<const customfile::Record*> Resolver::CustomUnits() const {

@@ -155,6 +155,31 @@ std::vector<std::string_view> NamesWithShortNames() {
     return names;
 }
 
+std::vector<std::vector<std::string_view>> SpellingGroups() {
+    std::vector<std::vector<std::string_view>> groups;
+    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
+        auto& group = groups.emplace_back();
+        for (const char* name : data::kSpellings[i]) {
+            if (name) group.emplace_back(name);
+        }
+    }
+    return groups;
+}
+
+std::vector<std::string_view> Spellings(std::string_view name) {
+    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
+        const auto& row = data::kSpellings[i];
+        if (std::any_of(std::begin(row), std::end(row), [name](const char* n) { return n && name == n; })) {
+            std::vector<std::string_view> group;
+            for (const char* n : row) {
+                if (n) group.emplace_back(n);
+            }
+            return group;
+        }
+    }
+    return {};
+}
+
 double LookupFactor(std::string_view source, std::string_view target) {
     for (std::size_t i = 0; i < kPairCount; ++i) {
         if (source == kPairs[i].source && target == kPairs[i].target) return kPairs[i].factor;

@@ -74,4 +74,12 @@ std::vector<std::string_view> ShortNames(std::string_view name);
 // Every name the short-name table gives short names for, in its order.
 std::vector<std::string_view> NamesWithShortNames();
 
+// The names that spell one unit in several ways ("Miles per hr" as a source,
+// "Miles per hour" as a target), one group each, in the table's order.
+std::vector<std::vector<std::string_view>> SpellingGroups();
+
+// Every spelling of the unit `name` spells, `name` among them; none for a
+// name that is in no group.
+std::vector<std::string_view> Spellings(std::string_view name);
+
 }  // namespace catalogue

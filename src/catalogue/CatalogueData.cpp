@@ -357,4 +357,36 @@ const ShortNameRow kShortNames[] = {
 
 const std::size_t kShortNameCount = sizeof(kShortNames) / sizeof(kShortNames[0]);
 
+// The catalogue writes these units in more than one way; each row is one
+// unit. A name typed in any spelling of a row finds the unit as a source and
+// as a target.
+const char* const kSpellings[][kMaxSpellings] = {
+    // Area
+    {"Square centimeters", "Square cm", nullptr},
+    {"Square inches", "Square inch", nullptr},
+    {"Square meters", "Square m", nullptr},
+    // Weight
+    {"Kilogram per cu m", "Kilograms per cu m", nullptr},
+    {"Kilogram per meter", "Kilograms per m", nullptr},
+    {"Kilogram per sq m", "Kilograms per sq m", nullptr},
+    {"Kilogram-meters", "Meter-Kilograms", nullptr},
+    {"Pounds per sq in", "PSI", nullptr},
+    // Pressure, power and work
+    {"Atmospheres", "Atmosphere", "Atomospheres"},
+    {"Bars", "Bar", nullptr},
+    {"Horsepower", "Horse power", nullptr},
+    {"Horsepower, metric", "Metric horsepower", nullptr},
+    {"Foot-pounds per minute", "Foot-pounds per min", nullptr},
+    {"Kilogram-meters per sec", "Kilograms-m per sec", nullptr},
+    // Speed
+    {"Cm per second", "Cm per sec", nullptr},
+    {"Feet per second", "Feet per sec", nullptr},
+    {"Kilometers per hour", "Kilometers per hr", nullptr},
+    {"Meters per second", "Meters per sec", "Meters per sec."},
+    {"Miles per hr", "Miles per hour", nullptr},
+    {"Radians per second", "Radians per sec", nullptr},
+};
+
+const std::size_t kSpellingGroupCount = sizeof(kSpellings) / sizeof(kSpellings[0]);
+
 }  // namespace catalogue::data

@@ -38,4 +38,11 @@ extern const std::size_t kPairCount;
 extern const ShortNameRow kShortNames[];
 extern const std::size_t kShortNameCount;
 
+// The names that spell one unit in several ways, as a source and as a
+// target mostly ("Miles per hr" and "Miles per hour"); a group has two or
+// three names, the unused places null.
+inline constexpr std::size_t kMaxSpellings = 3;
+extern const char* const kSpellings[][kMaxSpellings];
+extern const std::size_t kSpellingGroupCount;
+
 }  // namespace catalogue::data

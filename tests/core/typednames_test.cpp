@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,7 +21,7 @@ struct NameCase {
     const char* from;
     const char* to;
     const char* resolvedFrom;  // nullptr: refused
-    const char* resolvedTo;    // or, when refused, the start of the reason
+    const char* resolvedTo;    // or, when refused, the reason, or its start when it ends in "..."
 };
 
 const NameCase kNames[] = {
@@ -28,6 +31,7 @@ const NameCase kNames[] = {
     {"CaseOfASpeed", "meters per SECOND", "kilometers per hr", "Meters per second", "Kilometers per hr"},
     {"Singular", "pound", "kilogram", "Pounds", "Kilograms"},
     {"SingularFoot", "foot", "inch", "Feet", "Inches"},
+    {"SingularFeetInCapitals", "FEET", "inches", "Feet", "Inches"},
     {"SingularMile", "Mile", "kilometer", "Miles", "Kilometers"},
     {"SingularInsideAName", "cubic foot", "gallon", "Cubic feet", "Gallons"},
     {"SingularOfTheFirstWord", "meter per second", "mile per hr", "Meters per second", "Miles per hr"},
@@ -35,8 +39,10 @@ const NameCase kNames[] = {
     {"SymbolsOfLength", "km", "mi", "Kilometers", "Miles"},
     {"TemperatureLetters", "C", "F", "Celsius", "Fahrenheit"},
     {"DegreeSigns", "\u00b0F", "K", "Fahrenheit", "Kelvin"},
-    {"SymbolInOtherCase", "KM/H", "MPH", "Kilometers per hour", "Miles per hr"},
     {"ShortSpeedTarget", "km/h", "m/s", "Kilometers per hour", "Meters per sec"},
+    {"SymbolsWithTheirCase", "g", "mg", "Grams", "Milligrams"},
+    {"NauticalMileSymbols", "km", "nmi", "Kilometers", "Nautical miles"},
+    {"CalorieSymbols", "cal", "BTU", "Gram-calories", "Btu"},
     // The other name settles which of several a short name means.
     {"PartnerPicksSecondName", "kn", "m/s", "Knots", "Meters per second"},
     {"PartnerPicksThePsiOfWeight", "psi", "atm", "Pounds per sq in", "Atomospheres"},
@@ -44,26 +50,56 @@ const NameCase kNames[] = {
     {"CaseBeforeSymbol", "psi", "Inches of mercury", "PSI", "Inches of mercury"},
     {"BarAndBars", "atm", "bar", "Atmospheres", "Bars"},
     {"LowerCaseCIsLight", "c", "km/s", "Speed of light", "Kilometers per sec."},
-    // An exact name wins; when it converts to nothing, another name of the
-    // same quantity may.
+    // An exact name wins; when it converts to nothing, another spelling of
+    // the same unit may.
     {"ExactOverSameQuantity", "Knots", "Meters per second", "Knots", "Meters per second"},
     {"SameQuantityAfterExact", "Pounds per sq in", "Atmospheres", "Pounds per sq in", "Atomospheres"},
+    {"SameUnitAfterExactTarget", "c", "Meters per second", "Speed of light", "Meters per sec."},
+    // A name spelled as the other place spells it.
+    {"TargetSpellingsInBothPlaces", "miles per hour", "kilometers per hour", "Miles per hr", "Kilometers per hr"},
+    {"TargetSpellingAsSource", "Meters per sec", "feet per second", "Meters per second", "Feet per sec"},
+    {"SourceOnlyNameAsTarget", "atm", "PSI", "Atmospheres", "Pounds per sq in"},
+    {"BothOnlyTargetsOfOneUnit", "PS", "kilogram-meters per sec", "Horsepower, metric", "Kilograms-m per sec"},
     // Custom units match exactly, and only so.
     {"CustomExact", "Furlongs", "Meters", "Furlongs", "Meters"},
     {"CustomCaseOfName", "Foo", "Zork", "Foo", "Zork"},
     {"CustomOtherCase", "foo", "qux", "foo", "qux"},
-    {"CustomInWrongCase", "furlongs", "Meters", nullptr, "unknown unit \"furlongs\"; did you mean \"Furlongs\""},
-    {"CustomSingular", "furlong", "Meters", nullptr, "unknown unit \"furlong\""},
-    {"CustomTargetExactOnly", "Foo", "zork", nullptr, "no conversion from \"Foo\" to \"zork\"; \"Foo\" converts to \"Zork\""},
-    // Refusals.
+    {"CustomInWrongCase", "furlongs", "Meters", nullptr,
+     "unknown unit \"furlongs\"; did you mean \"Furlongs\"? Custom units match exactly, case included."},
+    {"CustomSingular", "furlong", "Meters", nullptr, "unknown unit \"furlong\"; did you mean \"Furlongs\"?"},
+    {"CustomTargetExactOnly", "Foo", "zork", nullptr,
+     "unknown unit \"zork\"; did you mean \"Zork\"? Custom units match exactly, case included."},
+    {"CustomTargetAsSource", "Zork", "Foo", nullptr, "\"Zork\" is only a target; it is reached from \"Foo\""},
+    // Short names match only as written; another case is another unit.
+    {"MegagramIsNoMilligram", "g", "Mg", nullptr, "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
+    {"NanometreIsNoNauticalMile", "km", "nm", nullptr, "unknown unit \"nm\"; did you mean \"NM\" (Nautical miles)?"},
+    {"LargeCalorieIsNoGramCalorie", "Cal", "BTU", nullptr,
+     "unknown unit \"Cal\"; did you mean \"cal\" (Gram-calories), \"gal\" (Gallons) or \"kcal\" "
+     "(Kilogram-calories)?"},
+    {"KilonewtonIsNoKnot", "kN", "mph", nullptr, "unknown unit \"kN\"; did you mean \"kn\" (Knots)?"},
+    {"CapitalCIsNoLight", "C", "m/s", nullptr,
+     "no conversion from \"C\" (\"Celsius\") to \"m/s\"; \"Celsius\" converts to \"Fahrenheit\", \"Kelvin\"; "
+     "did you mean \"c\" (Speed of light)?"},
+    {"SpeedSymbolInCapitals", "KM/H", "mph", nullptr,
+     "unknown unit \"KM/H\"; did you mean \"km/h\" (Kilometers per hour)..."},
+    {"SymbolsAreCaseSensitive", "MM", "in", nullptr, "unknown unit \"MM\""},
+    // Refusals name what would work.
     {"Ambiguous", "lb/in2", "inHg", nullptr,
      "\"lb/in2\" to \"inHg\" is ambiguous: it may be \"Pounds per sq in\" to \"Inches of mercury\" or \"PSI\" to "
      "\"Inches of mercury\"; give a full name"},
-    {"Unknown", "parsec", "Feet", nullptr, "unknown unit \"parsec\""},
-    {"TargetOnlyNameIsNoSource", "Yards", "Meters", nullptr, "unknown unit \"Yards\""},
+    {"TargetOnlyName", "Yards", "Meters", nullptr, "\"Yards\" is only a target; it is reached from \"Meters\""},
+    {"TargetOnlyShortName", "yd", "m", nullptr, "\"yd\" (\"Yards\") is only a target; it is reached from \"Meters\""},
+    {"TargetOnlySingular", "parsec", "Feet", nullptr,
+     "\"parsec\" (\"Parsecs\") is only a target; it is reached from \"Light-years\""},
+    {"SourceOnlyName", "m", "Slugs", nullptr,
+     "\"Slugs\" is only a source; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
     {"NoPairForAShortName", "m", "mi", nullptr,
      "no conversion from \"m\" (\"Meters\") to \"mi\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
-    {"SymbolsAreCaseSensitiveFirst", "MM", "in", nullptr, "unknown unit \"MM\""},
+    {"UnknownSource", "Kilomters", "Miles", nullptr, "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
+    {"UnknownTarget", "Feet", "Yardz", nullptr, "unknown unit \"Yardz\"; did you mean \"Yards\"?"},
+    {"NearestFirst", "Feet per secc", "Inches", nullptr, 
+     "unknown unit \"Feet per secc\"; did you mean \"Feet per sec\", \"Feet per second\" or \"Feet per sec sq\"?"},
+    {"NothingLikeAName", "Zzzzqqq", "Feet", nullptr, "unknown unit \"Zzzzqqq\""},
 };
 
 TEST(TypedNames, FindsTheUnitPeopleMean) {
@@ -79,7 +115,12 @@ TEST(TypedNames, FindsTheUnitPeopleMean) {
         } else {
             const auto* refusal = std::get_if<std::string>(&result);
             ASSERT_NE(refusal, nullptr) << std::get<typednames::Resolved>(result).from;
-            EXPECT_EQ(refusal->rfind(c.resolvedTo, 0), 0u) << *refusal;
+            const std::string_view reason = c.resolvedTo;
+            if (reason.size() >= 3 && reason.substr(reason.size() - 3) == "...") {
+                EXPECT_EQ(refusal->rfind(reason.substr(0, reason.size() - 3), 0), 0u) << *refusal;
+            } else {
+                EXPECT_EQ(*refusal, reason);
+            }
         }
     }
 }
@@ -117,17 +158,106 @@ TEST(ShortNames, TableMatchesTheCatalogue) {
         if (name == "kPa" || name == "Pa" || name == "RPM") continue;
         EXPECT_FALSE(catalogue::ShortNames(name).empty()) << name;
     }
+    // A short name shared by rows is shared by the spellings of one unit.
     for (const auto name : catalogue::NamesWithShortNames()) {
         for (const auto other : catalogue::NamesWithShortNames()) {
             const auto mine = catalogue::ShortNames(name), theirs = catalogue::ShortNames(other);
             const bool share = std::any_of(mine.begin(), mine.end(), [&](std::string_view s) {
                 return std::find(theirs.begin(), theirs.end(), s) != theirs.end();
             });
-            if (share) {
+            if (share && name != other) {
                 EXPECT_EQ(mine, theirs) << name << " and " << other;
+                const auto spellings = catalogue::Spellings(name);
+                EXPECT_NE(std::find(spellings.begin(), spellings.end(), other), spellings.end())
+                    << name << " and " << other;
             }
         }
     }
+}
+
+// The spellings of one unit: every name of the table is a catalogue name in
+// one group only, and the catalogue's factors agree that the spellings of a
+// group are one unit. Two spellings are compared along every route of up to
+// four pairs between them (a pair read either way, the other groups' names
+// taken as one), and at least half the routes must give the ratio 1: a
+// single wrong factor is not this test's to find, but a name put in the
+// wrong group is. A spelling no route reaches must at least have the
+// group's short names.
+TEST(Spellings, EachGroupIsOneUnitByTheFactors) {
+    const auto groups = catalogue::SpellingGroups();
+    std::vector<std::string> all = catalogue::AllSourceNames();
+    for (const auto& target : catalogue::AllTargetNames()) all.push_back(target);
+
+    // For each name, the names one pair away and the size of the first over
+    // the second, with the names of every group but `tested` taken as one.
+    using Links = std::map<std::string, std::vector<std::pair<std::string, double>>>;
+    const auto linksBeside = [&groups](const std::vector<std::string_view>& tested) {
+        const auto node = [&](const std::string& name) {
+            const auto spellings = catalogue::Spellings(name);
+            return spellings.empty() || spellings == tested ? name : std::string(spellings.front());
+        };
+        Links links;
+        for (const auto& source : catalogue::AllSourceNames()) {
+            for (const auto& target : catalogue::TargetNames(source)) {
+                const double factor = catalogue::LookupFactor(source, target);
+                const std::string from = node(source), to = node(target);
+                if (factor == 0.0 || from == to) continue;  // by formula, or within one group
+                links[from].emplace_back(to, factor);
+                links[to].emplace_back(from, 1.0 / factor);
+            }
+        }
+        return links;
+    };
+    const auto routes = [](Links& links, const std::string& from, const std::string& to) {
+        std::vector<double> ratios;
+        std::vector<std::string> path{from};
+        const auto walk = [&](const auto& self, const std::string& at, double ratio) -> void {
+            if (at == to) {
+                ratios.push_back(ratio);
+                return;
+            }
+            if (path.size() > 4) return;
+            for (const auto& [next, factor] : links[at]) {
+                if (std::find(path.begin(), path.end(), next) != path.end()) continue;
+                path.push_back(next);
+                self(self, next, ratio * factor);
+                path.pop_back();
+            }
+        };
+        walk(walk, from, 1.0);
+        return ratios;
+    };
+
+    std::vector<std::string_view> grouped;
+    for (const auto& group : groups) {
+        SCOPED_TRACE(std::string(group.front()));
+        EXPECT_GE(group.size(), 2u);
+        for (const auto name : group) {
+            EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name;
+            EXPECT_EQ(std::find(grouped.begin(), grouped.end(), name), grouped.end()) << name << " in two groups";
+            grouped.push_back(name);
+            EXPECT_EQ(catalogue::Spellings(name), group);
+        }
+        Links links = linksBeside(group);
+        for (const auto first : group) {
+            bool tied = false;
+            for (const auto second : group) {
+                if (first == second) continue;
+                const auto ratios = routes(links, std::string(first), std::string(second));
+                if (ratios.empty()) continue;
+                tied = true;
+                const auto agree = std::count_if(ratios.begin(), ratios.end(),
+                                                 [](double ratio) { return std::fabs(ratio - 1.0) <= 0.02; });
+                EXPECT_GE(2 * static_cast<std::size_t>(agree), ratios.size())
+                    << first << " and " << second << ": " << agree << " of " << ratios.size() << " routes agree";
+            }
+            if (!tied) {
+                EXPECT_EQ(catalogue::ShortNames(first), catalogue::ShortNames(group.front())) << first;
+                EXPECT_FALSE(catalogue::ShortNames(first).empty()) << first;
+            }
+        }
+    }
+    EXPECT_TRUE(catalogue::Spellings("Feet").empty());
 }
 
 }  // namespace

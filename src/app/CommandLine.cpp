@@ -73,6 +73,8 @@ Options:
   -h, --help               Show this help.
   -v, --version            Show the version.
 
+An option's value may follow =, as in --places=3; -- ends the options.
+
 Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
 Otherwise a catalogue name is also found ignoring case ("feet"), in the
 singular ("foot"), in the spelling of either list ("Miles per hour" or
@@ -95,23 +97,37 @@ not be read to its end, the output could not be written or no window can be
 opened; 2 when the arguments are refused.
 )";
 
-// The options the command line knows. Long ones take "--name VALUE" or
-// "--name=VALUE" when they take a value.
+// How an option takes a value: not at all; as "--name VALUE" or
+// "--name=VALUE"; or, for a command whose argument may be left out, only as
+// "--name=VALUE", which then stands for that argument.
+enum class Takes { kNothing, kValue, kJoinedArgument };
+
+// The options the command line knows.
 struct Option {
     std::string_view name;
-    bool takesValue;
+    Takes takes;
 };
 enum OptionId { kConvert, kPlaces, kList, kBatch, kUserData, kHelpOption, kVersion, kListNames, kOptionCount };
 constexpr Option kOptions[kOptionCount] = {
-    {"convert", true}, {"places", true}, {"list", false},    {"batch", false},
-    {"user-data", false}, {"help", false}, {"version", false},
-    // The names the shell completion offers, one a line; not in the help.
-    {"list-names", false},
+    {"convert", Takes::kValue},
+    {"places", Takes::kValue},
+    {"list", Takes::kJoinedArgument},
+    {"batch", Takes::kJoinedArgument},
+    {"user-data", Takes::kNothing},
+    {"help", Takes::kNothing},
+    {"version", Takes::kNothing},
+    // The names the shell completion offers, one a line; with a source
+    // name, the targets it converts to. Not in the help.
+    {"list-names", Takes::kJoinedArgument},
 };
 
 // Qt's own options for every window (with one dash or two), and whether they
 // take a value; only these may go with the window.
-constexpr Option kWindowOptions[] = {
+struct WindowOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr WindowOption kWindowOptions[] = {
     {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
     {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
     {"qwindowicon", true}, {"icon", true}, {"session", true}, {"display", true}, {"name", true},
@@ -213,7 +229,7 @@ private:
     int RunBatchLines(std::streambuf& input);
     int List(const std::optional<std::string>& categoryName);
     void ListCustom();
-    int ListNames();
+    int ListNames(const std::optional<std::string>& from);
 
     std::istream& m_in;
     std::ostream& m_out;
@@ -254,11 +270,16 @@ std::optional<std::string> Session::Parse(const std::vector<std::string>& argume
         });
         if (option == std::end(kOptions)) return "unknown option " + Quote(name) + "; see mirvane --help";
         const auto id = static_cast<std::size_t>(option - std::begin(kOptions));
-        if (option->takesValue && !value) {
+        if (option->takes == Takes::kValue && !value) {
+            // "--convert -- -40 C F": the options end before the value.
+            if (i + 1 < arguments.size() && arguments[i + 1] == "--") {
+                optionsEnd = true;
+                ++i;
+            }
             if (i + 1 == arguments.size()) return "missing value after " + std::string(name) + "; see mirvane --help";
             value = arguments[++i];
         }
-        if (!option->takesValue && value) return std::string(name) + " takes no value";
+        if (option->takes == Takes::kNothing && value) return std::string(name) + " takes no value";
         read.given[id] = true;
         if (value) read.values[id].push_back(*value);
     }
@@ -277,7 +298,14 @@ int Session::Run(const std::vector<std::string>& arguments) {
         return Finish();
     }
     if (read.given[kUserData]) m_folder = userdata::FolderPath();
-    if (read.given[kListNames]) return ListNames();
+    // "--batch=FILE" names the argument that could follow "--batch".
+    for (const OptionId id : {kList, kBatch, kListNames}) {
+        read.positional.insert(read.positional.begin(), read.values[id].begin(), read.values[id].end());
+    }
+    if (read.given[kListNames]) {
+        if (read.positional.size() > 1) return Refuse("unexpected argument " + Quote(read.positional[1]));
+        return ListNames(read.positional.empty() ? std::nullopt : std::optional<std::string>(read.positional[0]));
+    }
 
     const int commands = int(read.given[kConvert]) + int(read.given[kList]) + int(read.given[kBatch]);
     if (commands > 1) return Refuse("--convert, --batch and --list cannot be given together");
@@ -472,11 +500,23 @@ void Session::ListCustom() {
     }
 }
 
-int Session::ListNames() {
-    std::vector<std::string> names = catalogue::AllSourceNames();
+int Session::ListNames(const std::optional<std::string>& from) {
+    std::vector<std::string> names;
     const auto add = [&names](std::string_view name) {
         if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
     };
+    if (from) {
+        // The targets `from` converts to, found as --convert finds them,
+        // and their short names.
+        m_names.emplace(ReadCustomUnits());
+        for (const auto& target : m_names->TargetsFrom(*from)) {
+            add(target);
+            for (const auto shortName : catalogue::ShortNames(target)) add(shortName);
+        }
+        for (const auto& name : names) m_out << name << '\n';
+        return Finish();
+    }
+    names = catalogue::AllSourceNames();
     for (const auto& name : catalogue::AllTargetNames()) add(name);
     for (const auto name : catalogue::NamesWithShortNames()) {
         for (const auto shortName : catalogue::ShortNames(name)) add(shortName);
@@ -501,7 +541,7 @@ bool IsRequested(int argc, const char* const* argv) {
         const bool hasValue = equals != std::string_view::npos;
         const auto name = argument.substr(0, equals);
         const auto option = std::find_if(std::begin(kWindowOptions), std::end(kWindowOptions),
-                                         [name](const Option& o) { return o.name == name; });
+                                         [name](const WindowOption& o) { return o.name == name; });
         if (option == std::end(kWindowOptions)) return true;
         if (option->takesValue && !hasValue) {
             if (i + 1 == argc) return true;  // its value is missing

@@ -395,6 +395,16 @@ std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from,
     return NoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
 }
 
+std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {
+    Names targets;
+    for (const auto& level : Candidates(from, m_sources)) {
+        for (const auto& source : level) {
+            for (const auto& target : TargetsOf(source)) AddOnce(targets, target);
+        }
+    }
+    return targets;
+}
+
 std::vector<const customfile::Record*> Resolver::CustomUnits() const {
     std::vector<const customfile::Record*> units;
     for (const auto& record : m_custom) {

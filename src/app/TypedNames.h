@@ -48,6 +48,10 @@ public:
     // line, such as "unknown unit "Furlong"; did you mean "Furlongs", ...?".
     std::variant<Resolved, std::string> Resolve(std::string_view from, std::string_view to) const;
 
+    // The targets a typed source name converts to, in whichever way it
+    // matches; none for an unknown name.
+    std::vector<std::string> TargetsFrom(std::string_view from) const;
+
     // Each custom from name once, in list order, with its first record.
     std::vector<const customfile::Record*> CustomUnits() const;
 

@@ -208,7 +208,13 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"ConvertTwice", {"--convert", "1", "--convert", "2", "Feet", "Inches"}, "--convert is given more than once"},
         {"MissingTarget", {"--convert", "1", "Feet"}, "--convert needs a value, a source unit and a target unit"},
         {"MissingValue", {"--convert"}, "missing value after --convert; see mirvane --help"},
-        {"ValueForAFlag", {"--list=Length"}, "--list takes no value"},
+        {"ValueForAFlag", {"--user-data=yes", "--list"}, "--user-data takes no value"},
+        {"JoinedAndFollowingBatchFile", {"--batch=a", "b"}, "unexpected argument \"b\""},
+        {"OptionAfterTheOptionsEnd", {"--", "--convert", "1", "Feet", "Inches"},
+         "unexpected argument \"--convert\"; give --convert, --batch or --list (see mirvane --help)"},
+        {"EmptyJoinedPlaces", {"--convert", "1", "Feet", "Inches", "--places="},
+         "--places takes a whole number from 0 to 15, not \"\""},
+        {"ValueMissingAfterTheOptionsEnd", {"--convert", "--"}, "missing value after --convert; see mirvane --help"},
         {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
         {"BothCommands", {"--list", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch and --list cannot be given together"},
@@ -314,6 +320,74 @@ TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
     // Each from name once, with the target of its first record.
     EXPECT_EQ(custom.out,
               "Feet\n\tYards\t0.333333\nFoo\n\tBar\t2\nfoo\n\tqux\t5\nFurlongs\n\tMeters\t201.168\n");
+}
+
+// "--name=VALUE" for every option that takes a value, and "--" ending the
+// options, so that a name may begin with a dash.
+TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
+    Write(QStringLiteral("data/custom.qd"), "Mirvane\r\n-x Meters 3\r\nFurlongs Meters 201.168");
+    Write(QStringLiteral("in.txt"), "1 Feet Inches\n");
+    Write(QStringLiteral("-in.txt"), "2 Feet Inches\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::string temp = RunCommandLine({"--list", "Temp"}).out;
+    const Case cases[] = {
+        {"JoinedConvert", {"--convert=1", "Feet", "Inches"}, "12\n"},
+        {"JoinedNegativeValue", {"--convert=-40", "C", "F"}, "-40\n"},
+        {"JoinedPlaces", {"--places=3", "--convert", "1", "Feet", "Meters"}, "0.305\n"},
+        {"JoinedBatchFile", {"--batch=in.txt"}, "12\n"},
+        {"JoinedCategory", {"--list=Temp"}, temp},
+        {"EndBeforeTheValue", {"--convert", "--", "-40", "C", "F"}, "-40\n"},
+        {"EndBeforeADashedName", {"--convert", "2", "--", "-x", "Meters"}, "6\n"},
+        {"EndBeforeADashedFile", {"--batch", "--", "-in.txt"}, "24\n"},
+        {"OptionsBeforeTheEnd", {"--places", "1", "--convert", "1", "--", "Feet", "Meters"}, "0.3\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = RunCommandLine(c.args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+    // Without the end of the options the dashed name is an option.
+    EXPECT_EQ(RunCommandLine({"--convert", "2", "-x", "Meters"}).err,
+              "mirvane: unknown option \"-x\"; see mirvane --help\n");
+}
+
+// The hidden listing the shell completion asks: every name, or the targets
+// one source converts to with their short names, the source found as
+// --convert finds it.
+TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
+    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    const auto all = RunCommandLine({"--list-names"});
+    EXPECT_EQ(all.status, 0);
+    for (const char* name : {"\nFeet\n", "\nMeters per sec.\n", "\nkm/h\n", "\nFurlongs\n", "\nqux\n"}) {
+        EXPECT_NE(("\n" + all.out).find(name), std::string::npos) << name;
+    }
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const std::string pounds = "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n";
+    const Case cases[] = {
+        {{"--list-names", "Pounds"}, pounds},
+        {{"--list-names", "lb"}, pounds},
+        {{"--list-names=pound"}, pounds},
+        {{"--list-names", "--", "Furlongs"}, "Meters\nm\n"},
+        // A custom record beside the catalogue's targets of the same name.
+        {{"--list-names", "Feet"}, "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n"},
+        {{"--list-names", "foo"}, "qux\n"},
+        {{"--list-names", "Nowhere"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto outcome = RunCommandLine(c.args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+    }
+    EXPECT_EQ(RunCommandLine({"--help"}).out.find("list-names"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, HelpAndVersion) {

@@ -17,37 +17,112 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$script"
 complete -p mirvane | grep -q -- '-F _mirvane' || fail "mirvane's completion is not registered"
 
-# complete WORD... : the offers for the last word, one a line.
+# complete WORD... : the offers for the last word, one a line, as bash asks
+# for them: the words, the line they come from, and the word readline
+# replaces as the second argument (here the whole last word).
 complete_words() {
   COMP_WORDS=("$program" "$@")
-  COMP_CWORD=$(($# ))
+  COMP_CWORD=$#
+  COMP_LINE="${COMP_WORDS[*]}"
+  COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
-  _mirvane
+  _mirvane "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}"
 }
 offers() { local got; got=$(complete_words "${@:2}"); grep -qxF -- "$1" <<<"$got" || fail "no $1 for: ${*:2}"$'\n'"$got"; }
 no_offer() { local got; got=$(complete_words "${@:2}"); ! grep -qxF -- "$1" <<<"$got" || fail "$1 offered for: ${*:2}"; }
+offers_exactly() {
+  local got; got=$(complete_words "${@:2}")
+  [ "$got" = "$1" ] || fail "for: ${*:2}"$'\n'"expected:"$'\n'"$1"$'\n'"got:"$'\n'"$got"
+}
 
-# Unit names after --convert VALUE, quoted where they hold blanks.
-offers '"Pounds per sq in"' --convert 1 ""
+# Unit names after --convert VALUE, written as words the shell reads back.
+offers 'Pounds\ per\ sq\ in' --convert 1 ""
 offers 'Pounds' --convert 1 Poun
-offers '"Pounds per sq in"' --convert 1 Poun
+offers 'Pounds\ per\ sq\ in' --convert 1 Poun
 no_offer 'Kilograms' --convert 1 Poun
-offers '"Pounds per sq in"' --convert 1 '"Pounds p'
-offers 'Kilograms' --convert 1 Pounds Kilo
-offers 'Kilograms' --convert -40 Pounds Kilo
-offers 'kg' --convert 1 lb k
-offers '"Meters per sec."' --convert 1 c "Meters per s"
-# The user's own units, quoted where the shell would otherwise read them.
+offers 'kg' --convert 1 k
 offers 'Furlongs' --convert 1 Fur
-offers '"Weird\$name"' --convert 1 Weird
+offers 'Weird\$name' --convert 1 Weird
+# The targets are those the source converts to, however the source is
+# written, and their short names.
+pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl'
+offers_exactly "$pounds_targets" --convert 1 Pounds ""
+offers_exactly "$pounds_targets" --convert -40 lb ""
+offers_exactly $'Kilograms' --convert -40 pounds K
+offers_exactly $'Kilometers\\ per\\ hr\nKnots' --convert 1 "miles per hr" K
+offers 'Meters\ per\ sec.' --convert 1 c "Meters per s"
+offers_exactly $'Meters\nm' --convert 1 Furlongs ""
+offers_exactly '' --convert 1 Nowhere ""
+# "--convert=VALUE" and "--" count as the program counts them.
+offers_exactly 'Kilograms' --convert=1 Pounds K
+offers_exactly 'Kilograms' --convert -- -1 Pounds K
+offers_exactly 'Kilograms' --places 3 --convert 1 Pounds K
 # Nothing for the value, nor after the target.
 [ -z "$(complete_words --convert "")" ] || fail "offers for the value"
 [ -z "$(complete_words --convert 1 Feet Inches "")" ] || fail "offers after the target"
-# Categories after --list, options after a dash.
-offers '"*Custom*"' --list ""
+# Categories after --list, options after a dash, places up to 15.
+offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
 offers '--convert' --con
 offers '--batch' --user-data --b
-offers '4' --convert 1 Feet Inches --places ""
+offers_exactly $'1\n10\n11\n12\n13\n14\n15' --convert 1 Feet Inches --places 1
+offers '0' --convert 1 Feet Inches --places ""
+
+# The same in an interactive bash on a terminal: each line is typed, Tab
+# pressed once, and the shell then runs the line with printf in front of it,
+# so that what is checked is the words the shell passes, one per argument.
+# Files and folders with blanks for --batch; custom names that need quoting.
+mkdir -p bin "a folder/inner" 'odd $dir'
+ln -s "$program" bin/mirvane
+: >"my file.txt" >"a folder/inner/deep.txt" >'odd $dir/x'
+printf 'Mirvane\r\nFurlongs Meters 201.168\r\nWeird$name Meters 2\r\nit'"'"'s Meters 3\r\nWow! Meters 4\r\nab:cd Meters 5' >data/custom.qd
+terminal_cases=(
+  # typed line (Tab at its end, unless it holds one) | the arguments after
+  # completion, joined by |
+  "mirvane --convert 1 'Cubic feet p|mirvane|--convert|1|Cubic feet per minute"
+  "mirvane --convert 1 \"Cubic feet p|mirvane|--convert|1|Cubic feet per minute"
+  'mirvane --convert 1 Cubic\ feet\ p|mirvane|--convert|1|Cubic feet per minute'
+  'mirvane --convert 1 Pounds\ per\ sq\ i|mirvane|--convert|1|Pounds per sq in'
+  "mirvane --convert 1 'Pounds per sq i|mirvane|--convert|1|Pounds per sq in"
+  'mirvane --convert 1 "Pounds per sq i|mirvane|--convert|1|Pounds per sq in'
+  # More than one name: the common part, inside the quote still open.
+  "mirvane --convert 1 'Cubic f"$'\t'"'|mirvane|--convert|1|Cubic feet"
+  'mirvane --convert 1 Pou|mirvane|--convert|1|Pound'
+  # Names the shell would read otherwise.
+  'mirvane --convert 1 Weir|mirvane|--convert|1|Weird$name'
+  "mirvane --convert 1 'Weir|mirvane|--convert|1|Weird\$name"
+  'mirvane --convert 1 "Weir|mirvane|--convert|1|Weird$name'
+  "mirvane --convert 1 it|mirvane|--convert|1|it's"
+  "mirvane --convert 1 'it|mirvane|--convert|1|it's"
+  "mirvane --convert 1 \"it|mirvane|--convert|1|it's"
+  'mirvane --convert 1 "Wo|mirvane|--convert|1|Wow!'
+  'mirvane --convert 1 Wo|mirvane|--convert|1|Wow!'
+  'mirvane --convert 1 ab:|mirvane|--convert|1|ab:cd'
+  # Only the targets of the source, found however it is written.
+  "mirvane --convert 1 'Pounds per sq in' Inches\ of\ m|mirvane|--convert|1|Pounds per sq in|Inches of mercury"
+  'mirvane --convert=1 Furlongs M|mirvane|--convert=1|Furlongs|Meters'
+  # Files and folders, as bash completes them.
+  'mirvane --batch my|mirvane|--batch|my file.txt'
+  'mirvane --batch a\ f|mirvane|--batch|a folder/'
+  'mirvane --batch "a folder/in|mirvane|--batch|a folder/inner/'
+  "mirvane --batch 'odd|mirvane|--batch|odd \$dir/"
+  'mirvane --batch=my|mirvane|--batch=my file.txt'
+  'mirvane --list=Sp|mirvane|--list=Speed'
+)
+input="source '$script'"$'\n'
+for i in "${!terminal_cases[@]}"; do
+  typed=${terminal_cases[i]%%|*}
+  [[ $typed == *$'\t'* ]] || typed+=$'\t'
+  input+="$typed"$'\001'"printf '<%s>\\n' case$i "$'\n'
+done
+input+=$'exit\n'
+# script gives the shell a terminal; its own output is that terminal's.
+transcript=$(printf '%s' "$input" | PATH="$work/bin:$PATH" HOME="$work" INPUTRC=/dev/null TERM=dumb PS1='$ ' \
+  script -q -c 'bash --norc --noprofile -i' /dev/null | tr -d '\r')
+for i in "${!terminal_cases[@]}"; do
+  expected=${terminal_cases[i]#*|}
+  got=$(sed -n "/^<case$i>\$/,/^[^<]/p" <<<"$transcript" | sed -n 's/^<\(.*\)>$/\1/p' | tail -n +2 | paste -sd '|')
+  [ "$got" = "$expected" ] || fail "typed ${terminal_cases[i]%%|*}"$'\n'"expected $expected"$'\n'"got      $got"
+done
 echo "completion OK"

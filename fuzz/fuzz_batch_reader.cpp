@@ -9,10 +9,10 @@
 #include <variant>
 
 #include "FuzzCheck.h"
-#include "app/BatchLine.h"
-#include "app/TypedNames.h"
-#include "main/Calculation.h"
+#include "cli/BatchLine.h"
+#include "core/Calculation.h"
 #include "core/NumberText.h"
+#include "core/TypedNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const typednames::Resolver resolver({{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}});

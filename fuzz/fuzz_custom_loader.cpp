@@ -14,8 +14,8 @@
 #include <unistd.h>
 
 #include "FuzzCheck.h"
-#include "custom/CustomUnits.h"
-#include "custom/CustomUnitFile.h"
+#include "core/CustomUnitFile.h"
+#include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
 namespace {

@@ -16,7 +16,8 @@ cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for target in value_reader options_loader custom_loader batch_reader; do
+targets=$(grep -E '^[a-z_]+$' fuzz/targets.txt)
+for target in $targets; do
   mkdir -p "$scratch/$target"
   echo "== fuzzing $target for ${seconds}s"
   if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,18 +1,24 @@
 # Checks the layers of src/ from its #include lines: every dependency points
 # down, and no files depend on one another in a circle. A file and its header
 # count as one; a class's member functions are all defined in the source file
-# of the header that declares it, so that calls follow the includes. Run as a test: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+# of the header that declares it, so that calls follow the includes. Run as a
+# test: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 #
-# From the bottom up:
-#   core    core/                                 plain C++, the base of all
-#   model   catalogue/, the file formats and the  plain C++, on the core
-#           arithmetic (the rest of the core library)
-#   qt      ui/                                   the thin layer over Qt, on the core
-#   dialog  the Configuration, New and About dialogs
-#   window  main/ConverterWindow
-#   cli     app/: the command line and the start of mirvane, which hands a
-#           window over to mirvane-window; plain C++, on the model
-#   entry   app/: mirvane-window's main
+# Each folder of src/ is a layer and one CMake target; from the bottom up:
+#   core/       plain C++, the base of all; inside it, levels:
+#     base          number text, whole-file I/O, the data folder, the order
+#                   of names, the quoting of typed texts
+#     catalogue     the fixed units, on the base
+#     files         the options file and the custom unit file, on the base
+#                   (beside the catalogue: neither includes the other)
+#     calculation   the arithmetic and the window's custom units, on the
+#                   catalogue and the files
+#     names         the names people type, on all of the core
+#   cli/        the command line, plain C++, on the core
+#   gui/widgets/   the thin layer over Qt, on the core's base alone
+#   gui/dialogs/   the Configuration, New and About dialogs
+#   gui/window/    the converter window
+#   app/        the two programs' main()s, on everything
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT SOURCE_DIR)
@@ -21,36 +27,46 @@ endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 function(layer_of node out)
-  if(node MATCHES "^core/")
-    set(layer core)
-  elseif(node MATCHES "^ui/")
-    set(layer qt)
-  elseif(node MATCHES "^(about/AboutDialog|custom/NewUnitDialog|options/ConfigDialog)$")
-    set(layer dialog)
-  elseif(node STREQUAL "main/ConverterWindow")
-    set(layer window)
-  elseif(node MATCHES "^(catalogue|custom|options|main)/" OR
-         node MATCHES "^app/(ValueExplain|TypedNames|BatchLine|UserDataFolder)$")
-    set(layer model)
-  elseif(node MATCHES "^app/(CommandLine|WindowStart|main)$")
+  if(node MATCHES "^core/(NumberText|TextFile|DataFolder|NameOrder|ValueExplain|BuildInfo)$")
+    set(layer core_base)
+  elseif(node MATCHES "^core/(Catalogue|CatalogueData)$")
+    set(layer core_catalogue)
+  elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile)$")
+    set(layer core_files)
+  elseif(node MATCHES "^core/(Calculation|CustomUnits)$")
+    set(layer core_calculation)
+  elseif(node MATCHES "^core/(TypedNames)$")
+    set(layer core_names)
+  elseif(node MATCHES "^cli/[A-Za-z0-9_]+$")
     set(layer cli)
-  elseif(node MATCHES "^app/")
-    set(layer entry)
+  elseif(node MATCHES "^gui/widgets/[A-Za-z0-9_]+$")
+    set(layer widgets)
+  elseif(node MATCHES "^gui/dialogs/[A-Za-z0-9_]+$")
+    set(layer dialogs)
+  elseif(node MATCHES "^gui/window/[A-Za-z0-9_]+$")
+    set(layer window)
+  elseif(node MATCHES "^app/[A-Za-z0-9_]+$")
+    set(layer app)
   else()
+    # A new core file needs its level here; a new folder, its layer.
     set(layer unknown)
   endif()
   set(${out} ${layer} PARENT_SCOPE)
 endfunction()
 
 # What each layer may include, and whether it may include Qt.
-set(allowed_core core)
-set(allowed_model core model)
-set(allowed_qt core qt)
-set(allowed_dialog core model qt)
-set(allowed_window core model qt dialog)
-set(allowed_cli core model cli)
-set(allowed_entry core model qt dialog window cli entry)
-set(qt_free core model cli)
+set(core core_base core_catalogue core_files core_calculation core_names)
+set(allowed_core_base core_base)
+set(allowed_core_catalogue core_base core_catalogue)
+set(allowed_core_files core_base core_files)
+set(allowed_core_calculation core_base core_catalogue core_files core_calculation)
+set(allowed_core_names ${core})
+set(allowed_cli ${core} cli)
+set(allowed_widgets core_base widgets)
+set(allowed_dialogs ${core} widgets dialogs)
+set(allowed_window ${core} widgets dialogs window)
+set(allowed_app ${core} cli widgets dialogs window app)
+set(qt_free ${core} cli)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(nodes "")
@@ -60,7 +76,7 @@ foreach(file IN LISTS files)
   list(APPEND nodes "${node}")
   layer_of("${node}" layer)
   if(layer STREQUAL "unknown")
-    message(SEND_ERROR "${file}: in no layer; add its folder to tests/CheckLayers.cmake")
+    message(SEND_ERROR "${file}: in no layer; add it to tests/CheckLayers.cmake")
     math(EXPR failures "${failures} + 1")
     continue()
   endif()
@@ -88,7 +104,7 @@ foreach(file IN LISTS files)
         message(SEND_ERROR "${file}: a ${layer} file includes the Qt header <${CMAKE_MATCH_1}>")
         math(EXPR failures "${failures} + 1")
       endif()
-    elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+/[A-Za-z0-9_]+)\\.h\"")
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+(/[a-z]+)*/[A-Za-z0-9_]+)\\.h\"")
       set(target "${CMAKE_MATCH_1}")
       if(target STREQUAL node)
         continue()

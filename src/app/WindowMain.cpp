@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/UserDataFolder.h"
-#include "app/WindowStart.h"
-#include "main/ConverterWindow.h"
-#include "ui/LazyIconStyle.h"
+#include "cli/UserDataFolder.h"
+#include "cli/WindowStart.h"
+#include "core/BuildInfo.h"
+#include "gui/widgets/LazyIconStyle.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ int main(int argc, char* argv[]) {
     // image plugins for at every start.
     QApplication::setStyle(new ui::LazyIconStyle(QStyleFactory::create(QApplication::style()->name())));
     // Lets the desktop match the window to the desktop entry (and its icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral(MIRVANE_APP_ID));
+    QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::kAppId));
     if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {
         std::fputs("mirvane: cannot create the data folder; options and custom units will not be kept\n", stderr);
     }
     QApplication::setApplicationName(QStringLiteral("Mirvane"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QLatin1String(buildinfo::kVersion));
     // The program ends when the window closes.
     ConverterWindow window;
     window.show();

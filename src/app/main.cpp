@@ -15,8 +15,8 @@
 #include <system_error>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/WindowStart.h"
+#include "cli/CommandLine.h"
+#include "cli/WindowStart.h"
 
 namespace {
 

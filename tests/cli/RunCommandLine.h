@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 struct CommandLineOutcome {
     int status = -1;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "RunCommandLine.h"
-#include "app/BatchLine.h"
-#include "catalogue/Catalogue.h"
+#include "cli/BatchLine.h"
+#include "core/Catalogue.h"
 #include "core/NumberText.h"
 
 namespace {

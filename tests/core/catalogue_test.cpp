@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Catalogue.h"
-#include "main/Calculation.h"
+#include "core/Calculation.h"
+#include "core/Catalogue.h"
 
 namespace {
 

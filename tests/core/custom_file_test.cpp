@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "custom/CustomUnits.h"
-#include "custom/CustomUnitFile.h"
+#include "core/CustomUnitFile.h"
+#include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
 namespace customfile {

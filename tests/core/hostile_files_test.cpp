@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "custom/CustomUnits.h"
-#include "custom/CustomUnitFile.h"
-#include "options/OptionsFile.h"
+#include "core/CustomUnitFile.h"
+#include "core/CustomUnits.h"
 #include "core/NumberText.h"
+#include "core/OptionsFile.h"
 #include "core/TextFile.h"
 
 namespace customfile {

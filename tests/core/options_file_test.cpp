@@ -18,7 +18,7 @@
 #include <csignal>
 #endif
 
-#include "options/OptionsFile.h"
+#include "core/OptionsFile.h"
 
 namespace {
 

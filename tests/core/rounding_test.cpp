@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "main/Calculation.h"
+#include "core/Calculation.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "app/TypedNames.h"
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
+#include "core/TypedNames.h"
 
 namespace {
 

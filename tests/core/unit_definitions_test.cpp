@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Catalogue.h"
+#include "core/Catalogue.h"
 
 namespace {
 

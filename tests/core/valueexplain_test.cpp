@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/ValueExplain.h"
 #include "core/NumberText.h"
+#include "core/ValueExplain.h"
 
 namespace {
 

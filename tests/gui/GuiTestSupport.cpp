@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "main/ConverterWindow.h"
-#include "ui/TabRow.h"
-#include "ui/UnitComboBox.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 void GuiTest::SetUp() {
     ASSERT_TRUE(m_dir.isValid());

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/MessageBox.h"
+#include "gui/widgets/MessageBox.h"
 
 #include <ostream>
 

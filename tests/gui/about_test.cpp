@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "about/AboutDialog.h"
-#include "main/ConverterWindow.h"
-#include "ui/DialogUnits.h"
-#include "ui/TabRow.h"
-#include "ui/UnitComboBox.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 // Records what the desktop is asked to open.
 class UrlRecorder : public QObject {

@@ -13,10 +13,10 @@
 
 #include "GuiTestSupport.h"
 #include "RunCommandLine.h"
-#include "app/UserDataFolder.h"
-#include "main/ConverterWindow.h"
+#include "cli/UserDataFolder.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "catalogue/Catalogue.h"
-#include "custom/NewUnitDialog.h"
-#include "main/ConverterWindow.h"
-#include "ui/UnitComboBox.h"
+#include "core/Catalogue.h"
+#include "gui/dialogs/NewUnitDialog.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "about/AboutDialog.h"
+#include "gui/dialogs/AboutDialog.h"
 
 namespace {
 

@@ -31,10 +31,10 @@
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
-#include "custom/NewUnitDialog.h"
-#include "main/ConverterWindow.h"
-#include "ui/TabRow.h"
-#include "ui/UnitComboBox.h"
+#include "gui/dialogs/NewUnitDialog.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

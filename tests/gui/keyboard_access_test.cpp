@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterWindow.h"
-#include "ui/TabRow.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

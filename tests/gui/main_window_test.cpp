@@ -15,10 +15,10 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterWindow.h"
-#include "ui/DialogUnits.h"
-#include "ui/TabRow.h"
-#include "ui/UnitComboBox.h"
+#include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

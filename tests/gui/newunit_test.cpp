@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
-#include "custom/NewUnitDialog.h"
-#include "ui/DialogUnits.h"
+#include "gui/dialogs/NewUnitDialog.h"
+#include "gui/widgets/DialogUnits.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <string>
 
 #include "GuiTestSupport.h"
-#include "main/ConverterWindow.h"
-#include "options/ConfigDialog.h"
-#include "ui/TabRow.h"
-#include "ui/UnitComboBox.h"
-#include "ui/SpinArrows.h"
+#include "gui/dialogs/ConfigDialog.h"
+#include "gui/widgets/SpinArrows.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/ConverterWindow.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
-#include "ui/LazyIconStyle.h"
-#include "ui/SvgIcon.h"
+#include "gui/widgets/LazyIconStyle.h"
+#include "gui/widgets/SvgIcon.h"
 
 namespace {
 

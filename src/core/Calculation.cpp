@@ -1,0 +1,67 @@
+#include "core/Calculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Catalogue.h"
+
+namespace calculation {
+
+std::optional<double> Temperature(int source, int target, double value) {
+    // 5/9 as the nearest double; 273 rather than 273.15, as the program always had it.
+    constexpr double k = 0.5555555555555556;
+    if (target != 0 && target != 1) return std::nullopt;
+    const bool first = target == 0;
+    switch (source) {
+    case 0: return first ? value * 1.8 + 32 : value + 273;                   // Celsius -> Fahrenheit, Kelvin
+    case 1: return first ? (value - 32) * k : (value - 32) * k + 273;        // Fahrenheit -> Celsius, Kelvin
+    case 2: return first ? value - 273 : (value - 273) * 1.8 + 32;           // Kelvin -> Celsius, Fahrenheit
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> Convert(const Conversion& conversion, double value) {
+    if (conversion.byFormula) return Temperature(conversion.source, conversion.target, value);
+    return value * conversion.factor;
+}
+
+// Scale to one digit past the wanted places, push a half away from zero, cut
+// the extra digit off and scale back. Each step is a double operation, so a
+// decimal half whose double lies just below it (1.005) rounds down.
+// Places from a hand-edited options file are used as they stand; where so
+// many of them make the scaling overflow, a double holds fewer digits than
+// asked for anyway, so the value is left as it is rather than turned into an
+// infinity or not-a-number.
+double RoundToPlaces(double value, int places) {
+    const double scale = std::pow(10.0, static_cast<double>(places) + 1.0);
+    double scaled = value * scale;
+    if (!std::isfinite(scale) || (std::isfinite(value) && !std::isfinite(scaled))) return value;
+    if (value < 0) {
+        scaled = scaled - 5.0;
+    } else {
+        scaled = scaled + 5.0;
+    }
+    const double tenths = scaled / 10.0;
+    double whole = 0.0;
+    std::modf(tenths, &whole);
+    // So few places (-400) that the power of ten underflows to zero: every
+    // value rounds to a zero of its sign, not to 0 / 0.
+    const double unit = std::pow(10.0, static_cast<double>(places));
+    if (unit == 0.0) return whole;
+    return whole / unit;
+}
+
+std::optional<Conversion> FindConversion(std::string_view from, std::string_view to,
+                                         const std::vector<customfile::Record>& custom) {
+    if (const auto pair = catalogue::FindPair(from, to)) {
+        if (!pair->byFormula) return Conversion::ByFactor(pair->factor);
+        return Conversion::ByFormula(pair->sourcePosition, pair->targetPosition);
+    }
+    // The first record with the name is the one the window's list offers.
+    const auto record = std::find_if(custom.begin(), custom.end(),
+                                     [from](const customfile::Record& r) { return r.from == from; });
+    if (record != custom.end() && record->to == to) return Conversion::ByFactor(record->factor);
+    return std::nullopt;
+}
+
+}  // namespace calculation

@@ -1,0 +1,29 @@
+#pragma once
+// The user's custom units as the main window's *Custom* category offers
+// them: fourteen slots of from name, to name and factor, filled from the
+// custom unit file. No window code; the window owns one.
+
+#include <array>
+#include <string>
+
+#include "core/CustomUnitFile.h"
+
+class CustomUnits {
+public:
+    // The slots the *Custom* category shows.
+    static constexpr int kSlotCount = customfile::kMaxRecords;
+
+    // Reads the custom unit file at `path` into the slots, from slot 0 on,
+    // one slot per complete record; later slots keep what they held. A
+    // missing file is created empty when its folder exists. Returns the
+    // number of records read.
+    int load(const std::string& path);
+
+    // A slot no record has filled has empty names and the factor 0.
+    const std::string& fromName(int slot) const { return m_slots[slot].from; }
+    const std::string& toName(int slot) const { return m_slots[slot].to; }
+    double factor(int slot) const { return m_slots[slot].factor; }
+
+private:
+    std::array<customfile::Record, kSlotCount> m_slots{};
+};

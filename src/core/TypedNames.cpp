@@ -1,0 +1,421 @@
+#include "core/TypedNames.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "core/Catalogue.h"
+#include "core/ValueExplain.h"
+
+namespace typednames {
+namespace {
+
+using valuetext::Quote;
+
+// How many close names an error about an unknown name offers.
+constexpr std::size_t kSuggestions = 3;
+constexpr std::size_t kLongestLikeAName = 64;
+// No name to suggest is this long; the distance measure has room for it.
+constexpr std::size_t kLongestSuggestion = 127;
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+// The edit distance of two texts when it is at most `limit`, or else
+// limit + 1. Only the band of cells within `limit` of the diagonal is
+// measured, and the measure stops once every way is beyond the limit. `b`
+// is at most kLongestSuggestion long.
+std::size_t Distance(std::string_view a, std::string_view b, std::size_t limit) {
+    const std::size_t beyond = limit + 1;
+    std::array<std::size_t, kLongestSuggestion + 1> row{};
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = std::min(j, beyond);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        const std::size_t first = i > limit ? i - limit : 1;
+        const std::size_t last = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? std::min(i, beyond) : beyond;
+        std::size_t least = row[first - 1];
+        for (std::size_t j = first; j <= last; ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), beyond});
+            diagonal = above;
+            least = std::min(least, row[j]);
+        }
+        if (least > limit) return beyond;
+    }
+    return row[b.size()];
+}
+
+// How often each character occurs in a text, characters sharing their low
+// five bits counted together. Each edit changes the counts by one up and one
+// down at most, so counts that differ by more than a limit rule out a
+// distance within it, without measuring it.
+using Counts = std::array<unsigned char, 32>;
+
+Counts CountsOf(std::string_view text) {
+    Counts counts{};
+    for (const char c : text) {
+        auto& count = counts[static_cast<unsigned char>(c) & 31u];
+        if (count < 255) ++count;
+    }
+    return counts;
+}
+
+bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
+    std::size_t more = 0, fewer = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] > b[i]) more += a[i] - b[i];
+        else fewer += b[i] - a[i];
+    }
+    return more <= limit && fewer <= limit;
+}
+
+std::string QuotedList(const std::vector<std::string>& names, std::string_view lastJoin = ", ") {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? lastJoin : std::string_view(", ");
+        list += Quote(names[i]);
+    }
+    return list;
+}
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& levels) {
+    std::vector<std::string> names;
+    for (const auto& level : levels) {
+        for (const auto& name : level) AddOnce(names, name);
+    }
+    return names;
+}
+
+// " ("Pounds per sq in" or "PSI")" after a typed name that stands for other
+// names than itself; nothing when it is the one name it stands for.
+std::string NamesMeant(std::string_view typed, const std::vector<std::string>& names) {
+    if (names.size() == 1 && names.front() == typed) return {};
+    return " (" + QuotedList(names, " or ") + ")";
+}
+
+bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
+
+// The singular of one folded word, or nothing when it reads as no plural.
+std::optional<std::string> SingularWord(std::string_view word) {
+    if (word == "feet") return std::string("foot");
+    if (word.size() < 3 || word.back() != 's') return std::nullopt;
+    const std::string_view stem = word.substr(0, word.size() - 1);
+    if (stem.back() == 's' || stem.back() == 'u') return std::nullopt;  // "Celsius", "glass"
+    for (const std::string_view ending : {"ches", "shes", "xes", "sses"}) {
+        if (word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending) {
+            return std::string(word.substr(0, word.size() - 2));
+        }
+    }
+    return std::string(stem);
+}
+
+// The singular forms of a folded name: each plural word made singular in
+// turn ("pound per sq in", "cubic foot"), and all of them at once.
+std::vector<std::string> Singulars(const std::string& name) {
+    struct Word {
+        std::size_t begin, end;
+        std::string singular;
+    };
+    std::vector<Word> plurals;
+    for (std::size_t begin = 0; begin < name.size();) {
+        std::size_t end = begin;
+        while (end < name.size() && !IsWordEnd(name[end])) ++end;
+        if (const auto singular = SingularWord(std::string_view(name).substr(begin, end - begin))) {
+            plurals.push_back({begin, end, *singular});
+        }
+        begin = end + 1;
+    }
+    const auto replaced = [&name](const std::vector<Word>& words) {
+        std::string result;
+        std::size_t at = 0;
+        for (const auto& word : words) {
+            result.append(name, at, word.begin - at).append(word.singular);
+            at = word.end;
+        }
+        return result.append(name, at, std::string::npos);
+    };
+    std::vector<std::string> forms;
+    for (const auto& word : plurals) AddOnce(forms, replaced({word}));
+    if (plurals.size() > 1) AddOnce(forms, replaced(plurals));
+    return forms;
+}
+
+
+}  // namespace
+
+Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(custom)) {
+    const auto& sources = catalogue::AllSourceNames();
+    const auto& targets = catalogue::AllTargetNames();
+    Names all = sources;
+    for (const auto& name : targets) AddOnce(all, name);
+    for (const auto& [roleOf, namesOf] : {std::pair{&m_sources, &sources}, std::pair{&m_targets, &targets}}) {
+        Role& role = *roleOf;
+        const Names& names = *namesOf;
+        role.exact.insert(names.begin(), names.end());
+        const auto inRole = [&role](std::string_view name) { return role.exact.count(std::string(name)) > 0; };
+        // The role's own names first, then the other spellings of their
+        // units, so that a name of the role comes first wherever it matches.
+        for (const auto& name : names) {
+            AddFixed(role, name, {name});
+            for (const auto spelling : catalogue::Spellings(name)) {
+                if (spelling != name && inRole(spelling)) AddOnce(role.sameUnit[name], std::string(spelling));
+            }
+        }
+        for (const auto& name : all) {
+            if (inRole(name)) continue;
+            Names spelledHere;
+            for (const auto spelling : catalogue::Spellings(name)) {
+                if (inRole(spelling)) spelledHere.emplace_back(spelling);
+            }
+            if (!spelledHere.empty()) AddFixed(role, name, spelledHere);
+        }
+    }
+    for (const auto& record : m_custom) {
+        m_sources.exact.insert(record.from);
+        m_targets.exact.insert(record.to);
+    }
+}
+
+// What a misspelt name may have meant: every name, then every short name
+// that is not a name in another case, each once. Made when first needed:
+// a conversion that succeeds never needs it.
+void Resolver::MakeSuggestions() const {
+    if (!m_suggestions.empty()) return;
+    Names all = catalogue::AllSourceNames();
+    for (const auto& name : catalogue::AllTargetNames()) all.push_back(name);
+    std::unordered_set<std::string> seen;
+    const auto suggest = [this, &seen](const std::string& key, std::string folded, std::string shown) {
+        if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
+        const Counts counts = CountsOf(folded);
+        m_suggestions.push_back({std::move(folded), std::move(shown), counts});
+    };
+    for (const auto& name : all) suggest(Folded(name), Folded(name), Quote(name));
+    for (const auto& record : m_custom) {
+        for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), Quote(*name));
+    }
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto shortName : catalogue::ShortNames(name)) {
+            const std::string folded = Folded(shortName);
+            AddOnce(m_shortNameCases[folded], std::string(shortName));
+            if (seen.count(folded) > 0) continue;  // "bar": the name "Bar" is suggested
+            suggest(std::string(shortName) + '\n', folded, Quote(shortName) + " (" + std::string(name) + ")");
+        }
+    }
+}
+
+void Resolver::AddFixed(Role& role, const std::string& name, const Names& inRole) {
+    const std::string folded = Folded(name);
+    for (const auto& found : inRole) {
+        AddOnce(role.folded[folded], found);
+        for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
+        for (const auto shortName : catalogue::ShortNames(name)) AddOnce(role.shortName[std::string(shortName)], found);
+    }
+}
+
+std::vector<Resolver::Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
+    const std::string name(typed);
+    std::vector<Names> levels;
+    if (role.exact.count(name) > 0) {
+        levels.push_back({name});
+    } else {
+        const std::string folded = Folded(typed);
+        for (const auto& [map, key] :
+             {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded}, std::pair{&role.shortName, &name}}) {
+            const auto found = map->find(*key);
+            if (found != map->end()) levels.push_back(found->second);
+        }
+    }
+    // Last, the other spellings of the units found ("Atomospheres" for
+    // "Atmospheres").
+    const Names found = Flattened(levels);
+    Names others;
+    for (const auto& candidate : found) {
+        const auto same = role.sameUnit.find(candidate);
+        if (same == role.sameUnit.end()) continue;
+        for (const auto& other : same->second) {
+            if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
+        }
+    }
+    if (!others.empty()) levels.push_back(std::move(others));
+    return levels;
+}
+
+Resolver::Names Resolver::TargetsOf(const std::string& source) const {
+    Names targets = catalogue::TargetNames(source);
+    const auto record = std::find_if(m_custom.begin(), m_custom.end(),
+                                     [&source](const customfile::Record& r) { return r.from == source; });
+    if (record != m_custom.end()) AddOnce(targets, record->to);
+    return targets;
+}
+
+Resolver::Names Resolver::SourcesOf(const std::string& target) const {
+    Names sources;
+    for (const auto& source : catalogue::AllSourceNames()) {
+        if (catalogue::FindPair(source, target)) sources.push_back(source);
+    }
+    for (const auto& record : m_custom) {
+        if (record.to == target) AddOnce(sources, record.from);
+    }
+    return sources;
+}
+
+// "unknown unit "Furlong"; did you mean "Furlongs", ...?": the names and
+// short names nearest to `name` ignoring case, nearest first, and in their
+// order among equally near ones. A name further off than a third of the
+// typed length is no misspelling of it; a text of one or two letters may
+// differ only in case.
+std::string Resolver::UnknownName(std::string_view name) const {
+    std::string message = "unknown unit " + Quote(name);
+    // No unit name comes near this long; a longer text is no misspelling.
+    if (name.size() > kLongestLikeAName) return message;
+    MakeSuggestions();
+    const std::string folded = Folded(name);
+    const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
+    const Counts counts = CountsOf(folded);
+    std::vector<std::pair<std::size_t, const Suggestion*>> near;
+    for (const auto& suggestion : m_suggestions) {
+        const std::size_t a = folded.size(), b = suggestion.folded.size();
+        if ((a > b ? a - b : b - a) > limit || !CountsWithin(counts, suggestion.counts, limit)) continue;
+        const std::size_t distance = Distance(folded, suggestion.folded, limit);
+        if (distance <= limit) near.emplace_back(distance, &suggestion);
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (near.size() > kSuggestions) near.resize(kSuggestions);
+    if (near.empty()) return message;
+    message += "; did you mean ";
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        if (i > 0) message += i + 1 == near.size() ? " or " : ", ";
+        message += near[i].second->shown;
+    }
+    message += "?";
+    // Only a custom name can differ in nothing but case and still not match.
+    const auto nearest = near.front();
+    const bool custom = std::any_of(m_custom.begin(), m_custom.end(), [&](const customfile::Record& r) {
+        return Folded(r.from) == nearest.second->folded || Folded(r.to) == nearest.second->folded;
+    });
+    if (nearest.first == 0 && custom) message += " Custom units match exactly, case included.";
+    return message;
+}
+
+std::string Resolver::OnlyATarget(std::string_view from, const Names& targets) const {
+    std::string message = Quote(from) + NamesMeant(from, targets) + " is only a target";
+    if (targets.size() == 1) return message + "; it is reached from " + QuotedList(SourcesOf(targets.front()));
+    for (const auto& target : targets) message += "; " + Quote(target) + " is reached from " + QuotedList(SourcesOf(target));
+    return message;
+}
+
+std::string Resolver::OnlyASource(std::string_view to, const Names& names, const Names& sources) const {
+    std::string message = Quote(to) + NamesMeant(to, names) + " is only a source";
+    for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
+    return message;
+}
+
+std::string Resolver::NoConversion(std::string_view from, const Names& sources, std::string_view to,
+                                   const Names& targets) const {
+    std::string message = "no conversion from " + Quote(from) + NamesMeant(from, sources) + " to " + Quote(to);
+    for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
+    std::string hint = OtherCaseHint(from, true, targets);
+    if (hint.empty()) hint = OtherCaseHint(to, false, sources);
+    return message + hint;
+}
+
+std::string Resolver::OtherCaseHint(std::string_view typed, bool asSource, const Names& partners) const {
+    MakeSuggestions();
+    const auto cases = m_shortNameCases.find(Folded(typed));
+    if (cases == m_shortNameCases.end()) return {};
+    const Role& role = asSource ? m_sources : m_targets;
+    for (const auto& shortName : cases->second) {
+        if (shortName == typed) continue;
+        const auto names = role.shortName.find(shortName);
+        if (names == role.shortName.end()) continue;
+        for (const auto& name : names->second) {
+            for (const auto& partner : partners) {
+                const bool converts = asSource ? calculation::FindConversion(name, partner, m_custom).has_value()
+                                               : calculation::FindConversion(partner, name, m_custom).has_value();
+                if (converts) return "; did you mean " + Quote(shortName) + " (" + name + ")?";
+            }
+        }
+    }
+    return {};
+}
+
+std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std::string_view to) const {
+    // A batch names the same few pairs again and again.
+    std::string key = std::to_string(from.size());
+    key.append(1, ':').append(from).append(to);
+    if (const auto cached = m_resolved.find(key); cached != m_resolved.end()) return cached->second;
+    auto result = ResolveAnew(from, to);
+    if (m_resolved.size() < kMaxRemembered) m_resolved.emplace(std::move(key), result);
+    return result;
+}
+
+std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
+    const auto sourceLevels = Candidates(from, m_sources);
+    if (sourceLevels.empty()) {
+        const auto asTarget = Candidates(from, m_targets);
+        if (!asTarget.empty()) return OnlyATarget(from, Flattened(asTarget));
+        return UnknownName(from);
+    }
+    const auto targetLevels = Candidates(to, m_targets);
+    if (targetLevels.empty()) {
+        const auto asSource = Candidates(to, m_sources);
+        if (!asSource.empty()) return OnlyASource(to, Flattened(asSource), Flattened(sourceLevels));
+        return UnknownName(to);
+    }
+    for (const auto& sources : sourceLevels) {
+        for (const auto& targets : targetLevels) {
+            std::vector<Resolved> found;
+            for (const auto& source : sources) {
+                for (const auto& target : targets) {
+                    if (const auto conversion = calculation::FindConversion(source, target, m_custom)) {
+                        found.push_back({source, target, *conversion});
+                    }
+                }
+            }
+            if (found.size() == 1) return found.front();
+            if (found.size() > 1) {
+                std::string message = Quote(from) + " to " + Quote(to) + " is ambiguous: it may be ";
+                for (std::size_t i = 0; i < found.size(); ++i) {
+                    if (i > 0) message += i + 1 == found.size() ? " or " : ", ";
+                    message += Quote(found[i].from) + " to " + Quote(found[i].to);
+                }
+                return message + "; give a full name";
+            }
+        }
+    }
+    return NoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
+}
+
+std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {
+    Names targets;
+    for (const auto& level : Candidates(from, m_sources)) {
+        for (const auto& source : level) {
+            for (const auto& target : TargetsOf(source)) AddOnce(targets, target);
+        }
+    }
+    return targets;
+}
+
+std::vector<const customfile::Record*> Resolver::CustomUnits() const {
+    std::vector<const customfile::Record*> units;
+    for (const auto& record : m_custom) {
+        const bool seen = std::any_of(units.begin(), units.end(),
+                                      [&record](const customfile::Record* r) { return r->from == record.from; });
+        if (!seen) units.push_back(&record);
+    }
+    std::stable_sort(units.begin(), units.end(), [](const customfile::Record* a, const customfile::Record* b) {
+        return catalogue::NameLessNoCase(a->from, b->from);
+    });
+    return units;
+}
+
+}  // namespace typednames

@@ -1,0 +1,119 @@
+#include "gui/dialogs/ConfigDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "core/NumberText.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/MessageBox.h"
+#include "gui/widgets/ModalRun.h"
+#include "gui/widgets/SpinArrows.h"
+
+namespace {
+// A flag the check box can show: 0 to 2; any other value becomes 0.
+int ShowableFlag(int flag) { return flag < 0 || flag > 2 ? 0 : flag; }
+}  // namespace
+
+ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
+    : QDialog(parent), m_options(options) {
+    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    createControls();
+    m_options.rememberLast = ShowableFlag(m_options.rememberLast);
+    m_options.saveOptions = ShowableFlag(m_options.saveOptions);
+    m_decimalsArrows->setRange(kMinDecimals, kMaxDecimals);
+    // Places from the options file are shown as they stand, even outside
+    // the range OK accepts.
+    m_decimalsEdit->setText(QString::fromStdString(numtext::FormatInt(m_options.decimals)));
+    m_rememberLastBox->setChecked(m_options.rememberLast != 0);
+    m_saveOptionsBox->setChecked(m_options.saveOptions != 0);
+}
+
+ConfigDialog::~ConfigDialog() = default;
+
+void ConfigDialog::createControls() {
+    // Laid out in dialog units of the dialog's font; the creation order is
+    // the tab order. There is no Cancel button: Escape and the close box
+    // cancel.
+    const ui::DialogUnits du(font());
+    setFixedSize(du.ToPixels(136, 111));
+
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    du.Place(m_okButton, 41, 92, 50, 12);
+    connect(m_okButton, &QPushButton::clicked, this, &ConfigDialog::accept);
+
+    auto* options = new QGroupBox(QStringLiteral("Options:"), this);
+    du.Place(options, 7, 7, 120, 41);
+
+    // The number changes only through the arrows.
+    m_decimalsEdit = new QLineEdit(this);
+    m_decimalsEdit->setObjectName(QStringLiteral("decimalsEdit"));
+    m_decimalsEdit->setReadOnly(true);
+    m_decimalsEdit->setAlignment(Qt::AlignRight);
+    m_decimalsEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_decimalsEdit));
+    du.Place(m_decimalsEdit, 48, 17, 11, 12);
+
+    m_decimalsArrows = new ui::SpinArrows(this);
+    m_decimalsArrows->setObjectName(QStringLiteral("decimalsArrows"));
+    m_decimalsArrows->setAccessibleName(QStringLiteral("Decimal places"));
+    m_decimalsArrows->setBuddy(m_decimalsEdit);
+    du.Place(m_decimalsArrows, 61, 17, 11, 11);
+
+    QLabel* roundTo = ui::MakeStatic(this, QStringLiteral("Round to"));
+    roundTo->setBuddy(m_decimalsEdit);  // names the edit for screen readers
+    du.Place(roundTo, 16, 19, 30, 8);
+    QLabel* places = ui::MakeStatic(this, QStringLiteral("decimal places"));
+    du.Place(places, 74, 19, 48, 8);
+
+    m_rememberLastBox = new QCheckBox(QStringLiteral("Remember last conversion"), this);
+    m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
+    du.Place(m_rememberLastBox, 15, 63, 98, 10);
+
+    auto* onExit = new QGroupBox(QStringLiteral("On Exit:"), this);
+    du.Place(onExit, 7, 52, 119, 40);
+    // Created after the box above it, the frame would cover it.
+    onExit->stackUnder(m_rememberLastBox);
+
+    m_saveOptionsBox = new QCheckBox(QStringLiteral("Save options"), this);
+    m_saveOptionsBox->setObjectName(QStringLiteral("saveOptionsBox"));
+    du.Place(m_saveOptionsBox, 15, 79, 57, 10);
+
+    const int right = du.ToPixels(132, 0).width();
+    for (QWidget* text : std::initializer_list<QWidget*>{places, m_rememberLastBox, m_saveOptionsBox}) {
+        ui::WidenToText(text, right);
+    }
+}
+
+void ConfigDialog::accept() {
+    const auto decimals = numtext::ReadInt(m_decimalsEdit->text().toStdString());
+    const auto refuse = [this](const QString& message) {
+        ui::MessageBox(this, message, ui::Icon::Exclamation);
+        m_decimalsEdit->setFocus(Qt::OtherFocusReason);
+        m_decimalsEdit->selectAll();
+    };
+    if (!decimals) {
+        refuse(QStringLiteral("Please enter an integer."));
+        return;
+    }
+    if (*decimals < kMinDecimals || *decimals > kMaxDecimals) {
+        refuse(QStringLiteral("Please enter an integer between %1 and %2.").arg(kMinDecimals).arg(kMaxDecimals));
+        return;
+    }
+    m_options.decimals = *decimals;
+    m_options.rememberLast = m_rememberLastBox->isChecked() ? 1 : 0;
+    m_options.saveOptions = m_saveOptionsBox->isChecked() ? 1 : 0;
+    QDialog::accept();
+}
+
+void ConfigDialog::showEvent(QShowEvent* event) {
+    ui::focusFirstTabStop(this);
+    QDialog::showEvent(event);
+}

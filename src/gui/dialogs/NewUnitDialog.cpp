@@ -1,0 +1,174 @@
+#include "gui/dialogs/NewUnitDialog.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "core/CustomUnitFile.h"
+#include "core/DataFolder.h"
+#include "core/NumberText.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/MessageBox.h"
+#include "gui/widgets/ModalRun.h"
+
+namespace {
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+
+// A caption over an edit, which also names the edit to screen readers.
+QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
+    QLabel* label = ui::MakeStatic(parent, text);
+    label->setBuddy(edit);
+    return label;
+}
+
+}  // namespace
+
+NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("New..."));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const ui::DialogUnits du(font());
+    setFixedSize(du.ToPixels(235, 34));
+
+    // Creation order is the tab order: the three edits, then the buttons.
+    m_fromEdit = MakeEdit(this, "fromNameEdit");
+    du.Place(m_fromEdit, 7, 15, 54, 12);
+    m_factorEdit = MakeEdit(this, "factorEdit");
+    m_factorEdit->setAlignment(Qt::AlignRight);
+    du.Place(m_factorEdit, 65, 15, 54, 12);
+    m_toEdit = MakeEdit(this, "toNameEdit");
+    du.Place(m_toEdit, 123, 15, 54, 12);
+
+    m_createButton = new QPushButton(QStringLiteral("Create"), this);
+    m_createButton->setObjectName(QStringLiteral("createButton"));
+    m_createButton->setDefault(true);
+    du.Place(m_createButton, 185, 6, 25, 21);
+    connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
+
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
+    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
+
+    m_closeButton = new QPushButton(QStringLiteral("X"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    du.Place(m_closeButton, 213, 6, 15, 21);
+    connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
+
+    m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
+    for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);
+}
+
+bool NewUnitDialog::readEdits() {
+    const auto factor = numtext::ReadDouble(m_factorEdit->text().toStdString());
+    if (!factor) {
+        refuse(QStringLiteral("Please enter a number."), m_factorEdit);
+        return false;
+    }
+    m_multiplier = *factor;
+    for (auto [edit, name] : {std::pair{m_fromEdit, &m_fromName}, std::pair{m_toEdit, &m_toName}}) {
+        *name = edit->text();
+        if (name->size() > customfile::kMaxNameLength) {
+            refuse(QStringLiteral("Please enter no more than %1 characters.").arg(customfile::kMaxNameLength), edit);
+            return false;
+        }
+    }
+    return true;
+}
+
+void NewUnitDialog::accept() {
+    if (readEdits()) QDialog::accept();
+}
+
+void NewUnitDialog::showEvent(QShowEvent* event) {
+    ui::focusFirstTabStop(this);
+    QDialog::showEvent(event);
+}
+
+void NewUnitDialog::onCreate() {
+    if (!readEdits() || m_fromName.isEmpty() || m_toName.isEmpty()) {
+        ui::MessageBox(this, QStringLiteral("Make sure you have something in all catagories!"), ui::Icon::None);
+        return;
+    }
+
+    // Refuse what would not read back as written, or could never be chosen:
+    // the user would think the unit saved when it is lost.
+    const std::string path = datafolder::PathOf(customfile::kFileName);
+    const QString file = QString::fromStdString(path);
+    const QString cannotOpen =
+        QStringLiteral("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
+    const std::string from = m_fromName.toStdString();
+    const std::string to = m_toName.toStdString();
+    auto refusal = customfile::CheckRecord(from, to, m_multiplier);
+    if (!refusal) refusal = customfile::CheckAppend(customfile::ReadText(path), from, to, m_multiplier);
+    if (refusal) {
+        using customfile::Refusal;
+        switch (*refusal) {
+        case Refusal::NameWithSpace:
+            refuse(QStringLiteral("A unit name cannot contain spaces or tabs."),
+                   customfile::HasSeparator(from) ? m_fromEdit : m_toEdit);
+            break;
+        case Refusal::InfiniteFactor:
+            refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
+            break;
+        case Refusal::Unreadable: {
+            // Say what stands in the way: a file there that cannot be read
+            // is not one that cannot be written.
+            const QFileInfo info(file);
+            if (!info.exists()) {
+                refuse(cannotOpen, nullptr);
+            } else if (!info.isFile()) {
+                refuse(QStringLiteral("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
+            } else {
+                refuse(QStringLiteral("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
+            }
+            break;
+        }
+        case Refusal::Full:
+            refuse(QStringLiteral("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
+                                  "can be shown.")
+                       .arg(file)
+                       .arg(customfile::kMaxRecords),
+                   nullptr);
+            break;
+        case Refusal::UnreadRecords:
+            refuse(QStringLiteral("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
+                                  "unit after it would be shown.")
+                       .arg(file),
+                   nullptr);
+            break;
+        case Refusal::ChangesReading:
+            refuse(QStringLiteral("Cannot save the unit: added to the file \"%1\", it would change how the units "
+                                  "there are read. Please choose other names.")
+                       .arg(file),
+                   m_fromEdit);
+            break;
+        case Refusal::DuplicateFrom:
+            refuse(QStringLiteral("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),
+                   m_fromEdit);
+            break;
+        }
+        return;
+    }
+
+    if (!customfile::AppendRecord(path, from, to, m_multiplier)) {
+        refuse(cannotOpen, nullptr);
+        return;
+    }
+    m_created = customfile::Record{from, to, m_multiplier};
+    QDialog::accept();
+}
+
+void NewUnitDialog::refuse(const QString& text, QLineEdit* edit) {
+    ui::MessageBox(this, text, ui::Icon::Exclamation);
+    if (edit) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}

@@ -1,0 +1,601 @@
+#include "gui/window/ConverterWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/BuildInfo.h"
+#include "core/Calculation.h"
+#include "core/Catalogue.h"
+#include "core/DataFolder.h"
+#include "core/NumberText.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/ConfigDialog.h"
+#include "gui/dialogs/NewUnitDialog.h"
+#include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/MessageBox.h"
+#include "gui/widgets/ModalRun.h"
+#include "gui/widgets/Picture.h"
+#include "gui/widgets/SvgIcon.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/UnitComboBox.h"
+
+namespace {
+
+// The picture of each category, by group and category position.
+struct CategoryPicture {
+    int group;
+    int category;
+    const char* resource;
+};
+constexpr CategoryPicture kPictures[] = {
+    {0, 0, ":/pictures/length.svg"},   {0, 1, ":/pictures/area.svg"},  {0, 2, ":/pictures/volume.svg"},
+    {1, 0, ":/pictures/weight.svg"},   {1, 1, ":/pictures/pressure.svg"},
+    {2, 0, ":/pictures/temp.svg"},     {2, 1, ":/pictures/speed.svg"}, {2, 2, ":/pictures/custom.svg"},
+};
+
+QString PictureOf(int group, int category) {
+    for (const auto& p : kPictures) {
+        if (p.group == group && p.category == category) return QString::fromLatin1(p.resource);
+    }
+    return QString();
+}
+
+QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setAccessibleName(accessibleName);
+    return edit;
+}
+
+// The window's announcements reach a screen reader as a notification that
+// shows: an empty control of no size, which a screen reader reads out by its
+// name whenever it appears. The description or name change of the focused
+// control is not enough here: Qt's bridge sends such a change without the new
+// text, and Orca cannot present it.
+constexpr const char* kAnnouncementName = "announcement";
+
+QAccessibleInterface* AnnouncementAccessible(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->objectName() == QLatin1String(kAnnouncementName) &&
+        object->parent() && object->parent()->objectName() == QLatin1String("clientArea")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+QStringList TabTexts(const std::vector<std::string_view>& names) {
+    QStringList texts;
+    for (const auto name : names) texts << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    return texts;
+}
+
+}  // namespace
+
+ConverterWindow::ConverterWindow(QWidget* parent)
+    : QWidget(parent), m_icon(ui::SvgIcon(QStringLiteral(":/mirvane.svg"))) {
+    setWindowTitle(QStringLiteral("Mirvane ") + QLatin1String(buildinfo::kVersion));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    createMenu();
+    createControls();
+    createShortcuts();
+    m_pictureTimer = new QTimer(this);
+    m_pictureTimer->setObjectName(QStringLiteral("pictureTimer"));
+    m_pictureTimer->setSingleShot(true);
+    m_pictureTimer->setInterval(10);
+    connect(m_pictureTimer, &QTimer::timeout, this, &ConverterWindow::showCategoryPicture);
+}
+
+ConverterWindow::~ConverterWindow() = default;
+
+void ConverterWindow::createMenu() {
+    m_menuBar = new QMenuBar(this);
+    QMenu* edit = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    QAction* config = edit->addAction(QStringLiteral("Config..."));
+    config->setObjectName(QStringLiteral("configAction"));
+    connect(config, &QAction::triggered, this, &ConverterWindow::onConfigure);
+    edit->addSeparator();
+    QAction* about = edit->addAction(QStringLiteral("About..."));
+    about->setObjectName(QStringLiteral("aboutAction"));
+    connect(about, &QAction::triggered, this, &ConverterWindow::onAbout);
+    QAction* exit = edit->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("exitAction"));
+    // The menu's Exit closes like the close box: nothing is read.
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    QAction* search = help->addAction(QStringLiteral("Search..."));
+    search->setObjectName(QStringLiteral("searchAction"));
+    search->setEnabled(false);
+    help->addSeparator();
+    QAction* contact = help->addAction(QStringLiteral("Contact Us!"));
+    contact->setObjectName(QStringLiteral("contactAction"));
+    connect(contact, &QAction::triggered, this, &ConverterWindow::onAbout);
+}
+
+void ConverterWindow::createShortcuts() {
+    // The tab rows take no focus; these keys step through their categories
+    // from wherever the focus is in the window. Ctrl+Shift+Tab also stands
+    // for the Ctrl+Shift+Backtab that keyboards send.
+    const std::pair<QKeySequence, int> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [key, step] : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        const int s = step;
+        connect(shortcut, &QShortcut::activated, this, [this, s] { onStepCategory(s); });
+    }
+}
+
+void ConverterWindow::createControls() {
+    // The controls lie on a client area below the menu bar, laid out in
+    // dialog units of the window's font; their creation order is the tab order.
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("clientArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const ui::DialogUnits du(font());
+    m_client->setFixedSize(du.ToPixels(247, 153));
+
+    m_groupTabs = new ui::TabRow(m_client);
+    m_groupTabs->setObjectName(QStringLiteral("groupTabs"));
+    du.Place(m_groupTabs, 7, 7, 233, 124);
+    m_categoryTabs = new ui::TabRow(m_client);
+    m_categoryTabs->setObjectName(QStringLiteral("categoryTabs"));
+    du.Place(m_categoryTabs, 29, 29, 188, 94);
+    for (auto [tabs, description] : {std::pair{m_groupTabs, "Group"}, std::pair{m_categoryTabs, "Category"}}) {
+        tabs->setAccessibleDescription(QLatin1String(description));
+        tabs->bar()->setAccessibleDescription(QLatin1String(description));
+    }
+    connect(m_groupTabs, &ui::TabRow::userSelected, this, &ConverterWindow::onGroupChanged);
+    connect(m_categoryTabs, &ui::TabRow::userSelected, this, &ConverterWindow::onCategoryChanged);
+
+    // A drop-down list's height in the layout is that of its list dropped;
+    // the closed box keeps its natural height.
+    m_sourceList = new ui::UnitComboBox(m_client);
+    m_sourceList->setObjectName(QStringLiteral("sourceList"));
+    m_sourceList->setAccessibleDescription(QStringLiteral("Source unit"));
+    m_targetList = new ui::UnitComboBox(m_client);
+    m_targetList->setObjectName(QStringLiteral("targetList"));
+    m_targetList->setAccessibleDescription(QStringLiteral("Target unit"));
+    for (auto [list, x] : {std::pair{m_sourceList, 45}, std::pair{m_targetList, 130}}) {
+        const QRect r = du.ToPixels(x, 76, 73, 91);
+        list->setGeometry(r.x(), r.y(), r.width(), list->sizeHint().height());
+        list->setMinimumContentsLength(1);
+    }
+    connect(m_sourceList, &ui::UnitComboBox::popupClosed, this, &ConverterWindow::onSourceChosen);
+    connect(m_targetList, &ui::UnitComboBox::popupClosed, this, &ConverterWindow::onTargetChosen);
+    connect(m_sourceList, &ui::UnitComboBox::closedListStepped, this, &ConverterWindow::onSourceStepped);
+    connect(m_targetList, &ui::UnitComboBox::closedListStepped, this, &ConverterWindow::onTargetStepped);
+
+    m_valueEdit = MakeNumberEdit(m_client, "valueEdit", QStringLiteral("Value"));
+    du.Place(m_valueEdit, 45, 57, 66, 12);
+    m_resultEdit = MakeNumberEdit(m_client, "resultEdit", QStringLiteral("Result"));
+    m_resultEdit->setReadOnly(true);
+    du.Place(m_resultEdit, 137, 57, 66, 12);
+
+    // Enter on a focused button presses that button, as in a dialog;
+    // anywhere else it presses "Calculate!" (keyPressEvent).
+    m_calculateButton = new QPushButton(QStringLiteral("Calculate!"), m_client);
+    m_calculateButton->setObjectName(QStringLiteral("calculateButton"));
+    m_calculateButton->setAutoDefault(true);
+    m_calculateButton->setDefault(true);
+    du.Place(m_calculateButton, 163, 95, 50, 17);
+    connect(m_calculateButton, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
+
+    m_exitButton = new QPushButton(QStringLiteral("E&xit"), m_client);
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
+    m_exitButton->setAutoDefault(true);
+    du.Place(m_exitButton, 190, 132, 50, 14);
+    connect(m_exitButton, &QPushButton::clicked, this, &ConverterWindow::onExit);
+
+    m_sourceLabel = ui::MakeStatic(m_client, QStringLiteral("From:"), "sourceLabel");
+    m_sourceLabel->setAccessibleDescription(QStringLiteral("Source label"));
+    du.Place(m_sourceLabel, 45, 46, 66, 8);
+    m_equalsCaption = ui::MakeStatic(m_client, QStringLiteral("="));
+    du.Place(m_equalsCaption, 121, 59, 8, 8);
+    m_targetLabel = ui::MakeStatic(m_client, QStringLiteral("To:"), "targetLabel");
+    m_targetLabel->setAccessibleDescription(QStringLiteral("Target label"));
+    du.Place(m_targetLabel, 137, 45, 66, 8);
+    m_toCaption = ui::MakeStatic(m_client, QStringLiteral("To:"), "toCaption");
+    du.Place(m_toCaption, 118, 78, 12, 8);
+
+    m_picture = new QLabel(m_client);
+    m_picture->setObjectName(QStringLiteral("categoryPicture"));
+    m_picture->setAccessibleDescription(QStringLiteral("Category picture"));
+    m_picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
+    m_picture->resize(0, 0);
+
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AnnouncementAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    m_announcement = new QWidget(m_client);
+    m_announcement->setObjectName(QLatin1String(kAnnouncementName));
+    m_announcement->setFocusPolicy(Qt::NoFocus);
+    m_announcement->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_announcement->setGeometry(0, 0, 0, 0);
+    m_announcement->hide();
+}
+
+void ConverterWindow::showEvent(QShowEvent* event) {
+    if (!m_started) {
+        m_started = true;
+        startUp();
+        ui::focusFirstTabStop(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void ConverterWindow::startUp() {
+    // The window menu belongs to the window manager here and cannot take an
+    // About item; the About dialog is reached from the menu bar instead.
+    setWindowIcon(m_icon);
+    // The category tab row lies above the group tab row, and both below
+    // every other control.
+    m_groupTabs->stackUnder(m_categoryTabs);
+    m_groupTabs->setTabsQuietly(TabTexts(catalogue::GroupNames()));
+    m_categoryTabs->setTabsQuietly(TabTexts(catalogue::CategoryNames(0)));
+    fillSourceUnits(0, 0);
+    m_sourceList->selectQuietly(0);
+    onSourceChosen();
+    m_fromLabel = QStringLiteral("From:");
+    m_toLabel = QStringLiteral("To:");
+    showValues();
+    loadOptions();
+    m_pictureTimer->start();
+}
+
+void ConverterWindow::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool plain = modifiers == Qt::NoModifier ||
+                       ((modifiers & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (m_calculateButton->isVisible() && m_calculateButton->isEnabled()) m_calculateButton->click();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ConverterWindow::closeEvent(QCloseEvent* event) {
+    // A window never shown has nothing to save.
+    if (isVisible()) saveOptions();
+    QWidget::closeEvent(event);
+}
+
+void ConverterWindow::onExit() {
+    if (readEdits()) close();
+}
+
+// Reading and showing the edits and labels.
+
+bool ConverterWindow::readEdits() {
+    const auto refuse = [this](QLineEdit* edit) {
+        ui::MessageBox(this, QStringLiteral("Please enter a number."), ui::Icon::Exclamation);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
+    };
+    const auto value = numtext::ReadDouble(m_valueEdit->text().toStdString());
+    if (!value) return refuse(m_valueEdit);
+    m_value = *value;
+    const auto result = numtext::ReadDouble(m_resultEdit->text().toStdString());
+    if (!result) {
+        // The result edit showing negative zero holds what the window wrote
+        // there; "-0" is no number to type, but it is one to keep.
+        const bool negativeZero = m_result == 0.0 && std::signbit(m_result) &&
+                                  m_resultEdit->text() == QString::fromStdString(numtext::FormatDouble(m_result));
+        return negativeZero || refuse(m_resultEdit);
+    }
+    m_result = *result;
+    return true;
+}
+
+void ConverterWindow::showValues() {
+    const auto show = [](QLineEdit* edit, double number) {
+        const QString text = QString::fromStdString(numtext::FormatDouble(number));
+        if (edit->text() != text) edit->setText(text);
+    };
+    show(m_valueEdit, m_value);
+    show(m_resultEdit, m_result);
+    if (m_targetLabel->text() != m_toLabel) m_targetLabel->setText(m_toLabel);
+    if (m_sourceLabel->text() != m_fromLabel) m_sourceLabel->setText(m_fromLabel);
+}
+
+// Navigation.
+
+void ConverterWindow::onGroupChanged() {
+    showGroup();
+    resetValueAndLabels();
+}
+
+void ConverterWindow::onCategoryChanged() {
+    showCategory();
+    resetValueAndLabels();
+}
+
+void ConverterWindow::resetValueAndLabels() {
+    m_fromLabel = QStringLiteral("From:");
+    m_toLabel = QStringLiteral("To:");
+    m_value = 0.0;
+    m_result = 0.0;
+    showValues();
+}
+
+void ConverterWindow::showGroup() {
+    m_categoryTabs->setTabsQuietly(TabTexts(catalogue::CategoryNames(m_groupTabs->currentIndex())));
+    showCategory();
+    // Every control in the tab pages stays above both tab rows, the picture on top.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_calculateButton, m_sourceList, m_targetList, m_valueEdit,
+                                                      m_resultEdit, m_sourceLabel, m_targetLabel, m_equalsCaption,
+                                                      m_picture}) {
+        w->raise();
+    }
+}
+
+void ConverterWindow::showCategory() {
+    // The value is read on the way, as everywhere: a text that is no number
+    // has its message, and the category shows all the same.
+    readEdits();
+    const int group = m_groupTabs->currentIndex();
+    const int category = m_categoryTabs->currentIndex();
+    // No group selected (an options file can leave it so): the lists stay.
+    if (group >= 0 && group < static_cast<int>(catalogue::GroupNames().size())) fillSourceUnits(group, category);
+    if (catalogue::IsCustomCategory(group, category)) showCustomUnits();
+    m_sourceList->selectQuietly(0);
+    onSourceChosen();
+    showCategoryPicture();
+}
+
+void ConverterWindow::onStepCategory(int step) {
+    const int groups = m_groupTabs->count();
+    if (groups == 0) return;
+    const auto categoryCount = [](int group) { return static_cast<int>(catalogue::CategoryNames(group).size()); };
+    int group = m_groupTabs->currentIndex();
+    int category = m_categoryTabs->currentIndex();
+    if (group < 0 || group >= groups) {
+        // No group selected (an options file can leave it so): start at an end.
+        group = step > 0 ? 0 : groups - 1;
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    } else if (category < 0 || category >= categoryCount(group)) {
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    } else if (category + step >= 0 && category + step < categoryCount(group)) {
+        category += step;
+    } else {
+        group = (group + step + groups) % groups;
+        category = step > 0 ? 0 : categoryCount(group) - 1;
+    }
+    // As a user clicks: the group's tab first (its first category shows),
+    // then the category's tab when it is another one.
+    if (group != m_groupTabs->currentIndex()) m_groupTabs->pick(group);
+    if (category != m_categoryTabs->currentIndex()) m_categoryTabs->pick(category);
+    const int shownGroup = m_groupTabs->currentIndex();
+    const int shownCategory = m_categoryTabs->currentIndex();
+    if (shownGroup < 0 || shownCategory < 0) return;
+    announce(m_groupTabs->tabText(shownGroup) + QStringLiteral(", ") + m_categoryTabs->tabText(shownCategory));
+}
+
+void ConverterWindow::announce(const QString& text) {
+    // Shown again each time, so that the same words are heard again.
+    m_announcement->hide();
+    m_announcement->setAccessibleName(text);
+    m_announcement->show();
+}
+
+void ConverterWindow::showCategoryPicture() {
+    ui::SetPicture(m_picture, PictureOf(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex()));
+}
+
+// "Calculate!".
+
+void ConverterWindow::onCalculate() {
+    const bool read = readEdits();
+    m_fromLabel = m_sourceList->currentText();
+    m_toLabel = m_targetList->currentText();
+    // Temp by the formula the two list positions pick; everything else by the
+    // current factor. Positions that pick no formula leave the old result.
+    const auto conversion = catalogue::IsTempCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())
+                                ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(),
+                                                                     m_targetList->currentIndex())
+                                : calculation::Conversion::ByFactor(m_factor);
+    if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
+    m_result = calculation::RoundToPlaces(m_result, m_options.decimals);
+    showValues();
+    // The result edit seldom has the focus, and a screen reader presents
+    // only the focused control's changes: say the conversion in words that
+    // stand alone. A refused text has had its message box instead.
+    if (read) {
+        announce(QStringLiteral("%1 %2 = %3 %4")
+                     .arg(m_valueEdit->text(), m_fromLabel, m_resultEdit->text(), m_toLabel)
+                     .trimmed());
+    }
+}
+
+// The unit lists.
+
+void ConverterWindow::fillSourceUnits(int group, int category) {
+    m_sourceList->clearQuietly();
+    m_targetList->clearQuietly();
+    for (const auto& name : catalogue::SourceNames(group, category)) {
+        m_sourceList->insertSortedQuietly(QString::fromStdString(name));
+    }
+    m_picture->update();
+}
+
+void ConverterWindow::onSourceChosen() { fillTargetUnits(); }
+
+void ConverterWindow::onTargetChosen() {
+    // Only a choice from the opened list hands over to the value edit; a
+    // user stepping through the closed list stays in it.
+    if (!m_closedListChange) {
+        const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
+        m_valueEdit->setSelection(length, -length);
+        m_valueEdit->setFocus(Qt::OtherFocusReason);
+    }
+    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) return;
+    m_factor = catalogue::LookupFactor(m_sourceList->currentText().toStdString(),
+                                       m_targetList->currentText().toStdString());
+}
+
+void ConverterWindow::onSourceStepped() {
+    const QScopedValueRollback<bool> closed(m_closedListChange, true);
+    fillTargetUnits();
+}
+
+void ConverterWindow::onTargetStepped() {
+    const QScopedValueRollback<bool> closed(m_closedListChange, true);
+    onTargetChosen();
+}
+
+void ConverterWindow::fillTargetUnits() {
+    m_targetList->clearQuietly();
+    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) {
+        fillCustomTargets(m_sourceList->currentBytes());
+        return;
+    }
+    for (const auto& name : catalogue::TargetNames(m_sourceList->currentText().toStdString())) {
+        m_targetList->insertSortedQuietly(QString::fromStdString(name));
+    }
+    m_targetList->selectQuietly(0);
+    onTargetChosen();
+}
+
+// The *Custom* category: its source list comes from the custom unit file,
+// each source offers its one target, and the New entry opens the New dialog.
+
+void ConverterWindow::showCustomUnits() {
+    m_customUnits.load(datafolder::PathOf(customfile::kFileName));
+    for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+        if (!m_customUnits.fromName(slot).empty()) m_sourceList->insertSortedQuietly(m_customUnits.fromName(slot));
+    }
+}
+
+void ConverterWindow::fillCustomTargets(const std::string& source) {
+    // Showing the category again after the dialog selects the New entry once
+    // more when no unit sorts before it; opening the dialog then would keep
+    // the user in it, one level deeper on every close. So it opens only when
+    // the user chooses the New entry, and never for a mere step through the
+    // closed list.
+    if (source == catalogue::kNewEntry && !m_inNewUnitDialog && !m_closedListChange) {
+        m_inNewUnitDialog = true;
+        ++m_newUnitDialogRuns;
+        {
+            // The category is read back from the file below, whatever the
+            // dialog did.
+            NewUnitDialog dialog(this);
+            ui::runModal(dialog);
+        }
+        showCategory();
+        m_inNewUnitDialog = false;
+    }
+    for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+        // Byte for byte: two names can show alike (one in UTF-8, one in the
+        // Windows code page) and still be two units.
+        if (m_customUnits.fromName(slot) == source) {
+            m_targetList->insertSortedQuietly(m_customUnits.toName(slot));
+            m_factor = m_customUnits.factor(slot);
+            break;
+        }
+    }
+    m_targetList->selectQuietly(0);
+}
+
+// The options: loading them (and the last conversion) at start-up, "Config...",
+// and saving them when the window closes.
+
+void ConverterWindow::loadOptions() {
+    const std::string path = datafolder::PathOf(optionsfile::kFileName);
+    const auto fields = optionsfile::TryRead(path);
+    // A file that is there but cannot be read still holds the user's
+    // options: the first-run values taken in its place are never saved over it.
+    m_optionsUnreadable = !fields && QFileInfo::exists(QString::fromStdString(path));
+    const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
+    m_options.decimals = options.decimals;
+    m_options.saveOptions = options.saveOptions;
+    m_options.rememberLast = options.rememberLast;
+    if (!options.lastConversion) return;
+
+    // A quiet selection raises nothing, so each level runs its own
+    // follow-up, as the user's choice would: restoring *Custom* reads the
+    // custom unit file like choosing it by hand.
+    // Once the category has opened the New dialog (its New entry came
+    // first), selecting the source does not open it again: by hand, too,
+    // showing *Custom* asks once.
+    const auto [group, category, source, target] = *options.lastConversion;
+    const int dialogRuns = m_newUnitDialogRuns;
+    m_groupTabs->selectQuietly(group);
+    showGroup();
+    m_categoryTabs->selectQuietly(category);
+    showCategory();
+    m_sourceList->selectQuietly(source);
+    {
+        const QScopedValueRollback<bool> asked(m_inNewUnitDialog,
+                                               m_inNewUnitDialog || m_newUnitDialogRuns != dialogRuns);
+        fillTargetUnits();
+    }
+    m_targetList->selectQuietly(target);
+    onTargetChosen();
+}
+
+void ConverterWindow::onConfigure() {
+    // The dialog edits a copy, taken back as it closes: OK hands back all
+    // three options, and even a cancelled run hands back the flags, as it
+    // showed them.
+    ConfigDialog dialog(m_options, this);
+    connect(&dialog, &QDialog::finished, this, [this, &dialog] {
+        const optionsfile::Options& chosen = dialog.options();
+        m_options.decimals = chosen.decimals;
+        m_options.saveOptions = chosen.saveOptions;
+        m_options.rememberLast = chosen.rememberLast;
+    });
+    ui::runModal(dialog);
+}
+
+void ConverterWindow::saveOptions() {
+    // The window closes once; the options are written once.
+    if (m_optionsSaved) return;
+    m_optionsSaved = true;
+    // With "Save options" off the file keeps what the last saving run wrote.
+    if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
+    // The positions are written whatever the remember flag says; it decides
+    // only whether the next start restores them. A failed write leaves the
+    // old file whole and is not reported: the program is closing.
+    optionsfile::Save(datafolder::PathOf(optionsfile::kFileName), m_options,
+                      {m_groupTabs->currentIndex(), m_categoryTabs->currentIndex(), m_sourceList->currentIndex(),
+                       m_targetList->currentIndex()});
+}
+
+void ConverterWindow::onAbout() {
+    AboutDialog dialog(this);
+    ui::runModal(dialog);
+}

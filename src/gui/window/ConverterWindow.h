@@ -1,0 +1,162 @@
+#pragma once
+// The main window: the two tab rows, the two unit lists, the value and the
+// result, and everything that happens between them. It owns all the
+// program's state: the options, the custom units, the current factor, the
+// value, the result and the two label texts. The selected group, category
+// and units are not kept anywhere else: they are read from the controls
+// whenever they are needed.
+//
+// It stands on everything below it: the catalogue and the custom units for
+// the lists and factors, the calculation, the options file, the
+// Configuration, New and About dialogs it runs, and the thin layer over Qt.
+// None of those knows the window. main() shows it; closing it ends the
+// program, and that is when the options are saved.
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "core/CustomUnits.h"
+#include "core/OptionsFile.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QShowEvent;
+class QTimer;
+
+namespace ui {
+class TabRow;
+class UnitComboBox;
+}  // namespace ui
+
+class ConverterWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConverterWindow(QWidget* parent = nullptr);
+    ~ConverterWindow() override;
+
+    // What the window holds, for reading: the options in force, the factor
+    // "Calculate!" multiplies by, and the value, result and label texts as
+    // the window last read or showed them.
+    const optionsfile::Options& options() const { return m_options; }
+    double factor() const { return m_factor; }
+    double value() const { return m_value; }
+    double result() const { return m_result; }
+    const QString& fromLabel() const { return m_fromLabel; }
+    const QString& toLabel() const { return m_toLabel; }
+
+protected:
+    // The first show starts the window up: the tab rows, the lists, the
+    // options file and the last conversion.
+    void showEvent(QShowEvent* event) override;
+    // Closing saves the options, whichever way the window closes.
+    void closeEvent(QCloseEvent* event) override;
+    // As in a dialog: Enter presses "Calculate!", Escape closes.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    // The user picked a group or a category tab.
+    void onGroupChanged();
+    void onCategoryChanged();
+    // The user chose from an opened unit list (or closed it choosing nothing).
+    void onSourceChosen();
+    void onTargetChosen();
+    // The user stepped through a closed list (keys, typed letters, wheel):
+    // what depends on it follows, nothing else; the focus stays on the list.
+    void onSourceStepped();
+    void onTargetStepped();
+    void onCalculate();
+    // "Exit" reads the value first, and stays open when it is refused.
+    void onExit();
+    void onConfigure();
+    // Edit > About... and Help > Contact Us!
+    void onAbout();
+    // Ctrl+Tab and Ctrl+PageDown (+1), Ctrl+Shift+Tab and Ctrl+PageUp (-1):
+    // the next or previous category in the order the tabs show, across the
+    // groups and round, reached through the same tab changes a user's clicks
+    // make. The screen reader hears the group and the category.
+    void onStepCategory(int step);
+    void showCategoryPicture();
+
+private:
+    void createMenu();
+    void createControls();
+    void createShortcuts();
+    void startUp();
+
+    void showGroup();
+    void showCategory();
+    // Empties both lists and adds the category's source names.
+    void fillSourceUnits(int group, int category);
+    void fillTargetUnits();
+    // The *Custom* category's part of showCategory: reads the custom unit
+    // file and adds the custom from names to the source list.
+    void showCustomUnits();
+    // The *Custom* category's part of fillTargetUnits for the source whose
+    // name has the bytes `source`.
+    void fillCustomTargets(const std::string& source);
+    // After a tab change by the user: value and result 0, labels "From:" and "To:".
+    void resetValueAndLabels();
+
+    // Reads the value edit, then the result edit, into the members. A text
+    // that is no number shows its message, gets the focus with its text
+    // selected, and stops the reading there; false then.
+    bool readEdits();
+    // Shows the value, the result and the two labels.
+    void showValues();
+    // Tells a screen reader `text` once, without changing what the window
+    // shows or where the focus is.
+    void announce(const QString& text);
+
+    void loadOptions();
+    void saveOptions();
+
+    // The three options; all 0 until start-up reads the options file. The
+    // Configuration dialog edits a copy. Only the three ints are used here.
+    optionsfile::Options m_options{0, 0, 0, std::nullopt};
+    CustomUnits m_customUnits;
+    double m_factor = 0.0;
+    double m_value = 0.0;
+    double m_result = 0.0;
+    QString m_toLabel;
+    QString m_fromLabel;
+    QIcon m_icon;
+
+    QMenuBar* m_menuBar = nullptr;
+    QWidget* m_client = nullptr;
+    ui::TabRow* m_groupTabs = nullptr;
+    ui::TabRow* m_categoryTabs = nullptr;
+    ui::UnitComboBox* m_sourceList = nullptr;
+    ui::UnitComboBox* m_targetList = nullptr;
+    QLineEdit* m_valueEdit = nullptr;
+    QLineEdit* m_resultEdit = nullptr;
+    QPushButton* m_calculateButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QLabel* m_sourceLabel = nullptr;
+    QLabel* m_targetLabel = nullptr;
+    QLabel* m_equalsCaption = nullptr;
+    QLabel* m_toCaption = nullptr;
+    QLabel* m_picture = nullptr;
+    QWidget* m_announcement = nullptr;
+    // Puts the picture in place once the window has shown.
+    QTimer* m_pictureTimer = nullptr;
+
+    bool m_started = false;
+    // True while the New dialog runs, and while the category is shown again
+    // after it, so that choosing nothing new does not open it again.
+    bool m_inNewUnitDialog = false;
+    // How many times the New dialog has run, so that restoring the last
+    // conversion opens it once at most.
+    int m_newUnitDialogRuns = 0;
+    // True while a closed list's change is followed up: the focus stays
+    // where it is and the New dialog does not open.
+    bool m_closedListChange = false;
+    // The options file could not be read at start-up, so it is not written.
+    bool m_optionsUnreadable = false;
+    bool m_optionsSaved = false;
+};

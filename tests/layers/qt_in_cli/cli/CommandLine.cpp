@@ -1,0 +1,2 @@
+// Planted: the command line including Qt.
+#include <QString>

@@ -1,0 +1,3 @@
+#pragma once
+// Planted: the catalogue reaching sideways into a file format.
+#include "core/OptionsFile.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Planted: the core including the window.
+#include "gui/window/ConverterWindow.h"

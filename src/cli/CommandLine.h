@@ -6,18 +6,12 @@
 // and never writes or creates. main() runs it in place of the window when
 // IsRequested says so; the tests call Run directly.
 
-#include <istream>
-#include <ostream>
 #include <string>
 #include <vector>
 
-namespace commandline {
+#include "cli/Streams.h"
 
-inline constexpr int kSucceeded = 0;
-// Output could not be written, or a line of a batch was refused.
-inline constexpr int kFailed = 1;
-// The arguments were refused; one line on the error stream says why.
-inline constexpr int kRefused = 2;
+namespace commandline {
 
 // True unless the arguments (argv as main() gets it) ask for the window: no
 // arguments but --user-data and the options Qt gives every window
@@ -25,15 +19,6 @@ inline constexpr int kRefused = 2;
 // line, any unknown option and any stray argument ask for the command line,
 // which answers or refuses them without a display.
 bool IsRequested(int argc, const char* const* argv);
-
-struct Streams {
-    std::istream& in;    // a batch without a file name reads from here
-    std::ostream& out;   // results
-    std::ostream& err;   // refusals, one line each
-    // Set when the output is a terminal: a batch then shows each result at
-    // once instead of in blocks.
-    bool flushEachLine = false;
-};
 
 // Runs the command line on `arguments` (the program name first); returns
 // the exit status.

@@ -4,13 +4,13 @@
 // working directory with an empty data folder.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
-#include <QDir>
-#include <QFile>
-#include <QString>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -34,23 +34,50 @@ inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, c
     return outcome;
 }
 
+// A new, empty folder of the system's temporary folder, removed with all it
+// holds when the value goes. Empty path when it could not be made.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::error_code error;
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "mirvane-test-XXXXXX").string();
+        if (!error && ::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code error;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 class CommandLineFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
-        ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+        ASSERT_FALSE(m_dir.Path().empty());
+        m_previousDir = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.Path());
+        ASSERT_TRUE(std::filesystem::create_directory("data"));
     }
-    void TearDown() override { QDir::setCurrent(m_previousDir); }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::current_path(m_previousDir, error);
+    }
 
     // Writes `content` as the file `path`, relative to the working directory.
-    static void Write(const QString& path, const std::string& content) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content.data(), static_cast<qint64>(content.size()));
+    static void Write(const std::filesystem::path& path, const std::string& content) {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        ASSERT_TRUE(file.is_open()) << path;
+        file << content;
+        file.close();
+        ASSERT_TRUE(file) << path;
     }
 
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    TemporaryFolder m_dir;
+    std::filesystem::path m_previousDir;
 };

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <ios>
 #include <optional>
@@ -23,7 +20,7 @@ class BatchTest : public CommandLineFolderTest {
 protected:
     void SetUp() override {
         CommandLineFolderTest::SetUp();
-        Write(QStringLiteral("data/custom.qd"), "Mirvane\r\nFurlongs Meters 201.168\r\nfoo qux 5\r\nFoo Bar 2");
+        Write("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nfoo qux 5\r\nFoo Bar 2");
     }
 };
 
@@ -126,7 +123,7 @@ TEST_F(BatchTest, PrintsWhatConvertPrintsLineForLine) {
         EXPECT_EQ(batch.status, commandline::kFailed);
 
         // A file, and "-" for standard input, read the same.
-        Write(QStringLiteral("lines.txt"), expected.input);
+        Write("lines.txt", expected.input);
         for (const char* source : {"lines.txt", "-"}) {
             std::vector<std::string> args{"--batch", source};
             args.insert(args.end(), places.begin(), places.end());

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <clocale>
+#include <cstddef>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,9 +25,18 @@ namespace {
 
 class CommandLineTest : public CommandLineFolderTest {
 protected:
-    // Names of the entries of a folder below the working directory.
-    static QStringList Entries(const QString& folder) {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    // Names of the entries of a folder below the working directory, sorted.
+    static std::vector<std::string> Entries(const std::filesystem::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Read(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 };
 
@@ -83,14 +93,14 @@ void ExpectConversions() {
 }
 
 TEST_F(CommandLineTest, ConvertsAsTheWindowShowsTheResult) {
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write("data/custom.qd", kCustomFile);
     ExpectConversions();
 }
 
 // Qt sets the C library's locale from the environment; under a German one
 // the value must still be read, and the result written, with a point.
 TEST_F(CommandLineTest, ConvertsTheSameUnderACommaLocale) {
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write("data/custom.qd", kCustomFile);
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the install script provides this locale";
     ExpectConversions();
@@ -113,14 +123,14 @@ TEST_F(CommandLineTest, DefaultPlacesAreThoseOfTheOptionsFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(QStringLiteral("data/config.qd"));
-        if (c.options) Write(QStringLiteral("data/config.qd"), *c.options);
+        std::filesystem::remove("data/config.qd");
+        if (c.options) Write("data/config.qd", *c.options);
         const auto outcome = RunCommandLine({"--convert", "125.456789", "Knots", "Nautical miles per hr"});
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_EQ(outcome.out, std::string(c.shown) + "\n");
     }
     // --places wins over the file.
-    Write(QStringLiteral("data/config.qd"), "4 1 0 0 0 0 0");
+    Write("data/config.qd", "4 1 0 0 0 0 0");
     EXPECT_EQ(RunCommandLine({"--convert", "125.456789", "Knots", "Nautical miles per hr", "--places", "1"}).out,
               "125.5\n");
 }
@@ -133,22 +143,19 @@ TEST_F(CommandLineTest, WritesAndCreatesNothing) {
         {"--list", "Length"},
     };
     for (const auto& run : runs) RunCommandLine(run);
-    EXPECT_EQ(Entries(QStringLiteral("data")), QStringList());
+    EXPECT_EQ(Entries("data"), std::vector<std::string>());
 
-    ASSERT_TRUE(QDir(QStringLiteral("data")).removeRecursively());
+    ASSERT_GT(std::filesystem::remove_all("data"), 0u);
     for (const auto& run : runs) RunCommandLine(run);
-    EXPECT_EQ(Entries(QStringLiteral(".")), QStringList());
+    EXPECT_EQ(Entries("."), std::vector<std::string>());
 
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
-    Write(QStringLiteral("data/config.qd"), "3 1 1 2 2 0 0");
+    ASSERT_TRUE(std::filesystem::create_directory("data"));
+    Write("data/custom.qd", kCustomFile);
+    Write("data/config.qd", "3 1 1 2 2 0 0");
     for (const auto& run : runs) RunCommandLine(run);
-    QFile custom(QStringLiteral("data/custom.qd")), config(QStringLiteral("data/config.qd"));
-    ASSERT_TRUE(custom.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    EXPECT_EQ(custom.readAll().toStdString(), kCustomFile);
-    EXPECT_EQ(config.readAll().toStdString(), "3 1 1 2 2 0 0");
-    EXPECT_EQ(Entries(QStringLiteral("data")), (QStringList{"config.qd", "custom.qd"}));
+    EXPECT_EQ(Read("data/custom.qd"), kCustomFile);
+    EXPECT_EQ(Read("data/config.qd"), "3 1 1 2 2 0 0");
+    EXPECT_EQ(Entries("data"), (std::vector<std::string>{"config.qd", "custom.qd"}));
 }
 
 struct ErrorCase {
@@ -158,7 +165,7 @@ struct ErrorCase {
 };
 
 TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
-    Write(QStringLiteral("data/custom.qd"), kCustomFile + "\r\nBig Small 1e999");
+    Write("data/custom.qd", kCustomFile + "\r\nBig Small 1e999");
     const ErrorCase cases[] = {
         {"CommaValue", {"--convert", "1,5", "Feet", "Inches"},
          "the value \"1,5\" is refused: a comma cannot stand for the decimal point; use a point"},
@@ -224,6 +231,8 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
         {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
         {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
+        {"ListOptionsWithAnArgument", {"--list-options", "Length"}, "unexpected argument \"Length\""},
+        {"ListOptionsWithAValue", {"--list-options=x"}, "--list-options takes no value"},
         {"UnknownCategory", {"--list", "Custom"},
          "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
          "\"Pressure\", \"Temp\", \"Speed\", \"*Custom*\""},
@@ -314,7 +323,7 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
 
 TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
     EXPECT_EQ(RunCommandLine({"--list", "*Custom*"}).out, "");
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write("data/custom.qd", kCustomFile);
     const auto custom = RunCommandLine({"--list", "*Custom*"});
     EXPECT_EQ(custom.status, 0);
     // Each from name once, with the target of its first record.
@@ -325,9 +334,9 @@ TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
 // "--name=VALUE" for every option that takes a value, and "--" ending the
 // options, so that a name may begin with a dash.
 TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
-    Write(QStringLiteral("data/custom.qd"), "Mirvane\r\n-x Meters 3\r\nFurlongs Meters 201.168");
-    Write(QStringLiteral("in.txt"), "1 Feet Inches\n");
-    Write(QStringLiteral("-in.txt"), "2 Feet Inches\n");
+    Write("data/custom.qd", "Mirvane\r\n-x Meters 3\r\nFurlongs Meters 201.168");
+    Write("in.txt", "1 Feet Inches\n");
+    Write("-in.txt", "2 Feet Inches\n");
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -360,7 +369,7 @@ TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
 // one source converts to with their short names, the source found as
 // --convert finds it.
 TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
-    Write(QStringLiteral("data/custom.qd"), kCustomFile);
+    Write("data/custom.qd", kCustomFile);
     const auto all = RunCommandLine({"--list-names"});
     EXPECT_EQ(all.status, 0);
     for (const char* name : {"\nFeet\n", "\nMeters per sec.\n", "\nkm/h\n", "\nFurlongs\n", "\nqux\n"}) {
@@ -390,6 +399,25 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     EXPECT_EQ(RunCommandLine({"--help"}).out.find("list-names"), std::string::npos);
 }
 
+// The options the completion offers: those the help shows, in its order,
+// and not the hidden listings.
+TEST_F(CommandLineTest, ListsTheOptionsTheHelpShows) {
+    const auto listed = RunCommandLine({"--list-options"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.err, "");
+    EXPECT_EQ(listed.out, "--convert\n--batch\n--places\n--list\n--user-data\n--help\n--version\n");
+    const std::string help = RunCommandLine({"--help"}).out;
+    std::size_t previous = 0;
+    std::istringstream options(listed.out);
+    for (std::string option; std::getline(options, option);) {
+        const auto at = help.find(" " + option + " ", help.find("Options:"));
+        EXPECT_NE(at, std::string::npos) << option;
+        EXPECT_GT(at, previous) << option;
+        previous = at;
+    }
+    EXPECT_EQ(help.find("list-options"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, HelpAndVersion) {
     for (const char* option : {"--help", "-h"}) {
         const auto help = RunCommandLine({option});
@@ -405,6 +433,21 @@ TEST_F(CommandLineTest, HelpAndVersion) {
         EXPECT_NE(help.out.find(numtext::FormatDouble(1.2e21)), std::string::npos);
         EXPECT_NE(help.out.find("Kelvin conversions use 273,"), std::string::npos);
         EXPECT_EQ(help.err, "");
+        // Each option on a line of its own, its description in one column.
+        const auto options = help.out.find("Options:\n");
+        ASSERT_NE(options, std::string::npos);
+        std::istringstream lines(help.out.substr(options + 9, help.out.find("\n\n", options) - options - 9));
+        int optionLines = 0;
+        for (std::string line; std::getline(lines, line);) {
+            SCOPED_TRACE(line);
+            ASSERT_GT(line.size(), 28u);
+            EXPECT_EQ(line.find_first_not_of(' '), line.compare(0, 3, "  -") == 0 ? 2u : 27u);
+            EXPECT_EQ(line.substr(25, 2), "  ");
+            EXPECT_NE(line[27], ' ');
+            EXPECT_LE(line.size(), 80u);
+            optionLines += line.compare(0, 3, "  -") == 0;
+        }
+        EXPECT_EQ(optionLines, 7);
     }
     // Help wins over everything else on the line.
     EXPECT_EQ(RunCommandLine({"--convert", "1", "x", "y", "--help"}).status, 0);
@@ -454,28 +497,29 @@ TEST(CommandLine, IsRequestedOnlyByItsOwnOptions) {
 // --user-data reads the folder the desktop entry's window keeps its data in,
 // and creates nothing there either.
 TEST_F(CommandLineTest, UserDataReadsTheUsersOwnFolder) {
-    const QString home = m_dir.path() + QStringLiteral("/xdg");
+    const std::filesystem::path home = m_dir.Path() / "xdg";
     struct DataHome {
-        explicit DataHome(const QString& path) : previous(qgetenv("XDG_DATA_HOME")) {
-            qputenv("XDG_DATA_HOME", path.toUtf8());
+        explicit DataHome(const std::string& path) {
+            if (const char* value = std::getenv("XDG_DATA_HOME")) previous = value;
+            ::setenv("XDG_DATA_HOME", path.c_str(), 1);
         }
         ~DataHome() {
-            if (previous.isNull()) {
-                qunsetenv("XDG_DATA_HOME");
+            if (previous) {
+                ::setenv("XDG_DATA_HOME", previous->c_str(), 1);
             } else {
-                qputenv("XDG_DATA_HOME", previous);
+                ::unsetenv("XDG_DATA_HOME");
             }
         }
-        QByteArray previous;
-    } dataHome(home);
+        std::optional<std::string> previous;
+    } dataHome(home.string());
 
     const auto none = RunCommandLine({"--user-data", "--convert", "1", "Feet", "Inches"});
     EXPECT_EQ(none.out, "12\n");
-    EXPECT_FALSE(QFile::exists(home));
+    EXPECT_FALSE(std::filesystem::exists(home));
 
-    ASSERT_TRUE(QDir().mkpath(home + QStringLiteral("/mirvane/data")));
-    Write(home + QStringLiteral("/mirvane/data/custom.qd"), kCustomFile);
-    Write(home + QStringLiteral("/mirvane/data/config.qd"), "5 1 0");
+    ASSERT_TRUE(std::filesystem::create_directories(home / "mirvane/data"));
+    Write(home / "mirvane/data/custom.qd", kCustomFile);
+    Write(home / "mirvane/data/config.qd", "5 1 0");
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, "248.35537\n");
     EXPECT_EQ(RunCommandLine({"--user-data", "--list", "*Custom*"}).out.substr(0, 5), "Feet\n");
     // Without the option the working directory's data folder counts.

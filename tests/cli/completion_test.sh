@@ -65,6 +65,11 @@ offers_exactly 'Kilograms' --places 3 --convert 1 Pounds K
 offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
 offers '--convert' --con
+# The options offered are those the help shows, in its order, and no others.
+help_options=$("$program" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p')
+[ -n "$help_options" ] || fail "no options found in the help"
+offers_exactly "$help_options" --
+offers_exactly '--list' --list
 offers '--batch' --user-data --b
 offers_exactly $'1\n10\n11\n12\n13\n14\n15' --convert 1 Feet Inches --places 1
 offers '0' --convert 1 Feet Inches --places ""

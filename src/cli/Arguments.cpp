@@ -1,0 +1,257 @@
+#include "cli/Arguments.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/NumberText.h"
+#include "core/ValueExplain.h"
+
+namespace arguments {
+namespace {
+
+using valuetext::Quote;
+
+constexpr std::string_view kUsage =
+    R"(Usage: mirvane [--user-data]
+       mirvane --convert VALUE FROM TO [--places N] [--user-data]
+       mirvane --batch [FILE] [--places N] [--user-data]
+       mirvane --list [CATEGORY] [--user-data]
+
+Mirvane converts values between units of measure. Without options it opens
+its window; with --convert, --batch or --list it answers here and needs no
+display.
+
+Options:
+)";
+
+constexpr std::string_view kAfterOptions = R"(
+An option's value may follow =, as in --places=3; -- ends the options.
+
+Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
+Otherwise a catalogue name is also found ignoring case ("feet"), in the
+singular ("foot"), in the spelling of either list ("Miles per hour" or
+"Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
+"C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
+the one that converts to (or from) the other name given is taken.
+Custom units match exactly. Quote names that hold blanks or stars. The
+custom units come from custom.qd and the decimal places from config.qd in
+the data folder; neither file is written.
+
+Results: as the window shows them, rounded to the places (halves away from
+zero), with up to 15 significant digits, in exponent form from 1e+015 up and
+below 0.0001 (1.2e+021, 5e-005). A value or a result too large for a double
+is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
+one way: a source unit converts to its own targets (see --list CATEGORY),
+and the reverse pair may not be there.
+
+Exit status: 0 on success; 1 when a batch line was refused, the input could
+not be read to its end, the output could not be written or no window can be
+opened; 2 when the arguments are refused.
+)";
+
+// The column the options' descriptions start in.
+constexpr std::size_t kHelpColumn = 27;
+
+const std::vector<Option> kOptions = {
+    {"convert", "", Takes::kValue, "VALUE FROM TO",
+     "Convert VALUE from the unit FROM to the unit TO and\n"
+     "print the result as the window shows it after\n"
+     "\"Calculate!\". VALUE is read as the window's value\n"
+     "edit reads it: a decimal number with a point, such\n"
+     "as 1.5, -40 or 2e3.",
+     &ReadOptions::convert},
+    {"batch", "", Takes::kJoinedArgument, "[FILE]",
+     "Convert each line of FILE, or of standard input\n"
+     "when FILE is missing or -, written VALUE FROM TO;\n"
+     "a name with blanks in double quotes. A conversion\n"
+     "line holds at most 4096 characters; blank lines\n"
+     "and lines beginning with # are skipped whatever\n"
+     "their length, and so is a UTF-8 byte-order mark\n"
+     "at the start. Each conversion line gives one\n"
+     "output line, as --convert prints it; a refused\n"
+     "line gives an empty line, and its reason and line\n"
+     "number go to standard error.",
+     &ReadOptions::batch},
+    {"places", "", Takes::kValue, "N",
+     "Round to N decimal places, 0 to 15. Without it, the\n"
+     "places set in the window's options, else 2.",
+     &ReadOptions::places},
+    {"list", "", Takes::kJoinedArgument, "[CATEGORY]",
+     "List the categories, or the source units of one\n"
+     "category in list order with their short names, each\n"
+     "followed by its target units, their factors and\n"
+     "short names.",
+     &ReadOptions::list},
+    {"user-data", "", Takes::kNothing, "",
+     "Use the data folder of the program started from\n"
+     "the desktop menu, mirvane/data in $XDG_DATA_HOME\n"
+     "(~/.local/share), rather than \"data\" below the\n"
+     "working directory.",
+     &ReadOptions::userData},
+    {"help", "-h", Takes::kNothing, "", "Show this help.", &ReadOptions::help},
+    {"version", "-v", Takes::kNothing, "", "Show the version.", &ReadOptions::version},
+    // The names the shell completion offers, one a line; with a source
+    // name, the targets it converts to.
+    {"list-names", "", Takes::kJoinedArgument, "", "", &ReadOptions::listNames},
+    // The options the shell completion offers, one a line.
+    {"list-options", "", Takes::kNothing, "", "", &ReadOptions::listOptions},
+};
+
+bool LooksLikeNumber(std::string_view argument) {
+    return argument.size() > 1 && argument[0] == '-' &&
+           ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
+}
+
+const Option* Find(std::string_view written) {
+    const auto option = std::find_if(kOptions.begin(), kOptions.end(), [written](const Option& o) {
+        return written == o.alias ||
+               (written.size() == o.name.size() + 2 && written.substr(0, 2) == "--" && written.substr(2) == o.name);
+    });
+    return option == kOptions.end() ? nullptr : &*option;
+}
+
+struct ReadArguments {
+    ReadOptions options;
+    std::vector<std::string> positional;
+};
+
+// Sorts the arguments into options with their values and the rest; the
+// refusal when an option is unknown, misses its value or has one it does
+// not take.
+std::optional<std::string> Sort(const std::vector<std::string>& arguments, ReadArguments& read) {
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnd || argument == "-" || argument.empty() || argument[0] != '-' || LooksLikeNumber(argument)) {
+            read.positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        std::string_view name = argument;
+        std::optional<std::string> value;
+        const auto equals = name.find('=');
+        if (name.substr(0, 2) == "--" && equals != std::string_view::npos) {
+            value = std::string(name.substr(equals + 1));
+            name = name.substr(0, equals);
+        }
+        const Option* option = Find(name);
+        if (!option) return "unknown option " + Quote(name) + "; see mirvane --help";
+        if (option->takes == Takes::kValue && !value) {
+            // "--convert -- -40 C F": the options end before the value.
+            if (i + 1 < arguments.size() && arguments[i + 1] == "--") {
+                optionsEnd = true;
+                ++i;
+            }
+            if (i + 1 == arguments.size()) return "missing value after " + std::string(name) + "; see mirvane --help";
+            value = arguments[++i];
+        }
+        if (option->takes == Takes::kNothing && value) return std::string(name) + " takes no value";
+        Given& given = read.options.*(option->read);
+        given.given = true;
+        if (value) given.values.push_back(*value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstOf(const std::vector<std::string>& words) {
+    return words.empty() ? std::nullopt : std::optional<std::string>(words.front());
+}
+
+}  // namespace
+
+const std::vector<Option>& Options() { return kOptions; }
+
+std::string HelpText() {
+    std::string text(kUsage);
+    for (const Option& option : kOptions) {
+        if (option.Hidden()) continue;
+        std::string label = "  ";
+        if (!option.alias.empty()) label.append(option.alias).append(", ");
+        label.append("--").append(option.name);
+        if (!option.argument.empty()) label.append(" ").append(option.argument);
+        label.resize(std::max(label.size() + 2, kHelpColumn), ' ');
+        text += label;
+        std::string_view help = option.help;
+        for (auto end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+            text.append(help.substr(0, end)).append("\n").append(kHelpColumn, ' ');
+            help.remove_prefix(end + 1);
+        }
+        text.append(help).append("\n");
+    }
+    return text.append(kAfterOptions);
+}
+
+commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) {
+    using Refused = commandline::OrRefusal<Request>;
+    ReadArguments read;
+    if (const auto refusal = Sort(arguments, read)) return Refused::Refused(*refusal);
+    const ReadOptions& given = read.options;
+    Request request;
+    if (given.help) return request;
+    if (given.version) {
+        request.command = Command::kVersion;
+        return request;
+    }
+    request.userData = bool(given.userData);
+    // "--batch=FILE" names the argument that could follow "--batch".
+    auto& positional = read.positional;
+    for (const Given* joined : {&given.list, &given.batch, &given.listNames}) {
+        positional.insert(positional.begin(), joined->values.begin(), joined->values.end());
+    }
+    const auto unexpected = [](const std::string& argument) {
+        return Refused::Refused("unexpected argument " + Quote(argument));
+    };
+    if (given.listOptions) {
+        if (!positional.empty()) return unexpected(positional.front());
+        request.command = Command::kListOptions;
+        return request;
+    }
+    if (given.listNames) {
+        if (positional.size() > 1) return unexpected(positional[1]);
+        request.command = Command::kListNames;
+        request.argument = FirstOf(positional);
+        return request;
+    }
+
+    const int commands = int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.batch));
+    if (commands > 1) return Refused::Refused("--convert, --batch and --list cannot be given together");
+    if (given.places && !given.convert && !given.batch) {
+        return Refused::Refused("--places goes with --convert or --batch");
+    }
+    if (given.places.values.size() > 1) return Refused::Refused("--places is given more than once");
+    if (given.places) {
+        const std::string& placesText = given.places.values.front();
+        const std::optional<int> places = numtext::ReadInt(placesText);
+        if (!places || *places < 0 || *places > kMaxPlaces) {
+            return Refused::Refused("--places takes a whole number from 0 to " + numtext::FormatInt(kMaxPlaces) +
+                                    ", not " + Quote(placesText));
+        }
+        request.places = *places;
+    }
+    if (given.convert) {
+        if (given.convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
+        if (positional.size() < 2) return Refused::Refused("--convert needs a value, a source unit and a target unit");
+        if (positional.size() > 2) return unexpected(positional[2]);
+        request.command = Command::kConvert;
+        request.value = given.convert.values.front();
+        request.from = positional[0];
+        request.to = positional[1];
+        return request;
+    }
+    if (given.batch || given.list) {
+        if (positional.size() > 1) return unexpected(positional[1]);
+        request.command = given.batch ? Command::kBatch : Command::kList;
+        request.argument = FirstOf(positional);
+        return request;
+    }
+    if (!positional.empty()) {
+        return Refused::Refused("unexpected argument " + Quote(positional.front()) +
+                                "; give --convert, --batch or --list (see mirvane --help)");
+    }
+    return Refused::Refused("nothing to do; give --convert, --batch or --list (see mirvane --help)");
+}
+
+}  // namespace arguments

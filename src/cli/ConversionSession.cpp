@@ -1,0 +1,146 @@
+#include "cli/ConversionSession.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <variant>
+#include <utility>
+#include <vector>
+
+#include "cli/BatchLine.h"
+#include "cli/DataFiles.h"
+#include "core/Calculation.h"
+#include "core/NumberText.h"
+#include "core/ValueExplain.h"
+
+namespace conversion {
+namespace {
+
+using commandline::kFailed;
+using commandline::kProgram;
+using commandline::kSucceeded;
+using valuetext::Quote;
+
+// Why the command line refuses a value text; nothing when it takes it.
+std::optional<std::string> WhyValueRefused(std::string_view valueText) {
+    const std::optional<double> value = numtext::ReadDouble(valueText);
+    if (!value) return "the value " + Quote(valueText) + " is refused: " + *valuetext::WhyRefused(valueText);
+    // The window takes such a value as infinity; here a result must be a
+    // number a script can use.
+    if (!std::isfinite(*value)) return "the value " + Quote(valueText) + " is refused: it is too large for a double";
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Session::Prepare() {
+    m_places = m_placesGiven ? *m_placesGiven : datafiles::DefaultPlaces(m_folder);
+    m_names.emplace(datafiles::ReadCustomUnits(m_folder));
+}
+
+commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,
+                                                        std::string_view to) const {
+    using Refused = commandline::OrRefusal<std::string>;
+    if (auto refusal = WhyValueRefused(valueText)) return Refused::Refused(std::move(*refusal));
+    const double value = *numtext::ReadDouble(valueText);
+    auto resolved = m_names->Resolve(from, to);
+    if (const auto* refusal = std::get_if<std::string>(&resolved)) return Refused::Refused(*refusal);
+    const auto& found = std::get<typednames::Resolved>(resolved);
+    if (!found.conversion.byFormula && !std::isfinite(found.conversion.factor)) {
+        return Refused::Refused("the factor from " + Quote(found.from) + " to " + Quote(found.to) +
+                                " is too large for a double");
+    }
+    // A pair always has a formula for its positions; the fallback only keeps
+    // the type honest.
+    const double result =
+        calculation::RoundToPlaces(calculation::Convert(found.conversion, value).value_or(0.0), m_places);
+    if (!std::isfinite(result)) {
+        return Refused::Refused("the result of " + Quote(valueText) + " " + Quote(found.from) + " in " +
+                                Quote(found.to) + " is too large for a double");
+    }
+    return numtext::FormatDouble(result);
+}
+
+int Session::Convert(std::string_view valueText, std::string_view from, std::string_view to) {
+    // The value is checked before any file is read.
+    if (const auto refusal = WhyValueRefused(valueText)) return commandline::Refuse(m_streams, *refusal);
+    Prepare();
+    const auto result = ConvertOne(valueText, from, to);
+    if (!result.Succeeded()) return commandline::Refuse(m_streams, result.Refusal());
+    m_streams.out << result.Value() << '\n';
+    return commandline::Finish(m_streams);
+}
+
+int Session::Batch(const std::optional<std::string>& fileName) {
+    if (!fileName || *fileName == "-") {
+        Prepare();
+        return RunBatch(m_streams.in);
+    }
+    std::error_code error;
+    std::ifstream file(*fileName, std::ios::binary);
+    if (!file || std::filesystem::is_directory(*fileName, error)) {
+        return commandline::Refuse(m_streams, "cannot read " + Quote(*fileName));
+    }
+    Prepare();
+    return RunBatch(file);
+}
+
+int Session::RunBatch(std::istream& in) {
+    // The stream's buffer is read directly, for speed; a file that fails
+    // part way (a read error) throws from there.
+    try {
+        return RunBatchLines(*in.rdbuf());
+    } catch (const std::exception&) {
+        m_streams.out.flush();
+        m_streams.err << kProgram << ": the input could not be read to its end\n";
+        return kFailed;
+    }
+}
+
+int Session::RunBatchLines(std::streambuf& input) {
+    std::ostream& out = m_streams.out;
+    bool refused = false;
+    std::string line, output;
+    batchline::Fields fields;
+    batchline::LineReader reader(input);
+    for (std::size_t number = 1;; ++number) {
+        const auto read = reader.Next(line);
+        if (read == batchline::ReadResult::End) break;
+        std::optional<std::string> refusal;
+        if (read == batchline::ReadResult::TooLong) {
+            refusal = "the line is longer than " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) +
+                      " characters";
+        } else if (const auto error = batchline::Split(line, fields)) {
+            refusal = *error;
+        } else if (fields.empty()) {
+            continue;  // blank, or a comment
+        } else if (fields.size() != 3) {
+            refusal = "expected VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(fields.size())) +
+                      (fields.size() == 1 ? " field" : " fields");
+        } else {
+            auto result = ConvertOne(fields[0], fields[1], fields[2]);
+            if (result.Succeeded()) {
+                output = std::move(result.Value());
+            } else {
+                refusal = result.Refusal();
+            }
+        }
+        if (refusal) {
+            refused = true;
+            output.clear();
+            // What went out so far goes first, so that a terminal shows both
+            // streams in line order.
+            if (m_streams.flushEachLine) out.flush();
+            m_streams.err << kProgram << ": line " << number << ": " << *refusal << '\n';
+        }
+        output += '\n';
+        out << output;
+        if (m_streams.flushEachLine) out.flush();
+    }
+    const int status = commandline::Finish(m_streams);
+    return status == kSucceeded && refused ? kFailed : status;
+}
+
+}  // namespace conversion

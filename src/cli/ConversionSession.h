@@ -1,0 +1,51 @@
+#pragma once
+// Conversions on the command line: one (--convert) or a batch of them
+// (--batch). A session reads the places and the custom units of the data
+// folder once, resolves the names as people type them, converts with the
+// window's arithmetic and rounding, and prints each result as the window
+// shows it.
+
+#include <istream>
+#include <optional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "cli/OrRefusal.h"
+#include "cli/Streams.h"
+#include "core/TypedNames.h"
+
+namespace conversion {
+
+class Session {
+public:
+    // `places` overrides those of the options file in `folder`.
+    Session(const commandline::Streams& streams, std::string folder, std::optional<int> places)
+        : m_streams(streams), m_folder(std::move(folder)), m_placesGiven(places) {}
+
+    // Converts `valueText` from the unit `from` to the unit `to` and prints
+    // the result; the exit status.
+    int Convert(std::string_view valueText, std::string_view from, std::string_view to);
+    // Converts each line of the file `fileName`, or of the input stream
+    // without it or for "-"; the exit status.
+    int Batch(const std::optional<std::string>& fileName);
+
+private:
+    // Reads the places and the custom units a conversion needs.
+    void Prepare();
+    // The result line --convert prints for one conversion (without its line
+    // end), or why there is none.
+    commandline::OrRefusal<std::string> ConvertOne(std::string_view valueText, std::string_view from,
+                                                   std::string_view to) const;
+    int RunBatch(std::istream& in);
+    int RunBatchLines(std::streambuf& input);
+
+    const commandline::Streams& m_streams;
+    std::string m_folder;
+    std::optional<int> m_placesGiven;
+    int m_places = 0;
+    std::optional<typednames::Resolver> m_names;
+};
+
+}  // namespace conversion

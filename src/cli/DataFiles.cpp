@@ -1,0 +1,29 @@
+#include "cli/DataFiles.h"
+
+#include <string_view>
+
+#include "core/OptionsFile.h"
+#include "core/TextFile.h"
+
+namespace datafiles {
+namespace {
+
+std::string PathOf(const std::string& folder, std::string_view fileName) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path.append(fileName);
+}
+
+}  // namespace
+
+std::vector<customfile::Record> ReadCustomUnits(const std::string& folder) {
+    const auto text = customfile::ReadText(PathOf(folder, customfile::kFileName), textfile::WhenMissing::Leave);
+    return text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
+}
+
+int DefaultPlaces(const std::string& folder) {
+    const auto fields = optionsfile::TryRead(PathOf(folder, optionsfile::kFileName), textfile::WhenMissing::Leave);
+    return optionsfile::Interpret(fields.value_or(optionsfile::Fields{})).decimals;
+}
+
+}  // namespace datafiles

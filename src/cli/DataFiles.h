@@ -1,0 +1,21 @@
+#pragma once
+// The data folder's two files as the command line reads them: by the
+// window's own readers, but a missing file is not created and neither is
+// ever written.
+
+#include <string>
+#include <vector>
+
+#include "core/CustomUnitFile.h"
+
+namespace datafiles {
+
+// The custom units of the folder `folder`; none when the file is missing
+// or cannot be read.
+std::vector<customfile::Record> ReadCustomUnits(const std::string& folder);
+
+// The places the window would round to: the options file's first field
+// when it reads, else the first-run value.
+int DefaultPlaces(const std::string& folder);
+
+}  // namespace datafiles

@@ -1,0 +1,27 @@
+#pragma once
+// What the command line lists: the categories, and the units of one with
+// their factors and short names (--list); and, for the shell completion and
+// not in the help, the names it offers (--list-names) and the options
+// (--list-options). Each prints to the output and gives the exit status.
+
+#include <optional>
+#include <string>
+
+#include "cli/Streams.h"
+
+namespace listing {
+
+// The groups with their categories; or, with `category`, its source units
+// in list order, each followed by its targets. The custom units come from
+// the data folder `folder`.
+int Categories(const commandline::Streams& streams, const std::optional<std::string>& category,
+               const std::string& folder);
+
+// Every name a conversion takes, or the targets the source `from` converts
+// to (found as --convert finds it), with their short names; one a line.
+int Names(const commandline::Streams& streams, const std::optional<std::string>& from, const std::string& folder);
+
+// The options the help shows, one a line.
+int Options(const commandline::Streams& streams);
+
+}  // namespace listing

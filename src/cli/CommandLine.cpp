@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/BatchLine.h"
+#include "cli/CustomCheck.h"
 #include "cli/UserDataFolder.h"
 #include "core/BuildInfo.h"
 #include "core/Calculation.h"
@@ -40,6 +41,7 @@ constexpr std::string_view kHelp =
        mirvane --convert VALUE FROM TO [--places N] [--user-data]
        mirvane --batch [FILE] [--places N] [--user-data]
        mirvane --list [CATEGORY] [--user-data]
+       mirvane --check-custom [--user-data]
 
 Mirvane converts values between units of measure. Without options it opens
 its window; with --convert, --batch or --list it answers here and needs no
@@ -67,6 +69,10 @@ Options:
                            category in list order with their short names, each
                            followed by its target units, their factors and
                            short names.
+  --check-custom           Check the custom unit file: print each line where
+                           its reading stops, or from which its records are
+                           not read, as custom.qd:LINE: reason on standard
+                           error, and exit with 1 when there is any.
   --user-data              Use the data folder of the program started from
                            the desktop menu, mirvane/data in $XDG_DATA_HOME
                            (~/.local/share), rather than "data" below the
@@ -93,9 +99,9 @@ is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
 one way: a source unit converts to its own targets (see --list CATEGORY),
 and the reverse pair may not be there.
 
-Exit status: 0 on success; 1 when a batch line was refused, the input could
-not be read to its end, the output could not be written or no window can be
-opened; 2 when the arguments are refused.
+Exit status: 0 on success; 1 when a batch line was refused, the custom unit
+file has a problem, the input could not be read to its end, the output could
+not be written or no window can be opened; 2 when the arguments are refused.
 )";
 
 // How an option takes a value: not at all; as "--name VALUE" or
@@ -108,7 +114,8 @@ struct Option {
     std::string_view name;
     Takes takes;
 };
-enum OptionId { kConvert, kPlaces, kList, kBatch, kUserData, kHelpOption, kVersion, kListNames, kOptionCount };
+enum OptionId { kConvert, kPlaces, kList, kBatch, kUserData, kHelpOption, kVersion, kListNames, kCheckCustom,
+               kOptionCount };
 constexpr Option kOptions[kOptionCount] = {
     {"convert", Takes::kValue},
     {"places", Takes::kValue},
@@ -120,6 +127,7 @@ constexpr Option kOptions[kOptionCount] = {
     // The names the shell completion offers, one a line; with a source
     // name, the targets it converts to. Not in the help.
     {"list-names", Takes::kJoinedArgument},
+    {"check-custom", Takes::kNothing},
 };
 
 // Qt's own options for every window (with one dash or two), and whether they
@@ -325,6 +333,11 @@ int Session::Run(const std::vector<std::string>& arguments) {
         m_placesGiven = true;
     }
     const auto& positional = read.positional;
+    if (read.given[kCheckCustom]) {
+        if (commands > 0) return Refuse("--check-custom goes alone, with --user-data at most");
+        if (!positional.empty()) return Refuse("unexpected argument " + Quote(positional.front()));
+        return customcheck::Run(PathOf(customfile::kFileName), m_err);
+    }
     if (read.given[kConvert]) {
         if (read.values[kConvert].size() > 1) return Refuse("--convert is given more than once");
         if (positional.size() < 2) return Refuse("--convert needs a value, a source unit and a target unit");

@@ -66,6 +66,7 @@ offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
 offers '--convert' --con
 offers '--batch' --user-data --b
+offers '--check-custom' --che
 offers_exactly $'1\n10\n11\n12\n13\n14\n15' --convert 1 Feet Inches --places 1
 offers '0' --convert 1 Feet Inches --places ""
 

@@ -2,7 +2,10 @@
 // of names without white space, a file without a header word reads as whole
 // records from its first word, and a record the New dialog would write for
 // any names and factor it accepts reads back to the same names and to the
-// factor's six-digit form, also when appended to a file it accepts.
+// factor's six-digit form, also when appended to a file it accepts. The
+// records' places are the first records a reading gives; each record written
+// back unchanged gives back the file's bytes, and a deletion the Custom
+// Units dialog would write reads as the other records before the same rest.
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +18,7 @@
 
 #include "FuzzCheck.h"
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitLayout.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
@@ -123,11 +127,43 @@ void CheckWrittenRecord(const std::string& input) {
     FUZZ_CHECK(added.factor == numtext::ConvertNumber(numtext::FormatShortDouble(*factor)));
 }
 
+void CheckLayout(const std::string& content) {
+    const customfile::Layout layout = customfile::Scan(content);
+    const customfile::Contents contents = customfile::Parse(content);
+    FUZZ_CHECK(layout.headed == contents.headed);
+    FUZZ_CHECK(layout.tail <= content.size());
+    const std::size_t shared = std::min(layout.records.size(), contents.records.size());
+    FUZZ_CHECK(shared == std::min(layout.records.size(), static_cast<std::size_t>(customfile::kMaxRecords)));
+    for (std::size_t i = 0; i < shared; ++i) {
+        FUZZ_CHECK(layout.records[i].record.from == contents.records[i].from);
+        FUZZ_CHECK(layout.records[i].record.to == contents.records[i].to);
+        FUZZ_CHECK(layout.records[i].record.factor == contents.records[i].factor ||
+                   (std::isnan(layout.records[i].record.factor) && std::isnan(contents.records[i].factor)));
+    }
+    // A reading that stops has its reason named. (A factor such as "2x",
+    // which a reading takes in part, is named though the reading goes on.)
+    if (contents.unread) FUZZ_CHECK(!layout.problems.empty());
+    for (std::size_t i = 0; i < layout.records.size() && i < 8; ++i) {
+        const auto& placed = layout.records[i];
+        FUZZ_CHECK(customfile::WithRecordReplaced(content, layout, i, placed.record.from, placed.record.to,
+                                                  placed.factorText) == content);
+        const std::string without = customfile::WithoutRecords(content, layout, {i});
+        auto kept = layout.records;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+        if (customfile::ReadsAs(without, kept, content, layout)) {
+            const auto now = customfile::Parse(without).records;
+            FUZZ_CHECK(now.size() >= std::min(kept.size(), static_cast<std::size_t>(customfile::kMaxRecords)));
+        }
+    }
+    FUZZ_CHECK(customfile::WithoutRecords(content, layout, {}) == content);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
     CheckAnyContent(input);
+    CheckLayout(input);
     // Going through a file is slow; do it for short inputs only.
     if (input.size() < 64) CheckTable(input);
     CheckWrittenRecord(input);

@@ -16,6 +16,7 @@ constexpr std::string_view kUsage =
        mirvane --convert VALUE FROM TO [--places N] [--user-data]
        mirvane --batch [FILE] [--places N] [--user-data]
        mirvane --list [CATEGORY] [--user-data]
+       mirvane --check-custom [--user-data]
 
 Mirvane converts values between units of measure. Without options it opens
 its window; with --convert, --batch or --list it answers here and needs no
@@ -44,9 +45,9 @@ is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
 one way: a source unit converts to its own targets (see --list CATEGORY),
 and the reverse pair may not be there.
 
-Exit status: 0 on success; 1 when a batch line was refused, the input could
-not be read to its end, the output could not be written or no window can be
-opened; 2 when the arguments are refused.
+Exit status: 0 on success; 1 when a batch line was refused, the custom unit
+file has a problem, the input could not be read to its end, the output could
+not be written or no window can be opened; 2 when the arguments are refused.
 )";
 
 // The column the options' descriptions start in.
@@ -82,6 +83,12 @@ const std::vector<Option> kOptions = {
      "followed by its target units, their factors and\n"
      "short names.",
      &ReadOptions::list},
+    {"check-custom", "", Takes::kNothing, "",
+     "Check the custom unit file: print each line where\n"
+     "its reading stops, or from which its records are\n"
+     "not read, as custom.qd:LINE: reason on standard\n"
+     "error, and exit with 1 when there is any.",
+     &ReadOptions::checkCustom},
     {"user-data", "", Takes::kNothing, "",
      "Use the data folder of the program started from\n"
      "the desktop menu, mirvane/data in $XDG_DATA_HOME\n"
@@ -217,6 +224,12 @@ commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) 
     }
 
     const int commands = int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.batch));
+    if (given.checkCustom) {
+        if (commands > 0 || given.places) return Refused::Refused("--check-custom goes alone, with --user-data at most");
+        if (!positional.empty()) return unexpected(positional.front());
+        request.command = Command::kCheckCustom;
+        return request;
+    }
     if (commands > 1) return Refused::Refused("--convert, --batch and --list cannot be given together");
     if (given.places && !given.convert && !given.batch) {
         return Refused::Refused("--places goes with --convert or --batch");

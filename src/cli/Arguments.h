@@ -29,7 +29,7 @@ struct Given {
 
 // Each option as read from the arguments, by name.
 struct ReadOptions {
-    Given convert, batch, places, list, userData, help, version, listNames, listOptions;
+    Given convert, batch, places, list, checkCustom, userData, help, version, listNames, listOptions;
 };
 
 struct Option {
@@ -60,6 +60,7 @@ enum class Command {
     kList,         // the category in `argument`; the categories without it
     kListNames,    // the source in `argument`; all names without it
     kListOptions,  // the options the completion offers
+    kCheckCustom,  // the custom unit file, read and judged
 };
 
 struct Request {

@@ -6,6 +6,8 @@
 
 #include "cli/Arguments.h"
 #include "cli/ConversionSession.h"
+#include "cli/CustomCheck.h"
+#include "cli/DataFiles.h"
 #include "cli/Listing.h"
 #include "cli/UserDataFolder.h"
 #include "core/BuildInfo.h"
@@ -75,6 +77,8 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
         return listing::Names(streams, request.argument, folder());
     case Command::kListOptions:
         return listing::Options(streams);
+    case Command::kCheckCustom:
+        return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);
     }
     return kFailed;  // not reached: every command is answered above
 }

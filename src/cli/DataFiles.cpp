@@ -16,6 +16,8 @@ std::string PathOf(const std::string& folder, std::string_view fileName) {
 
 }  // namespace
 
+std::string CustomFilePath(const std::string& folder) { return PathOf(folder, customfile::kFileName); }
+
 std::vector<customfile::Record> ReadCustomUnits(const std::string& folder) {
     const auto text = customfile::ReadText(PathOf(folder, customfile::kFileName), textfile::WhenMissing::Leave);
     return text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};

@@ -10,6 +10,9 @@
 
 namespace datafiles {
 
+// The path of the custom unit file in the folder `folder`.
+std::string CustomFilePath(const std::string& folder);
+
 // The custom units of the folder `folder`; none when the file is missing
 // or cannot be read.
 std::vector<customfile::Record> ReadCustomUnits(const std::string& folder);

@@ -18,6 +18,9 @@ public:
     // missing file is created empty when its folder exists. Returns the
     // number of records read.
     int load(const std::string& path);
+    // Empties every slot, for a file that may have lost records: a loading
+    // alone would leave them in the later slots.
+    void clear() { m_slots = {}; }
 
     // A slot no record has filled has empty names and the factor 0.
     const std::string& fromName(int slot) const { return m_slots[slot].from; }

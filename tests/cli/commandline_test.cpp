@@ -405,7 +405,7 @@ TEST_F(CommandLineTest, ListsTheOptionsTheHelpShows) {
     const auto listed = RunCommandLine({"--list-options"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.err, "");
-    EXPECT_EQ(listed.out, "--convert\n--batch\n--places\n--list\n--user-data\n--help\n--version\n");
+    EXPECT_EQ(listed.out, "--convert\n--batch\n--places\n--list\n--check-custom\n--user-data\n--help\n--version\n");
     const std::string help = RunCommandLine({"--help"}).out;
     std::size_t previous = 0;
     std::istringstream options(listed.out);
@@ -447,7 +447,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
             EXPECT_LE(line.size(), 80u);
             optionLines += line.compare(0, 3, "  -") == 0;
         }
-        EXPECT_EQ(optionLines, 7);
+        EXPECT_EQ(optionLines, 8);
     }
     // Help wins over everything else on the line.
     EXPECT_EQ(RunCommandLine({"--convert", "1", "x", "y", "--help"}).status, 0);

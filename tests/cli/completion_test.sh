@@ -71,6 +71,7 @@ help_options=$("$program" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\)
 offers_exactly "$help_options" --
 offers_exactly '--list' --list
 offers '--batch' --user-data --b
+offers '--check-custom' --che
 offers_exactly $'1\n10\n11\n12\n13\n14\n15' --convert 1 Feet Inches --places 1
 offers '0' --convert 1 Feet Inches --places ""
 

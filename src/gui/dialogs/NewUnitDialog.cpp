@@ -13,6 +13,7 @@
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
+#include "gui/widgets/UnitComboBox.h"
 
 namespace {
 
@@ -65,6 +66,17 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);
 }
 
+void NewUnitDialog::editRecord(const customfile::Record& record, const std::string& factorText, SaveEdit save) {
+    setWindowTitle(QStringLiteral("Edit..."));
+    m_createButton->setText(QStringLiteral("Save"));
+    m_editing = record;
+    m_editingFactorText = factorText;
+    m_save = std::move(save);
+    m_fromEdit->setText(ui::DisplayName(record.from));
+    m_factorEdit->setText(QString::fromStdString(factorText));
+    m_toEdit->setText(ui::DisplayName(record.to));
+}
+
 bool NewUnitDialog::readEdits() {
     const auto factor = numtext::ReadDouble(m_factorEdit->text().toStdString());
     if (!factor) {
@@ -94,6 +106,10 @@ void NewUnitDialog::showEvent(QShowEvent* event) {
 void NewUnitDialog::onCreate() {
     if (!readEdits() || m_fromName.isEmpty() || m_toName.isEmpty()) {
         ui::MessageBox(this, QStringLiteral("Make sure you have something in all catagories!"), ui::Icon::None);
+        return;
+    }
+    if (m_editing) {
+        saveEdit();
         return;
     }
 
@@ -163,6 +179,43 @@ void NewUnitDialog::onCreate() {
     }
     m_created = customfile::Record{from, to, m_multiplier};
     QDialog::accept();
+}
+
+void NewUnitDialog::saveEdit() {
+    // A name left as shown keeps its bytes, whatever their encoding.
+    const auto bytesOf = [](const QString& text, const std::string& original) {
+        return text == ui::DisplayName(original) ? original : text.toStdString();
+    };
+    customfile::Record record{bytesOf(m_fromName, m_editing->from), bytesOf(m_toName, m_editing->to), m_multiplier};
+    if (const auto refusal = customfile::CheckRecord(record.from, record.to, record.factor)) {
+        if (*refusal == customfile::Refusal::NameWithSpace) {
+            refuse(QStringLiteral("A unit name cannot contain spaces or tabs."),
+                   customfile::HasSeparator(record.from) ? m_fromEdit : m_toEdit);
+        } else {
+            refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
+        }
+        return;
+    }
+    // The factor keeps the file's text until the user changes it.
+    const bool sameFactor = m_factorEdit->text() == QString::fromStdString(m_editingFactorText);
+    const std::string factorText = sameFactor ? m_editingFactorText : numtext::FormatShortDouble(m_multiplier);
+    if (sameFactor) record.factor = m_editing->factor;
+    const auto refusal = m_save(record, factorText);
+    if (!refusal) {
+        m_created = record;
+        QDialog::accept();
+        return;
+    }
+    QLineEdit* focus = nullptr;
+    switch (refusal->focus) {
+    case Field::None: break;
+    case Field::From: focus = m_fromEdit; break;
+    case Field::Factor: focus = m_factorEdit; break;
+    case Field::To: focus = m_toEdit; break;
+    }
+    // An empty message: the save function has said it already.
+    if (!refusal->message.isEmpty()) refuse(refusal->message, focus);
+    if (refusal->close) reject();
 }
 
 void NewUnitDialog::refuse(const QString& text, QLineEdit* edit) {

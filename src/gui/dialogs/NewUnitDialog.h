@@ -4,10 +4,16 @@
 // unit file. The *Custom* category opens it when its New entry is chosen and
 // reads the file back afterwards; the dialog knows nothing of the main
 // window's lists or custom units.
+//
+// The Custom Units dialog also uses it to edit one record: filled with the
+// record, it applies the same rules to the changed record and hands it to
+// the caller's save function, which writes it or says why not.
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "core/CustomUnitFile.h"
 
@@ -20,8 +26,26 @@ class NewUnitDialog : public QDialog {
 public:
     explicit NewUnitDialog(QWidget* parent = nullptr);
 
-    // The unit "Create" appended to the custom unit file; nothing when the
-    // dialog closed another way.
+    // Why a save function did not save an edited record: the message to
+    // show, the edit to hand the focus to, and whether the dialog closes
+    // (the file changed under it, so the record may be gone).
+    enum class Field { None, From, Factor, To };
+    struct SaveRefusal {
+        QString message;
+        Field focus = Field::None;
+        bool close = false;
+    };
+    // Gets the record as it would be written (the factor's text too: the
+    // file's own while the factor edit is left as filled in, else six
+    // digits); nothing when it saved.
+    using SaveEdit = std::function<std::optional<SaveRefusal>(const customfile::Record& record,
+                                                              const std::string& factorText)>;
+    // Turns the dialog into the editor of `record`, whose factor the file
+    // holds as `factorText`. Names left as shown keep their bytes.
+    void editRecord(const customfile::Record& record, const std::string& factorText, SaveEdit save);
+
+    // The unit "Create" appended to the custom unit file, or the record "Save"
+    // wrote in its place; nothing when the dialog closed another way.
     const std::optional<customfile::Record>& createdUnit() const { return m_created; }
 
     // What the edits held when they were last read (by "Create" or "X").
@@ -42,6 +66,8 @@ private:
     // its text selected, and leaves the members after it as they were.
     bool readEdits();
     void onCreate();
+    // "Save" of an edited record, once the edits have read.
+    void saveEdit();
     // Shows `text` and hands the focus to `edit` with its text selected.
     void refuse(const QString& text, QLineEdit* edit);
 
@@ -49,6 +75,10 @@ private:
     QString m_fromName;
     QString m_toName;
     std::optional<customfile::Record> m_created;
+    // The record being edited, as the file holds it; nothing for a new one.
+    std::optional<customfile::Record> m_editing;
+    std::string m_editingFactorText;
+    SaveEdit m_save;
 
     QLineEdit* m_fromEdit = nullptr;
     QLineEdit* m_factorEdit = nullptr;

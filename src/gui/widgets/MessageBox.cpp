@@ -30,4 +30,11 @@ void MessageBox(QWidget* owner, const QString& text, Icon icon) {
     box.exec();
 }
 
+bool Question(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Question, AppName(), text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.setObjectName(QStringLiteral("questionBox"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace ui

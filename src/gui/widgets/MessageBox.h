@@ -17,6 +17,10 @@ QString AppName();
 // Shows `text` with one OK button, modal over `owner`.
 void MessageBox(QWidget* owner, const QString& text, Icon icon = Icon::Exclamation);
 
+// Asks `text` with Yes and No, No the default, modal over `owner`; true for
+// Yes. Always a real box: tests answer it as a user does.
+bool Question(QWidget* owner, const QString& text);
+
 // While a handler is set, MessageBox calls it instead of showing a box.
 using MessageBoxHandler = std::function<void(QWidget* owner, const QString& text, Icon icon)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);

@@ -26,6 +26,7 @@
 #include "core/NumberText.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/ConfigDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogUnits.h"
@@ -120,6 +121,8 @@ void ConverterWindow::createMenu() {
     // The menu's Exit closes like the close box: nothing is read.
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    createToolsMenu();
+
     QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
     QAction* search = help->addAction(QStringLiteral("Search..."));
     search->setObjectName(QStringLiteral("searchAction"));
@@ -128,6 +131,13 @@ void ConverterWindow::createMenu() {
     QAction* contact = help->addAction(QStringLiteral("Contact Us!"));
     contact->setObjectName(QStringLiteral("contactAction"));
     connect(contact, &QAction::triggered, this, &ConverterWindow::onAbout);
+}
+
+void ConverterWindow::createToolsMenu() {
+    QMenu* tools = m_menuBar->addMenu(QStringLiteral("&Tools"));
+    QAction* customUnits = tools->addAction(QStringLiteral("C&ustom Units..."));
+    customUnits->setObjectName(QStringLiteral("customUnitsAction"));
+    connect(customUnits, &QAction::triggered, this, &ConverterWindow::onCustomUnits);
 }
 
 void ConverterWindow::createShortcuts() {
@@ -528,6 +538,33 @@ void ConverterWindow::fillCustomTargets(const std::string& source) {
         }
     }
     m_targetList->selectQuietly(0);
+}
+
+void ConverterWindow::onCustomUnits() {
+    {
+        CustomUnitsDialog dialog(datafolder::PathOf(customfile::kFileName), this);
+        ui::runModal(dialog);
+    }
+    // Records may be gone: no slot keeps one the file no longer holds.
+    m_customUnits.clear();
+    const int group = m_groupTabs->currentIndex();
+    const int category = m_categoryTabs->currentIndex();
+    if (!catalogue::IsCustomCategory(group, category)) return;
+    // The lists follow the file, on the same pair where it still exists;
+    // the New entry coming first now does not open the New dialog.
+    const std::string source = m_sourceList->currentBytes();
+    const QScopedValueRollback<bool> noNewDialog(m_inNewUnitDialog, true);
+    fillSourceUnits(group, category);
+    showCustomUnits();
+    int index = 0;
+    for (int i = 0; i < m_sourceList->count(); ++i) {
+        if (m_sourceList->itemData(i).toByteArray().toStdString() == source) {
+            index = i;
+            break;
+        }
+    }
+    m_sourceList->selectQuietly(index);
+    fillTargetUnits();
 }
 
 // The options: loading them (and the last conversion) at start-up, "Config...",

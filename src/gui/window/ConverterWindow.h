@@ -8,7 +8,7 @@
 //
 // It stands on everything below it: the catalogue and the custom units for
 // the lists and factors, the calculation, the options file, the
-// Configuration, New and About dialogs it runs, and the thin layer over Qt.
+// Configuration, New, Custom Units and About dialogs it runs, and the thin layer over Qt.
 // None of those knows the window. main() shows it; closing it ends the
 // program, and that is when the options are saved.
 
@@ -74,6 +74,8 @@ private slots:
     // "Exit" reads the value first, and stays open when it is refused.
     void onExit();
     void onConfigure();
+    // Tools > Custom Units...: the dialog, then the *Custom* lists read again.
+    void onCustomUnits();
     // Edit > About... and Help > Contact Us!
     void onAbout();
     // Ctrl+Tab and Ctrl+PageDown (+1), Ctrl+Shift+Tab and Ctrl+PageUp (-1):
@@ -85,6 +87,7 @@ private slots:
 
 private:
     void createMenu();
+    void createToolsMenu();
     void createControls();
     void createShortcuts();
     void startUp();

@@ -1,0 +1,16 @@
+#pragma once
+// `mirvane --check-custom`: reads the custom unit file as the window does
+// and names each line where the reading stops or records go unread, one
+// "custom.qd:LINE: reason" a line, as a checker of a config file does. The
+// file is never written or created.
+
+#include <ostream>
+#include <string>
+
+namespace customcheck {
+
+// Reports the problems of the custom unit file at `path` on `err`; gives
+// the exit status: 0 when the file reads whole (or is missing), 1 otherwise.
+int Run(const std::string& path, std::ostream& err);
+
+}  // namespace customcheck

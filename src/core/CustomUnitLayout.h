@@ -1,0 +1,72 @@
+#pragma once
+// Where each record of the custom unit file stands in its text, what stops a
+// reading, and the text after an edit or a deletion. The Custom Units dialog
+// shows and changes the file through it, and `mirvane --check-custom` reports
+// its problems. Every change is made in place in the file's own text, so that
+// everything it does not touch stays byte for byte: the header word or its
+// absence, the line ends, the other records and the text no record takes.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CustomUnitFile.h"
+
+namespace customfile {
+
+// One record and its place: where each of its three words begins and
+// ends, and the line it starts on (from 1). The record's bytes run from the
+// from name's first to the factor's last.
+struct PlacedRecord {
+    Record record;
+    std::string factorText;  // the factor as the file holds it
+    std::size_t begin[3] = {0, 0, 0};
+    std::size_t end[3] = {0, 0, 0};
+    int line = 0;
+};
+
+// Something that keeps part of the file from being read.
+struct Problem {
+    int line = 0;
+    std::string reason;
+};
+
+struct Layout {
+    // Every whole record, in file order, beyond kMaxRecords too: a from
+    // name, a to name and a word that is a number to its end.
+    std::vector<PlacedRecord> records;
+    // Where the text no record takes begins: just after the last record (or
+    // the header word), so the white space before the rest belongs to it.
+    std::size_t tail = 0;
+    // Why the reading stops before the end, and the records beyond
+    // kMaxRecords, in line order.
+    std::vector<Problem> problems;
+    bool headed = true;
+};
+
+// Reads `text` as Parse does (the same header word or none, the same
+// bound), but only as far as whole records go: a factor word such as "2,5",
+// which Parse reads in part, stops the reading here and is named. The
+// records found are always the first ones Parse reads, with the same values.
+Layout Scan(std::string_view text);
+
+// The text without the records at `indexes` (of layout.records). A record
+// goes with the white space before it, or, when nothing comes before it,
+// with the white space after it.
+std::string WithoutRecords(std::string_view text, const Layout& layout, const std::vector<std::size_t>& indexes);
+
+// The text with record `index`'s three words replaced by these; the white
+// space between them stays.
+std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index,
+                               std::string_view from, std::string_view to, std::string_view factorText);
+
+// Whether `changed` reads as exactly the records `expected` (names and
+// factor texts) followed by the same unread text as `original` has after its
+// records (the white space before it aside). A change that fails this would change how the file reads, and
+// must not be written.
+bool ReadsAs(std::string_view changed, const std::vector<PlacedRecord>& expected, std::string_view original,
+             const Layout& originalLayout);
+
+}  // namespace customfile

@@ -1,0 +1,175 @@
+// The custom unit file seen with the places of its records: what stops a
+// reading and on which line, and edits and deletions that leave every other
+// byte as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/CustomUnitFile.h"
+#include "core/CustomUnitLayout.h"
+#include "core/NumberText.h"
+
+namespace {
+
+using customfile::Layout;
+using customfile::Scan;
+
+// "from to factorText@line" for each record, to compare in one line.
+std::vector<std::string> Described(const Layout& layout) {
+    std::vector<std::string> out;
+    for (const auto& r : layout.records) {
+        out.push_back(r.record.from + " " + r.record.to + " " + r.factorText + "@" + numtext::FormatInt(r.line));
+    }
+    return out;
+}
+
+std::vector<std::string> Problems(const Layout& layout) {
+    std::vector<std::string> out;
+    for (const auto& p : layout.problems) out.push_back("line " + numtext::FormatInt(p.line) + ": " + p.reason);
+    return out;
+}
+
+std::string Numbered(int count, const std::string& end = "") {
+    std::string text = "Mirvane";
+    for (int i = 0; i < count; ++i) text += "\r\nU" + numtext::FormatInt(i) + " T " + numtext::FormatInt(i + 1);
+    return text + end;
+}
+
+std::vector<std::string> NumberedDescribed(int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back("U" + numtext::FormatInt(i) + " T " + numtext::FormatInt(i + 1) + "@" + numtext::FormatInt(i + 2));
+    }
+    return out;
+}
+
+TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> records;
+        std::string tail;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"empty", "", {}, "", {}},
+        {"header only", "Mirvane\r\n", {}, "\r\n", {}},
+        {"program's form", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
+         {"Furlongs Meters 201.168@2", "Leagues Miles 3@3"}, "", {}},
+        {"no header, LF", "Furlongs Meters 201.168\nLeagues Miles 3\n",
+         {"Furlongs Meters 201.168@1", "Leagues Miles 3@2"}, "\n", {}},
+        {"factor with a comma", "H\n\n\nA a 1\n\n\nB b 2,5\nC c 3", {"A a 1@4"}, "\n\n\nB b 2,5\nC c 3",
+         {"line 7: \"2,5\" is not a number"}},
+        {"factor missing", "H\r\nA a 1\r\nB b", {"A a 1@2"}, "\r\nB b", {"line 3: a record needs a factor"}},
+        {"a stray word", "H\r\nA a 1\r\n\r\nstray", {"A a 1@2"}, "\r\n\r\nstray",
+         {"line 4: a record needs a to name and a factor"}},
+        {"lines ended by CR alone", "H\rA a 1\rB b x", {"A a 1@2"}, "\rB b x", {"line 3: \"x\" is not a number"}},
+        {"a long word is cut", "H\nA a 12345678901234567890123456789x12345", {}, "\nA a 12345678901234567890123456789x12345",
+         {"line 2: \"12345678901234567890123456789x...\" is not a number"}},
+        {"fifteen records", Numbered(15), NumberedDescribed(15), "", {"line 16: the records from here on are not read: the window reads the first 14"}},
+    };
+    for (const auto& c : cases) {
+        const Layout layout = Scan(c.text);
+        EXPECT_EQ(Described(layout), c.records) << c.name;
+        EXPECT_EQ(c.text.substr(layout.tail), c.tail) << c.name;
+        EXPECT_EQ(Problems(layout), c.problems) << c.name;
+        // The records found are the first ones the window reads.
+        const auto parsed = customfile::Parse(c.text).records;
+        for (std::size_t i = 0; i < layout.records.size() && i < parsed.size(); ++i) {
+            EXPECT_EQ(layout.records[i].record.from, parsed[i].from) << c.name;
+            EXPECT_EQ(layout.records[i].record.factor, parsed[i].factor) << c.name;
+        }
+        EXPECT_LE(std::min<std::size_t>(layout.records.size(), customfile::kMaxRecords), parsed.size()) << c.name;
+    }
+}
+
+TEST(CustomLayout, ATextBeyondTheBoundIsNamed) {
+    std::string text = "H\nA a 1\n" + std::string(customfile::kReadLimit, ' ') + "B b 2";
+    const Layout layout = Scan(text);
+    EXPECT_EQ(layout.records.size(), 1u);
+    ASSERT_EQ(layout.problems.size(), 1u);
+    EXPECT_EQ(layout.problems[0].line, 3);
+    EXPECT_EQ(text.substr(layout.tail), text.substr(7));
+}
+
+TEST(CustomLayout, ADeletedRecordGoesWithItsOwnLineEnd) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::size_t> indexes;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"last of the program's form", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3", {1},
+         "Mirvane\r\nFurlongs Meters 201.168"},
+        {"first without a header", "Furlongs Meters 201.168\nLeagues Miles 3\n", {0}, "Leagues Miles 3\n"},
+        {"middle, CR LF", "H\r\nA a 1\r\nB b 2\r\nC c 3", {1}, "H\r\nA a 1\r\nC c 3"},
+        {"first two without a header", "A a 1\nB b 2\nC c 3\n", {1, 0}, "C c 3\n"},
+        {"two apart, LF", "H\nA a 1\nB b 2\nC c 3\n", {0, 2}, "H\nB b 2\n"},
+        {"the only one", "Mirvane\r\nA a 1", {0}, "Mirvane"},
+        {"the only one without a header", "A a 1\n", {0}, ""},
+        {"before an unread tail", "H\r\nA a 1\r\nB b 2,5 junk\r\n", {0}, "H\r\nB b 2,5 junk\r\n"},
+        {"odd white space kept elsewhere", "H \t\r\nA a 1  \r\n\tB b 2\n\n", {1}, "H \t\r\nA a 1\n\n"},
+    };
+    for (const auto& c : cases) {
+        const Layout layout = Scan(c.text);
+        const std::string after = customfile::WithoutRecords(c.text, layout, c.indexes);
+        EXPECT_EQ(after, c.expected) << c.name;
+        std::vector<customfile::PlacedRecord> kept;
+        for (std::size_t i = 0; i < layout.records.size(); ++i) {
+            if (std::find(c.indexes.begin(), c.indexes.end(), i) == c.indexes.end()) kept.push_back(layout.records[i]);
+        }
+        EXPECT_TRUE(customfile::ReadsAs(after, kept, c.text, layout)) << c.name;
+    }
+}
+
+TEST(CustomLayout, AnEditRewritesOnlyItsRecord) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t index;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"headed, CR LF", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3", 0,
+         "Mirvane\r\nFurlong Metres 201.2\r\nLeagues Miles 3"},
+        {"no header, LF, odd spacing kept", "Furlongs  Meters\t201.168\nLeagues Miles 3\n", 0,
+         "Furlong  Metres\t201.2\nLeagues Miles 3\n"},
+        {"with a tail", "H\nFurlongs Meters 1e-007\n\nB b x\n", 0, "H\nFurlong Metres 201.2\n\nB b x\n"},
+    };
+    for (const auto& c : cases) {
+        const Layout layout = Scan(c.text);
+        const std::string after = customfile::WithRecordReplaced(c.text, layout, c.index, "Furlong", "Metres", "201.2");
+        EXPECT_EQ(after, c.expected) << c.name;
+        auto expected = layout.records;
+        expected[c.index].record = {"Furlong", "Metres", 201.2};
+        expected[c.index].factorText = "201.2";
+        EXPECT_TRUE(customfile::ReadsAs(after, expected, c.text, layout)) << c.name;
+        // Written back unchanged, the text is the same.
+        const auto& same = layout.records[c.index];
+        EXPECT_EQ(customfile::WithRecordReplaced(c.text, layout, c.index, same.record.from, same.record.to,
+                                                 same.factorText),
+                  c.text)
+            << c.name;
+    }
+}
+
+TEST(CustomLayout, AChangeThatWouldMakeTheFileReadOtherwiseIsCaught) {
+    // Without A the rest, "X Y 1", reads as a file without a header word.
+    const std::string text = "X\nA a 1\nY 1";
+    const Layout layout = Scan(text);
+    ASSERT_EQ(layout.records.size(), 1u);
+    const std::string after = customfile::WithoutRecords(text, layout, {0});
+    EXPECT_EQ(after, "X\nY 1");
+    EXPECT_FALSE(customfile::ReadsAs(after, {}, text, layout));
+    // A name that reads as the record's end would too.
+    const std::string edited = customfile::WithRecordReplaced(text, layout, 0, "A", "a", "1\n2");
+    auto expected = layout.records;
+    expected[0].factorText = "1\n2";
+    EXPECT_FALSE(customfile::ReadsAs(edited, expected, text, layout));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The Tools menu: Find Unit, All Conversions, Swap Units and Copy Result,
+// driven with their keys and through the menu, against what the window shows
+// by hand and what the command line answers.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "RunCommandLine.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/window/ConverterWindow.h"
+
+namespace {
+
+class ToolsTest : public GuiTest {
+protected:
+    void TearDown() override {
+        if (dlg) dlg->close();
+        dlg.reset();
+        GuiTest::TearDown();
+    }
+
+    void Start() {
+        dlg = StartMainWindow();
+        from = Find<QComboBox>("sourceList");
+        to = Find<QComboBox>("targetList");
+        value = Find<QLineEdit>("valueEdit");
+        result = Find<QLineEdit>("resultEdit");
+    }
+
+    template <typename T>
+    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
+
+    // "Group, Category, Source -> Target", as the window shows it.
+    QString Shown() const {
+        return GroupTab(*dlg)->tabText(GroupTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
+               CategoryTab(*dlg)->tabText(CategoryTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
+               from->currentText() + QStringLiteral(" -> ") + to->currentText();
+    }
+
+    void Press(QKeyCombination key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    // Opens Find Unit with Ctrl+F, types `line` and presses Enter; `then`
+    // sees the dialog after that (nullptr when it has closed).
+    void FindLine(const QString& line, const std::function<void(QDialog*)>& then = nullptr) {
+        bool answered = false;
+        AnswerNextModal([&](QWidget* modal) {
+            answered = true;
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(modal->windowTitle(), QStringLiteral("Find Unit"));
+            EXPECT_EQ(edit->accessibleName(), QStringLiteral("Find"));
+            QTest::keyClicks(edit, line);
+            QTest::keyClick(edit, Qt::Key_Return);
+            auto* dialog = static_cast<QDialog*>(modal);
+            if (then) then(dialog->isVisible() ? dialog : nullptr);
+            if (dialog->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_TRUE(answered);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    }
+
+    void Calculate(const QString& text) {
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, text);
+        QTest::mouseClick(Find<QPushButton>("calculateButton"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<ConverterWindow> dlg;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* result = nullptr;
+};
+
+TEST_F(ToolsTest, MenuSitsBetweenEditAndHelpAndBuildsNothingBeforeUse) {
+    Start();
+    QStringList menus;
+    for (QAction* action : dlg->findChild<QMenuBar*>()->actions()) menus << action->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Edit"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+    QStringList items;
+    for (QAction* action : Find<QMenu>("toolsMenu")->actions()) {
+        items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+    }
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"), QStringLiteral("&All Conversions...\tCtrl+L"),
+                                  QStringLiteral("S&wap Units\tCtrl+R"), QStringLiteral("&Copy Result\tCtrl+Shift+C")}));
+    EXPECT_EQ(dlg->findChild<QDialog*>(), nullptr);
+    EXPECT_EQ(dlg->findChild<QTableWidget*>(), nullptr);
+}
+
+struct FindCase {
+    const char* name;
+    const char* line;
+    const char* shown;
+    const char* value;   // in the value edit afterwards
+    const char* result;  // in the result edit afterwards; nullptr: not calculated
+    // The command line's words for the same conversion, to compare results.
+    const char* from;
+    const char* to;
+};
+
+TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\n");
+    Start();
+    const FindCase cases[] = {
+        {"PoundsToKilograms", "10 lb kg", "Forces, Weight, Pounds -> Kilograms", "10", "4.54", "lb", "kg"},
+        {"JoinedByTo", "2 miles to km", "Dimensions, Length, Miles -> Kilometers", "2", "3.22", "miles", "km"},
+        {"TempByFormula", "-40 °C in °F", "Other, Temp, Celsius -> Fahrenheit", "-40", "-40", "°C", "°F"},
+        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"",
+         "Forces, Weight, Pounds per sq in -> Feet of water", "3", "6.92", "Pounds per sq in", "feet of water"},
+        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs",
+         "Meters"},
+        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14",
+         "km/h", "mph"},
+        {"OnlyATarget", "Yards", "Dimensions, Length, Meters -> Yards", "0", nullptr, nullptr, nullptr},
+        {"UnitAlone", "knots", "Other, Speed, Knots -> Feet per sec", "0", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Start each row elsewhere, with a stale value in the edit.
+        ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+        ClickTab(CategoryTab(*dlg), QStringLiteral("Area"));
+        FindLine(QString::fromUtf8(c.line), [](QDialog* open) { EXPECT_EQ(open, nullptr); });
+        EXPECT_EQ(Shown(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(value->text(), QLatin1String(c.value));
+        if (!c.result) {
+            EXPECT_EQ(result->text(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_EQ(result->text(), QLatin1String(c.result));
+        const auto line = RunCommandLine({"--convert", c.value, c.from, c.to});
+        EXPECT_EQ(line.out, std::string(c.result) + "\n") << line.err;
+        EXPECT_EQ(QApplication::focusWidget(), value);
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
+    Start();
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    Calculate(QStringLiteral("7"));
+    const QString before = Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text();
+    struct Refused {
+        const char* line;
+        std::vector<std::string> words;  // the command line's, refused alike; none: the value is at fault
+        const char* reason;
+    };
+    const Refused cases[] = {
+        {"Furlong", {"1", "Furlong", "m"}, "unknown unit \"Furlong\""},
+        {"10 lb ft", {"10", "lb", "ft"}, "no conversion from \"lb\" (\"Pounds\") to \"ft\""},
+        {"1,5 lb kg", {}, "the value \"1,5\" is refused: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString reason, selected;
+        FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
+            ASSERT_NE(open, nullptr);
+            auto* label = open->findChild<QLabel*>(QStringLiteral("findReason"));
+            EXPECT_TRUE(label->isVisible());
+            reason = label->text();
+            selected = open->findChild<QLineEdit*>(QStringLiteral("findEdit"))->selectedText();
+        });
+        EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reason))) << reason.toStdString();
+        EXPECT_EQ(selected, QString::fromUtf8(c.line));
+        EXPECT_EQ(Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text(), before);
+        if (c.words.empty()) continue;
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        const auto refused = RunCommandLine(args);
+        EXPECT_EQ(refused.err, "mirvane: " + reason.toStdString() + "\n");
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,16 @@ protected:
                from->currentText() + QStringLiteral(" -> ") + to->currentText();
     }
 
+    // The window has the keyboard again once a list's popup has closed;
+    // with no window manager, the test hands it back.
+    void Activate() {
+        if (QApplication::activeWindow() != dlg.get()) dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dlg.get(); }, 2000));
+    }
+
+    // A key as the user presses it in the active window.
     void Press(QKeyCombination key) {
+        Activate();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
@@ -189,6 +199,92 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
         EXPECT_EQ(refused.err, "mirvane: " + reason.toStdString() + "\n");
     }
     EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+struct SwapCase {
+    const char* group;
+    const char* category;
+    const char* from;
+    const char* to;
+    const char* value;
+    const char* swapped;  // nullptr: no swap
+    const char* result;   // after the swap; or, when there is none, the status tip
+};
+
+TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nMeters Smoots 0.5\r\nCubits Hands 6\r\n");
+    Start();
+    auto* swap = Find<QAction>("swapUnitsAction");
+    const SwapCase cases[] = {
+        {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048.01"},
+        {"Other", "Temp", "Celsius", "Fahrenheit", "212", "Fahrenheit -> Celsius", "100"},
+        {"Other", "*Custom*", "Smoots", "Meters", "4", "Meters -> Smoots", "2"},
+        {"Dimensions", "Length", "Meters", "Yards", "1", nullptr, "Yards has no conversions of its own"},
+        {"Dimensions", "Length", "Kilometers", "Nautical miles", "1", nullptr,
+         "Nautical miles has no conversions of its own"},
+        {"Other", "*Custom*", "Cubits", "Hands", "1", nullptr, "Hands has no conversions of its own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
+        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ChooseInList(from, QLatin1String(c.from));
+        ChooseInList(to, QLatin1String(c.to));
+        value->selectAll();
+        QTest::keyClicks(value, QLatin1String(c.value));
+        // The focus stays where the user has it.
+        Activate();
+        to->setFocus();
+        const QString before = Shown();
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        EXPECT_EQ(value->text(), QLatin1String(c.value));
+        if (!c.swapped) {
+            EXPECT_FALSE(swap->isEnabled());
+            EXPECT_EQ(swap->statusTip(), QLatin1String(c.result));
+            EXPECT_EQ(Shown(), before);
+            EXPECT_EQ(result->text(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_EQ(Shown(), before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
+        EXPECT_EQ(result->text(), QLatin1String(c.result));
+        // And back again.
+        EXPECT_TRUE(swap->isEnabled());
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
+        EXPECT_EQ(Shown(), before);
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
+    Start();
+    auto* copy = Find<QAction>("copyResultAction");
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    ChooseInList(from, QStringLiteral("Pounds"));
+    ChooseInList(to, QStringLiteral("Kilograms"));
+    Calculate(QStringLiteral("10"));
+    ASSERT_TRUE(copy->isEnabled());
+    Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10 Pounds = 4.54 Kilograms"));
+
+    // Any change makes the result stale: a new value typed, a new target, a new tab.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"value typed", [&] { QTest::keyClick(value, Qt::Key_1); }},
+        {"target chosen", [&] { ChooseInList(to, QStringLiteral("Ounces")); }},
+        {"tab clicked", [&] { ClickTab(CategoryTab(*dlg), QStringLiteral("Pressure")); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Calculate(QStringLiteral("2"));
+        EXPECT_TRUE(copy->isEnabled());
+        change();
+        EXPECT_FALSE(copy->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
 }
 
 }  // namespace

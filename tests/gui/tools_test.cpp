@@ -2,6 +2,7 @@
 // driven with their keys and through the menu, against what the window shows
 // by hand and what the command line answers.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -54,9 +55,10 @@ protected:
 
     // The window has the keyboard again once a list's popup has closed;
     // with no window manager, the test hands it back.
-    void Activate() {
-        if (QApplication::activeWindow() != dlg.get()) dlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dlg.get(); }, 2000));
+    void Activate(QWidget* window = nullptr) {
+        if (!window) window = dlg.get();
+        if (QApplication::activeWindow() != window) window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
     }
 
     // A key as the user presses it in the active window.
@@ -285,6 +287,102 @@ TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
         Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
     }
+}
+
+// The rows of the All Conversions table, as "Unit = Result".
+QStringList TableRows(const QTableWidget* table) {
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+    }
+    return rows;
+}
+
+struct SourceCase {
+    const char* group;
+    const char* category;
+    const char* from;
+    const char* value;
+};
+
+TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
+    Start();
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* window = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("All Conversions"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Unit"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Result"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Table);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
+
+    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3"},
+                                SourceCase{"Other", "Temp", "Celsius", "37"},
+                                SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+        SCOPED_TRACE(c.from);
+        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
+        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ChooseInList(from, QLatin1String(c.from));
+        // What "Calculate!" shows for each target in turn.
+        QStringList shown, said;
+        for (const QString& target : Items(to)) {
+            ChooseInList(to, target);
+            Activate();
+            Calculate(QLatin1String(c.value));
+            shown << target + QStringLiteral(" = ") + result->text();
+            said << QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" = ") +
+                        result->text() + QLatin1Char(' ') + target;
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(TableRows(table), shown);
+
+        // Selected rows copy as the words "Calculate!" says.
+        Activate(window);
+        table->setFocus();
+        table->selectAll();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), said.join(QLatin1Char('\n')));
+    }
+
+    // A new source, new places and a new category follow at once.
+    ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+    ChooseInList(from, QStringLiteral("Inches"));
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 0"), QStringLiteral("Feet = 0")}));
+    Calculate(QStringLiteral("10"));
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.83")}));
+    SetDecimalPlaces(*dlg, 4);
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
+
+    // The window's keys work from the table: Ctrl+Tab steps the category,
+    // Ctrl+R swaps.
+    Activate(window);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Area, Acres -> Hectares"));
+    EXPECT_EQ(TableRows(table).value(0), QStringLiteral("Hectares = 0"));
+    QTest::keyClick(table, Qt::Key_PageUp, Qt::ControlModifier);
+    ChooseInList(from, QStringLiteral("Centimeters"));
+    Activate(window);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    // Escape closes it; the main window's close leaves nothing open.
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dlg->isVisible());
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    dlg->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(MessageTexts(), QStringList());
 }
 
 }  // namespace

@@ -385,4 +385,88 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 
+// A keyboard-only user reaches every command through the menu's mnemonics.
+TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
+    Start();
+    const auto openTools = [&]() -> QMenu* {
+        Press(QKeyCombination(Qt::AltModifier, Qt::Key_T));
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                    1000));
+        EXPECT_EQ(menu ? menu->title() : QString(), QStringLiteral("&Tools"));
+        return menu;
+    };
+    // Enter on the first item: Find Unit.
+    QMenu* menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    AnswerNextModal([](QWidget* modal) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100 \"Centimeters\" to Feet"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(modal->isVisible());
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Centimeters -> Feet"));
+    EXPECT_EQ(result->text(), QStringLiteral("3.28"));
+
+    // "C" copies, "w" swaps, "A" opens the table, Escape closes it.
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("100 Centimeters = 3.28 Feet"));
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_W);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
+    EXPECT_EQ(result->text(), QStringLiteral("3048.01"));
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_A);
+    auto* window = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QTableWidget*>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// The completer offers names for the word being typed and puts the one
+// chosen in its place, in quotes when it holds blanks; Enter then reads the
+// whole line.
+TEST_F(ToolsTest, FindCompletesTheWordBeingTyped) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
+    Start();
+    struct Case {
+        const char* typed;
+        const char* completed;
+    };
+    for (const Case& c : {Case{"2 Smo", "2 Smoots"}, Case{"5 \"Cubic fe", "5 \"Cubic feet\""},
+                          Case{"1 lb to kilograms", "1 lb to Kilograms"}}) {
+        SCOPED_TRACE(c.typed);
+        QString completed;
+        bool closedByEnter = false;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_NE(popup, nullptr);
+            if (popup) {
+                QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+            completed = edit->text();
+            if (modal->isVisible()) QTest::keyClick(edit, Qt::Key_Return);
+            closedByEnter = !modal->isVisible();
+            if (modal->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_EQ(completed, QString::fromUtf8(c.completed));
+        EXPECT_TRUE(closedByEnter);
+    }
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight, Pounds -> Kilograms"));
+    EXPECT_EQ(result->text(), QStringLiteral("0.45"));
+}
+
 }  // namespace

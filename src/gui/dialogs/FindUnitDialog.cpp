@@ -41,8 +41,11 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
 
     QStringList names;
     for (const auto& name : m_names.AllNames()) names << QString::fromStdString(name);
+    // Offered in the order of the unit lists.
+    names.sort(Qt::CaseInsensitive);
     m_completer = new QCompleter(names, this);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     m_completer->setWidget(m_edit);
     connect(m_edit, &QLineEdit::textEdited, this, &FindUnitDialog::onTextEdited);
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,

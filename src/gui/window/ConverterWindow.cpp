@@ -750,8 +750,12 @@ void ConverterWindow::onAllConversions() {
     }
     showAllConversions();
     m_allConversions->show();
-    m_allConversions->raise();
-    m_allConversions->activateWindow();
+    // Once the menu that ran the command has closed and handed the keyboard
+    // back here, it goes on to the table.
+    QTimer::singleShot(0, m_allConversions, [window = m_allConversions] {
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 void ConverterWindow::updateTools() {

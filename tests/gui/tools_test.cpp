@@ -189,6 +189,11 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
             auto* label = open->findChild<QLabel*>(QStringLiteral("findReason"));
             EXPECT_TRUE(label->isVisible());
             reason = label->text();
+            // A screen reader hears it as a notification, by its name.
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->role(), QAccessible::Notification);
+            EXPECT_EQ(heard->text(QAccessible::Name), reason);
             selected = open->findChild<QLineEdit*>(QStringLiteral("findEdit"))->selectedText();
         });
         EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reason))) << reason.toStdString();

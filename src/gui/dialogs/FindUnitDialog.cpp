@@ -1,6 +1,8 @@
 #include "gui/dialogs/FindUnitDialog.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,6 +10,23 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kReasonName = "findReason";
+
+// The reason for a refusal reaches a screen reader as a notification that
+// shows, read out by its name each time it appears: the focus stays in the
+// edit, and a change of the edit's description is not presented.
+QAccessibleInterface* ReasonAccessible(const QString&, QObject* object) {
+    if (object && object->objectName() == QLatin1String(kReasonName) &&
+        qobject_cast<FindUnitDialog*>(object->parent())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
     : QDialog(parent), m_names(std::move(custom)) {
@@ -21,8 +40,13 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
     prompt->setBuddy(m_edit);
 
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ReasonAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     m_reason = new QLabel(this);
-    m_reason->setObjectName(QStringLiteral("findReason"));
+    m_reason->setObjectName(QLatin1String(kReasonName));
     m_reason->setWordWrap(true);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->hide();
@@ -102,7 +126,10 @@ void FindUnitDialog::accept() {
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
     if (auto* reason = std::get_if<std::string>(&found)) {
         const QString text = QString::fromStdString(*reason);
+        // Shown again each time, so that the same reason is heard again.
+        m_reason->hide();
         m_reason->setText(text);
+        m_reason->setAccessibleName(text);
         m_reason->show();
         m_edit->setAccessibleDescription(text);
         m_edit->setFocus(Qt::OtherFocusReason);

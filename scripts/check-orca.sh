@@ -143,6 +143,31 @@ begin "a refused value" "Please enter a number."
 key Return
 sleep 2
 key Return
+sleep 1
+
+# Tools > Find Unit: the dialog and its edit are named; a conversion typed
+# there is calculated and said as "Calculate!" says it; a name that is none
+# is refused inside the dialog, and the reason is said.
+begin "Find Unit opens on its edit" "Find"
+key ctrl+f
+sleep 2
+begin "a conversion found" "10 Pounds = 4.54 Kilograms"
+xdotool type --delay 80 "10 lb kg"
+key Return
+sleep 2
+key ctrl+f
+sleep 1.5
+begin "a refusal in Find Unit" 'unknown unit "Furlong"'
+xdotool type --delay 80 "Furlong"
+key Return
+sleep 2
+key Escape
+sleep 1
+
+# Tools > Swap Units: Pounds -> Kilograms has its reverse pair.
+begin "Swap Units" "10 Kilograms = 22.05 Pounds"
+key ctrl+r
+sleep 2
 STARTS+=("$(now)")
 
 # Each key Orca hears adds to its log, pushing what is still buffered out.

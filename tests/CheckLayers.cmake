@@ -13,7 +13,8 @@
 #                   (beside the catalogue: neither includes the other)
 #     calculation   the arithmetic and the window's custom units, on the
 #                   catalogue and the files
-#     names         the names people type, on all of the core
+#     names         the names people type and the lines they type them
+#                   in, on all of the core
 #   cli/        the command line, plain C++, on the core
 #   gui/widgets/   the thin layer over Qt, on the core's base alone
 #   gui/dialogs/   the Configuration, New and About dialogs
@@ -35,7 +36,7 @@ function(layer_of node out)
     set(layer core_files)
   elseif(node MATCHES "^core/(Calculation|CustomUnits)$")
     set(layer core_calculation)
-  elseif(node MATCHES "^core/(TypedNames)$")
+  elseif(node MATCHES "^core/(TypedNames|TypedConversion)$")
     set(layer core_names)
   elseif(node MATCHES "^cli/[A-Za-z0-9_]+$")
     set(layer cli)

@@ -1,5 +1,7 @@
 #include "cli/BatchLine.h"
 
+#include "core/TypedConversion.h"
+
 namespace batchline {
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -51,29 +53,8 @@ ReadResult LineReader::Next(std::string& line) {
 }
 
 std::optional<std::string> Split(std::string_view line, Fields& fields) {
-    fields.clear();
-    std::size_t at = 0;
-    while (at < line.size()) {
-        if (IsBlank(line[at])) {
-            ++at;
-            continue;
-        }
-        if (line[at] == '#') break;
-        if (line[at] == '"') {
-            const auto close = line.find('"', at + 1);
-            if (close == std::string_view::npos) return std::string("a double quote is not closed");
-            if (close + 1 < line.size() && !IsBlank(line[close + 1])) {
-                return std::string("a closing double quote must be followed by a blank");
-            }
-            fields.emplace_back(line.substr(at + 1, close - at - 1));
-            at = close + 1;
-            continue;
-        }
-        const std::size_t begin = at;
-        while (at < line.size() && !IsBlank(line[at])) ++at;
-        fields.emplace_back(line.substr(begin, at - begin));
-    }
-    return std::nullopt;
+    // A batch line splits as the window's Find Unit line does.
+    return typedconversion::SplitFields(line, fields);
 }
 
 }  // namespace batchline

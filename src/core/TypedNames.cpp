@@ -395,6 +395,31 @@ std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from,
     return NoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
 }
 
+std::variant<Unit, std::string> Resolver::ResolveUnit(std::string_view name) const {
+    const auto sources = Candidates(name, m_sources);
+    if (!sources.empty()) return Unit{sources.front().front(), {}};
+    for (const auto& level : Candidates(name, m_targets)) {
+        for (const auto& target : level) {
+            const Names reaching = SourcesOf(target);
+            if (!reaching.empty()) return Unit{reaching.front(), target};
+        }
+    }
+    return UnknownName(name);
+}
+
+std::vector<std::string> Resolver::AllNames() const {
+    Names names = catalogue::AllSourceNames();
+    for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, name);
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto shortName : catalogue::ShortNames(name)) AddOnce(names, std::string(shortName));
+    }
+    for (const auto& record : m_custom) {
+        AddOnce(names, record.from);
+        AddOnce(names, record.to);
+    }
+    return names;
+}
+
 std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {
     Names targets;
     for (const auto& level : Candidates(from, m_sources)) {

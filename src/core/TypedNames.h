@@ -39,6 +39,13 @@ struct Resolved {
     calculation::Conversion conversion;
 };
 
+// A typed name resolved to one unit as a source: the source name, and the
+// target name when the unit is only a target (empty otherwise).
+struct Unit {
+    std::string source;
+    std::string target;
+};
+
 class Resolver {
 public:
     // `custom` as the custom unit file gave it, in file order.
@@ -47,6 +54,15 @@ public:
     // The conversion two typed names stand for, or why there is none: one
     // line, such as "unknown unit "Furlong"; did you mean "Furlongs", ...?".
     std::variant<Resolved, std::string> Resolve(std::string_view from, std::string_view to) const;
+
+    // The unit one typed name stands for, as the first source it matches;
+    // a name that is only a target gives the first source that reaches it,
+    // in list order, with that target. An unknown name gives why.
+    std::variant<Unit, std::string> ResolveUnit(std::string_view name) const;
+
+    // Every name a typed name may be, each once: the catalogue's names,
+    // their short names, and the custom from and to names.
+    std::vector<std::string> AllNames() const;
 
     // The targets a typed source name converts to, in whichever way it
     // matches; none for an unknown name.

@@ -155,6 +155,10 @@ std::string UnitComboBox::currentBytes() const {
     return currentData().toByteArray().toStdString();
 }
 
+int UnitComboBox::findBytes(std::string_view name) const {
+    return findData(QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 void UnitComboBox::hidePopup() {
     // Qt also hides a popup that is not shown (when the combo box itself is
     // hidden, for one); only a popup that was open closes up. A choice made

@@ -43,6 +43,8 @@ public:
     void selectQuietly(int index);
     // The selected entry's own bytes, or nothing when nothing is selected.
     std::string currentBytes() const;
+    // The first entry whose own bytes are `name`, -1 when there is none.
+    int findBytes(std::string_view name) const;
 
     void hidePopup() override;
 

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -24,9 +26,11 @@
 #include "core/Catalogue.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
+#include "core/TypedConversion.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/ConfigDialog.h"
 #include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/FindUnitDialog.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogUnits.h"
@@ -36,6 +40,7 @@
 #include "gui/widgets/SvgIcon.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/window/AllConversionsWindow.h"
 
 namespace {
 
@@ -134,13 +139,44 @@ void ConverterWindow::createMenu() {
 }
 
 void ConverterWindow::createToolsMenu() {
-    QMenu* tools = m_menuBar->addMenu(QStringLiteral("&Tools"));
-    QAction* customUnits = tools->addAction(QStringLiteral("C&ustom Units..."));
+    m_toolsMenu = m_menuBar->addMenu(QStringLiteral("&Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
+    struct Command {
+        const char* text;
+        QKeySequence key;
+        const char* name;
+        const char* tip;
+        void (ConverterWindow::*run)();
+    };
+    const Command commands[] = {
+        {"&Find Unit...", QKeySequence(Qt::CTRL | Qt::Key_F), "findUnitAction",
+         "Go to a unit or a conversion by typing it", &ConverterWindow::onFindUnit},
+        {"&All Conversions...", QKeySequence(Qt::CTRL | Qt::Key_L), "allConversionsAction",
+         "Show the value converted into every target of the source", &ConverterWindow::onAllConversions},
+        {"S&wap Units", QKeySequence(Qt::CTRL | Qt::Key_R), "swapUnitsAction", "", &ConverterWindow::onSwapUnits},
+        {"&Copy Result", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "copyResultAction",
+         "Copy the last conversion calculated", &ConverterWindow::onCopyResult},
+    };
+    for (const auto& command : commands) {
+        QAction* action = m_toolsMenu->addAction(QString::fromUtf8(command.text));
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.key);
+        action->setStatusTip(QString::fromUtf8(command.tip));
+        connect(action, &QAction::triggered, this, command.run);
+        if (command.run == &ConverterWindow::onSwapUnits) m_swapAction = action;
+        if (command.run == &ConverterWindow::onCopyResult) m_copyResultAction = action;
+    }
+    QAction* customUnits = m_toolsMenu->addAction(QStringLiteral("C&ustom Units..."));
     customUnits->setObjectName(QStringLiteral("customUnitsAction"));
     connect(customUnits, &QAction::triggered, this, &ConverterWindow::onCustomUnits);
+    // Nothing to swap or copy before start-up.
+    m_swapAction->setEnabled(false);
+    m_copyResultAction->setEnabled(false);
 }
 
-void ConverterWindow::createShortcuts() {
+void ConverterWindow::createShortcuts() { addCategoryKeys(this); }
+
+void ConverterWindow::addCategoryKeys(QWidget* window) {
     // The tab rows take no focus; these keys step through their categories
     // from wherever the focus is in the window. Ctrl+Shift+Tab also stands
     // for the Ctrl+Shift+Backtab that keyboards send.
@@ -151,7 +187,7 @@ void ConverterWindow::createShortcuts() {
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
     };
     for (const auto& [key, step] : keys) {
-        auto* shortcut = new QShortcut(key, this);
+        auto* shortcut = new QShortcut(key, window);
         const int s = step;
         connect(shortcut, &QShortcut::activated, this, [this, s] { onStepCategory(s); });
     }
@@ -205,6 +241,11 @@ void ConverterWindow::createControls() {
 
     m_valueEdit = MakeNumberEdit(m_client, "valueEdit", QStringLiteral("Value"));
     du.Place(m_valueEdit, 45, 57, 66, 12);
+    // A new value makes the last result stale until "Calculate!".
+    connect(m_valueEdit, &QLineEdit::textEdited, this, [this] {
+        m_resultWords.clear();
+        updateTools();
+    });
     m_resultEdit = MakeNumberEdit(m_client, "resultEdit", QStringLiteral("Result"));
     m_resultEdit->setReadOnly(true);
     du.Place(m_resultEdit, 137, 57, 66, 12);
@@ -301,6 +342,7 @@ void ConverterWindow::closeEvent(QCloseEvent* event) {
     // A window never shown has nothing to save.
     if (isVisible()) saveOptions();
     QWidget::closeEvent(event);
+    if (m_allConversions) m_allConversions->close();
 }
 
 void ConverterWindow::onExit() {
@@ -360,6 +402,8 @@ void ConverterWindow::resetValueAndLabels() {
     m_value = 0.0;
     m_result = 0.0;
     showValues();
+    m_resultWords.clear();
+    updateTools();
 }
 
 void ConverterWindow::showGroup() {
@@ -444,11 +488,14 @@ void ConverterWindow::onCalculate() {
     // The result edit seldom has the focus, and a screen reader presents
     // only the focused control's changes: say the conversion in words that
     // stand alone. A refused text has had its message box instead.
+    m_resultWords.clear();
     if (read) {
-        announce(QStringLiteral("%1 %2 = %3 %4")
-                     .arg(m_valueEdit->text(), m_fromLabel, m_resultEdit->text(), m_toLabel)
-                     .trimmed());
+        m_resultWords = QStringLiteral("%1 %2 = %3 %4")
+                            .arg(m_valueEdit->text(), m_fromLabel, m_resultEdit->text(), m_toLabel)
+                            .trimmed();
+        announce(m_resultWords);
     }
+    updateTools();
 }
 
 // The unit lists.
@@ -467,6 +514,8 @@ void ConverterWindow::onSourceChosen() { fillTargetUnits(); }
 void ConverterWindow::onTargetChosen() {
     // Only a choice from the opened list hands over to the value edit; a
     // user stepping through the closed list stays in it.
+    m_resultWords.clear();
+    updateTools();
     if (!m_closedListChange) {
         const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
         m_valueEdit->setSelection(length, -length);
@@ -489,8 +538,10 @@ void ConverterWindow::onTargetStepped() {
 
 void ConverterWindow::fillTargetUnits() {
     m_targetList->clearQuietly();
+    m_resultWords.clear();
     if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) {
         fillCustomTargets(m_sourceList->currentBytes());
+        updateTools();
         return;
     }
     for (const auto& name : catalogue::TargetNames(m_sourceList->currentText().toStdString())) {
@@ -616,6 +667,7 @@ void ConverterWindow::onConfigure() {
         m_options.rememberLast = chosen.rememberLast;
     });
     ui::runModal(dialog);
+    updateTools();
 }
 
 void ConverterWindow::saveOptions() {
@@ -635,4 +687,137 @@ void ConverterWindow::saveOptions() {
 void ConverterWindow::onAbout() {
     AboutDialog dialog(this);
     ui::runModal(dialog);
+}
+
+// The Tools menu.
+
+void ConverterWindow::onFindUnit() {
+    // The custom units as the *Custom* category would show them now.
+    const auto text = customfile::ReadText(datafolder::PathOf(customfile::kFileName), textfile::WhenMissing::Leave);
+    auto records = text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
+    if (records.size() > static_cast<std::size_t>(CustomUnits::kSlotCount)) records.resize(CustomUnits::kSlotCount);
+    FindUnitDialog dialog(std::move(records), this);
+    if (ui::runModal(dialog) != QDialog::Accepted) return;
+    goTo(dialog.place());
+}
+
+void ConverterWindow::goTo(const typedconversion::Place& place) {
+    // As a user clicks: the group's tab first, then the category's, then
+    // the choice from each list.
+    if (place.category.group != m_groupTabs->currentIndex()) m_groupTabs->pick(place.category.group);
+    if (place.category.category != m_categoryTabs->currentIndex()) m_categoryTabs->pick(place.category.category);
+    const int source = m_sourceList->findBytes(place.source);
+    if (source < 0) return;
+    m_sourceList->selectQuietly(source);
+    onSourceChosen();
+    if (!place.target.empty()) {
+        const int target = m_targetList->findBytes(place.target);
+        if (target >= 0) m_targetList->selectQuietly(target);
+    }
+    onTargetChosen();
+    if (!place.valueText) return;
+    m_valueEdit->setText(QString::fromStdString(*place.valueText));
+    onCalculate();
+}
+
+bool ConverterWindow::canSwap(QString* why) const {
+    const std::string source = m_sourceList->currentBytes();
+    const std::string target = m_targetList->currentBytes();
+    if (source.empty() || target.empty()) {
+        *why = QStringLiteral("There are no units to swap");
+        return false;
+    }
+    const QString targetText = m_targetList->currentText();
+    const QString sourceText = m_sourceList->currentText();
+    std::vector<std::string> back;
+    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) {
+        // The *Custom* list offers the first record of a from name only.
+        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+            if (m_customUnits.fromName(slot) == target) {
+                back.push_back(m_customUnits.toName(slot));
+                break;
+            }
+        }
+    } else if (m_sourceList->findBytes(target) >= 0) {
+        back = catalogue::TargetNames(target);
+    }
+    if (back.empty()) {
+        *why = QStringLiteral("%1 has no conversions of its own").arg(targetText);
+        return false;
+    }
+    if (std::find(back.begin(), back.end(), source) == back.end()) {
+        *why = QStringLiteral("%1 does not convert to %2").arg(targetText, sourceText);
+        return false;
+    }
+    *why = QStringLiteral("Exchange the source and target units");
+    return true;
+}
+
+void ConverterWindow::onSwapUnits() {
+    QString why;
+    if (!canSwap(&why)) return;
+    const std::string source = m_sourceList->currentBytes();
+    const std::string target = m_targetList->currentBytes();
+    {
+        // Chosen as a step through the closed lists is: the focus stays.
+        const QScopedValueRollback<bool> closed(m_closedListChange, true);
+        m_sourceList->selectQuietly(m_sourceList->findBytes(target));
+        onSourceChosen();
+        m_targetList->selectQuietly(m_targetList->findBytes(source));
+        onTargetChosen();
+    }
+    onCalculate();
+}
+
+void ConverterWindow::onCopyResult() {
+    if (!m_resultWords.isEmpty()) QApplication::clipboard()->setText(m_resultWords);
+}
+
+void ConverterWindow::onAllConversions() {
+    if (!m_allConversions) {
+        m_allConversions = new AllConversionsWindow(this);
+        m_allConversions->addActions(m_toolsMenu->actions());
+        addCategoryKeys(m_allConversions);
+    }
+    showAllConversions();
+    m_allConversions->show();
+    // Once the menu that ran the command has closed and handed the keyboard
+    // back here, it goes on to the table.
+    QTimer::singleShot(0, m_allConversions, [window = m_allConversions] {
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void ConverterWindow::updateTools() {
+    m_copyResultAction->setEnabled(!m_resultWords.isEmpty());
+    QString why;
+    m_swapAction->setEnabled(canSwap(&why));
+    m_swapAction->setStatusTip(why);
+    m_swapAction->setToolTip(why);
+    if (m_allConversions && m_allConversions->isVisible()) showAllConversions();
+}
+
+void ConverterWindow::showAllConversions() {
+    // Each row as "Calculate!" would show it for that target: Temp by the
+    // formula of the two positions, *Custom* by the current factor, the
+    // rest by the pair's factor.
+    const int group = m_groupTabs->currentIndex();
+    const int category = m_categoryTabs->currentIndex();
+    const bool temp = catalogue::IsTempCategory(group, category);
+    const bool custom = catalogue::IsCustomCategory(group, category);
+    const std::string source = m_sourceList->currentText().toStdString();
+    std::vector<AllConversionsWindow::Row> rows;
+    for (int target = 0; target < m_targetList->count(); ++target) {
+        const QString unit = m_targetList->itemText(target);
+        const auto conversion =
+            temp ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(), target)
+                 : calculation::Conversion::ByFactor(custom ? m_factor
+                                                            : catalogue::LookupFactor(source, unit.toStdString()));
+        const double result =
+            calculation::RoundToPlaces(calculation::Convert(conversion, m_value).value_or(0.0), m_options.decimals);
+        rows.push_back({unit, QString::fromStdString(numtext::FormatDouble(result))});
+    }
+    m_allConversions->setConversions(QString::fromStdString(numtext::FormatDouble(m_value)),
+                                     m_sourceList->currentText(), rows);
 }

@@ -20,14 +20,21 @@
 #include "core/CustomUnits.h"
 #include "core/OptionsFile.h"
 
+class AllConversionsWindow;
+class QAction;
 class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QShowEvent;
 class QTimer;
+
+namespace typedconversion {
+struct Place;
+}  // namespace typedconversion
 
 namespace ui {
 class TabRow;
@@ -84,10 +91,25 @@ private slots:
     // make. The screen reader hears the group and the category.
     void onStepCategory(int step);
     void showCategoryPicture();
+    // Tools > Find Unit...: goes where the typed unit or conversion leads.
+    void onFindUnit();
+    // Tools > All Conversions...: shows (building it the first time) the
+    // window of every target's result.
+    void onAllConversions();
+    // Tools > Swap Units: the target becomes the source and the source the
+    // target, then "Calculate!" with the value as it stands.
+    void onSwapUnits();
+    // Tools > Copy Result: the words a screen reader heard after "Calculate!".
+    void onCopyResult();
 
 private:
     void createMenu();
+    // The Tools menu and its commands; nothing behind them is built before
+    // it is first used.
     void createToolsMenu();
+    // Ctrl+Tab and the other keys that step through the categories, in
+    // `window` (this one, or one of its tool windows).
+    void addCategoryKeys(QWidget* window);
     void createControls();
     void createShortcuts();
     void startUp();
@@ -119,6 +141,17 @@ private:
     void loadOptions();
     void saveOptions();
 
+    // Goes to `place` as the user's clicks on its tabs and choices from the
+    // lists would, then puts its value in the value edit and calculates.
+    void goTo(const typedconversion::Place& place);
+    // Whether Swap Units can run, and why not when it cannot.
+    bool canSwap(QString* why) const;
+    // After any change of the category, the units, the value or the
+    // places: the Tools commands' states and the All Conversions rows.
+    void updateTools();
+    // Gives the All Conversions window the current source's rows.
+    void showAllConversions();
+
     // The three options; all 0 until start-up reads the options file. The
     // Configuration dialog edits a copy. Only the three ints are used here.
     optionsfile::Options m_options{0, 0, 0, std::nullopt};
@@ -146,6 +179,14 @@ private:
     QLabel* m_toCaption = nullptr;
     QLabel* m_picture = nullptr;
     QWidget* m_announcement = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QAction* m_swapAction = nullptr;
+    QAction* m_copyResultAction = nullptr;
+    // Built on first use.
+    AllConversionsWindow* m_allConversions = nullptr;
+    // The words said after the last "Calculate!", while no change since
+    // has made them stale; empty otherwise.
+    QString m_resultWords;
     // Puts the picture in place once the window has shown.
     QTimer* m_pictureTimer = nullptr;
 

@@ -1,0 +1,141 @@
+#include "gui/dialogs/FindUnitDialog.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kReasonName = "findReason";
+
+// The reason for a refusal reaches a screen reader as a notification that
+// shows, read out by its name each time it appears: the focus stays in the
+// edit, and a change of the edit's description is not presented.
+QAccessibleInterface* ReasonAccessible(const QString&, QObject* object) {
+    if (object && object->objectName() == QLatin1String(kReasonName) &&
+        qobject_cast<FindUnitDialog*>(object->parent())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
+    : QDialog(parent), m_names(std::move(custom)) {
+    setWindowTitle(QStringLiteral("Find Unit"));
+    setObjectName(QStringLiteral("findUnitDialog"));
+
+    auto* prompt = new QLabel(QStringLiteral("&Unit or conversion (such as psi, 10 lb kg, -40 °C in °F):"), this);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("findEdit"));
+    m_edit->setAccessibleName(QStringLiteral("Find"));
+    m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
+    prompt->setBuddy(m_edit);
+
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ReasonAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    m_reason = new QLabel(this);
+    m_reason->setObjectName(QLatin1String(kReasonName));
+    m_reason->setWordWrap(true);
+    m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_reason->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Go"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &FindUnitDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FindUnitDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_reason);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QStringList names;
+    for (const auto& name : m_names.AllNames()) names << QString::fromStdString(name);
+    // Offered in the order of the unit lists.
+    names.sort(Qt::CaseInsensitive);
+    m_completer = new QCompleter(names, this);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    m_completer->setWidget(m_edit);
+    connect(m_edit, &QLineEdit::textEdited, this, &FindUnitDialog::onTextEdited);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
+            &FindUnitDialog::onCompletionChosen);
+}
+
+FindUnitDialog::~FindUnitDialog() = default;
+
+qsizetype FindUnitDialog::WordStart(const QString& text, bool* quoted) {
+    bool inQuotes = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            start = i + 1;
+        } else if (!inQuotes && (c == u' ' || c == u'\t')) {
+            start = i + 1;
+        }
+    }
+    *quoted = inQuotes;
+    return start;
+}
+
+void FindUnitDialog::onTextEdited(const QString& text) {
+    bool quoted = false;
+    const QString word = text.mid(WordStart(text, &quoted));
+    if (word.isEmpty()) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->setCompletionPrefix(word);
+    if (m_completer->completionCount() == 0) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->complete();
+}
+
+void FindUnitDialog::onCompletionChosen(const QString& name) {
+    const QString text = m_edit->text();
+    bool quoted = false;
+    qsizetype start = WordStart(text, &quoted);
+    // A name with blanks goes in quotes, as the line is read.
+    const bool needsQuotes = name.contains(u' ') || name.contains(u'\t');
+    if (quoted) --start;
+    const QString word = needsQuotes || quoted ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+    m_edit->setText(text.left(start) + word);
+}
+
+void FindUnitDialog::accept() {
+    // Enter reads the line as it stands, with the names offered or not.
+    m_completer->popup()->hide();
+    auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
+    if (auto* reason = std::get_if<std::string>(&found)) {
+        const QString text = QString::fromStdString(*reason);
+        // Shown again each time, so that the same reason is heard again.
+        m_reason->hide();
+        m_reason->setText(text);
+        m_reason->setAccessibleName(text);
+        m_reason->show();
+        m_edit->setAccessibleDescription(text);
+        m_edit->setFocus(Qt::OtherFocusReason);
+        m_edit->selectAll();
+        return;
+    }
+    m_place = std::move(std::get<typedconversion::Place>(found));
+    QDialog::accept();
+}

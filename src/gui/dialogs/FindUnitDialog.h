@@ -1,0 +1,49 @@
+#pragma once
+// The Find Unit dialog: one line where the user types a unit ("psi",
+// "Furlongs") or a whole conversion ("10 lb kg", "-40 °C in °F"), with a
+// completer over every name the typed-name resolver knows. It reads the line
+// in its own accept(): a line that leads nowhere shows the resolver's reason
+// in the dialog, which stays open with the text selected; a line that leads
+// somewhere closes it, and place() tells the caller where. The main window
+// builds one for each run of Tools > Find Unit... and goes there itself.
+
+#include <QDialog>
+#include <vector>
+
+#include "core/CustomUnitFile.h"
+#include "core/TypedConversion.h"
+#include "core/TypedNames.h"
+
+class QCompleter;
+class QLabel;
+class QLineEdit;
+
+class FindUnitDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `custom`: the custom units the window can show, in file order.
+    explicit FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent = nullptr);
+    ~FindUnitDialog() override;
+
+    // Where the accepted line leads; meaningful once the dialog is accepted.
+    const typedconversion::Place& place() const { return m_place; }
+
+    void accept() override;
+
+private slots:
+    // Offers the names that begin with the word being typed.
+    void onTextEdited(const QString& text);
+    // Puts the chosen name in place of the word being typed.
+    void onCompletionChosen(const QString& name);
+
+private:
+    // Where the word being typed begins in `text`, after an opening quote
+    // when it is quoted.
+    static qsizetype WordStart(const QString& text, bool* quoted);
+
+    typednames::Resolver m_names;
+    typedconversion::Place m_place;
+    QLineEdit* m_edit = nullptr;
+    QLabel* m_reason = nullptr;
+    QCompleter* m_completer = nullptr;
+};

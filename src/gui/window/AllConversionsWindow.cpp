@@ -1,0 +1,83 @@
+#include "gui/window/AllConversionsWindow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+AllConversionsWindow::AllConversionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("allConversionsWindow"));
+    setWindowTitle(QStringLiteral("All Conversions"));
+    m_table = new QTableWidget(0, 2, this);
+    m_table->setObjectName(QStringLiteral("conversionsTable"));
+    m_table->setAccessibleName(QStringLiteral("All Conversions"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Unit"), QStringLiteral("Result")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setTabKeyNavigation(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    resize(m_table->fontMetrics().averageCharWidth() * 48, m_table->fontMetrics().height() * 18);
+}
+
+AllConversionsWindow::~AllConversionsWindow() = default;
+
+void AllConversionsWindow::setConversions(const QString& valueText, const QString& source,
+                                          const std::vector<Row>& rows) {
+    m_valueText = valueText;
+    m_source = source;
+    const int count = static_cast<int>(rows.size());
+    if (m_table->rowCount() != count) m_table->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+        const auto set = [this, row](int column, const QString& text, Qt::Alignment alignment) {
+            QTableWidgetItem* item = m_table->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(alignment);
+                m_table->setItem(row, column, item);
+            }
+            if (item->text() != text) item->setText(text);
+        };
+        set(0, rows[static_cast<std::size_t>(row)].unit, Qt::AlignLeft | Qt::AlignVCenter);
+        set(1, rows[static_cast<std::size_t>(row)].result, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+QString AllConversionsWindow::selectedLines() const {
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QStringList lines;
+    for (const int row : rows) {
+        lines << QStringLiteral("%1 %2 = %3 %4")
+                     .arg(m_valueText, m_source, m_table->item(row, 1)->text(), m_table->item(row, 0)->text());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool AllConversionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table's own copy takes one cell; here a row copies whole.
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        const QString lines = selectedLines();
+        if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AllConversionsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,478 @@
+// The Tools menu: Find Unit, All Conversions, Swap Units and Copy Result,
+// driven with their keys and through the menu, against what the window shows
+// by hand and what the command line answers.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "RunCommandLine.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/window/ConverterWindow.h"
+
+namespace {
+
+class ToolsTest : public GuiTest {
+protected:
+    void TearDown() override {
+        if (dlg) dlg->close();
+        dlg.reset();
+        GuiTest::TearDown();
+    }
+
+    void Start() {
+        dlg = StartMainWindow();
+        from = Find<QComboBox>("sourceList");
+        to = Find<QComboBox>("targetList");
+        value = Find<QLineEdit>("valueEdit");
+        result = Find<QLineEdit>("resultEdit");
+    }
+
+    template <typename T>
+    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
+
+    // "Group, Category, Source -> Target", as the window shows it.
+    QString Shown() const {
+        return GroupTab(*dlg)->tabText(GroupTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
+               CategoryTab(*dlg)->tabText(CategoryTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
+               from->currentText() + QStringLiteral(" -> ") + to->currentText();
+    }
+
+    // The window has the keyboard again once a list's popup has closed;
+    // with no window manager, the test hands it back.
+    void Activate(QWidget* window = nullptr) {
+        if (!window) window = dlg.get();
+        if (QApplication::activeWindow() != window) window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+    }
+
+    // A key as the user presses it in the active window.
+    void Press(QKeyCombination key) {
+        Activate();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    // Opens Find Unit with Ctrl+F, types `line` and presses Enter; `then`
+    // sees the dialog after that (nullptr when it has closed).
+    void FindLine(const QString& line, const std::function<void(QDialog*)>& then = nullptr) {
+        bool answered = false;
+        AnswerNextModal([&](QWidget* modal) {
+            answered = true;
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(modal->windowTitle(), QStringLiteral("Find Unit"));
+            EXPECT_EQ(edit->accessibleName(), QStringLiteral("Find"));
+            QTest::keyClicks(edit, line);
+            QTest::keyClick(edit, Qt::Key_Return);
+            auto* dialog = static_cast<QDialog*>(modal);
+            if (then) then(dialog->isVisible() ? dialog : nullptr);
+            if (dialog->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_TRUE(answered);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    }
+
+    void Calculate(const QString& text) {
+        value->setFocus();
+        value->selectAll();
+        QTest::keyClicks(value, text);
+        QTest::mouseClick(Find<QPushButton>("calculateButton"), Qt::LeftButton);
+    }
+
+    std::unique_ptr<ConverterWindow> dlg;
+    QComboBox* from = nullptr;
+    QComboBox* to = nullptr;
+    QLineEdit* value = nullptr;
+    QLineEdit* result = nullptr;
+};
+
+TEST_F(ToolsTest, MenuSitsBetweenEditAndHelpAndBuildsNothingBeforeUse) {
+    Start();
+    QStringList menus;
+    for (QAction* action : dlg->findChild<QMenuBar*>()->actions()) menus << action->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Edit"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
+    QStringList items;
+    for (QAction* action : Find<QMenu>("toolsMenu")->actions()) {
+        items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
+    }
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"), QStringLiteral("&All Conversions...\tCtrl+L"),
+                                  QStringLiteral("S&wap Units\tCtrl+R"), QStringLiteral("&Copy Result\tCtrl+Shift+C"),
+                                  QStringLiteral("C&ustom Units...\t")}));
+    EXPECT_EQ(dlg->findChild<QDialog*>(), nullptr);
+    EXPECT_EQ(dlg->findChild<QTableWidget*>(), nullptr);
+}
+
+struct FindCase {
+    const char* name;
+    const char* line;
+    const char* shown;
+    const char* value;   // in the value edit afterwards
+    const char* result;  // in the result edit afterwards; nullptr: not calculated
+    // The command line's words for the same conversion, to compare results.
+    const char* from;
+    const char* to;
+};
+
+TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\n");
+    Start();
+    const FindCase cases[] = {
+        {"PoundsToKilograms", "10 lb kg", "Forces, Weight, Pounds -> Kilograms", "10", "4.54", "lb", "kg"},
+        {"JoinedByTo", "2 miles to km", "Dimensions, Length, Miles -> Kilometers", "2", "3.22", "miles", "km"},
+        {"TempByFormula", "-40 °C in °F", "Other, Temp, Celsius -> Fahrenheit", "-40", "-40", "°C", "°F"},
+        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"",
+         "Forces, Weight, Pounds per sq in -> Feet of water", "3", "6.92", "Pounds per sq in", "feet of water"},
+        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs",
+         "Meters"},
+        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14",
+         "km/h", "mph"},
+        {"OnlyATarget", "Yards", "Dimensions, Length, Meters -> Yards", "0", nullptr, nullptr, nullptr},
+        {"UnitAlone", "knots", "Other, Speed, Knots -> Feet per sec", "0", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Start each row elsewhere, with a stale value in the edit.
+        ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+        ClickTab(CategoryTab(*dlg), QStringLiteral("Area"));
+        FindLine(QString::fromUtf8(c.line), [](QDialog* open) { EXPECT_EQ(open, nullptr); });
+        EXPECT_EQ(Shown(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(value->text(), QLatin1String(c.value));
+        if (!c.result) {
+            EXPECT_EQ(result->text(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_EQ(result->text(), QLatin1String(c.result));
+        const auto line = RunCommandLine({"--convert", c.value, c.from, c.to});
+        EXPECT_EQ(line.out, std::string(c.result) + "\n") << line.err;
+        EXPECT_EQ(QApplication::focusWidget(), value);
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
+    Start();
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    Calculate(QStringLiteral("7"));
+    const QString before = Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text();
+    struct Refused {
+        const char* line;
+        std::vector<std::string> words;  // the command line's, refused alike; none: the value is at fault
+        const char* reason;
+    };
+    const Refused cases[] = {
+        {"Furlong", {"1", "Furlong", "m"}, "unknown unit \"Furlong\""},
+        {"10 lb ft", {"10", "lb", "ft"}, "no conversion from \"lb\" (\"Pounds\") to \"ft\""},
+        {"1,5 lb kg", {}, "the value \"1,5\" is refused: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString reason, selected;
+        FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
+            ASSERT_NE(open, nullptr);
+            auto* label = open->findChild<QLabel*>(QStringLiteral("findReason"));
+            EXPECT_TRUE(label->isVisible());
+            reason = label->text();
+            // A screen reader hears it as a notification, by its name.
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->role(), QAccessible::Notification);
+            EXPECT_EQ(heard->text(QAccessible::Name), reason);
+            selected = open->findChild<QLineEdit*>(QStringLiteral("findEdit"))->selectedText();
+        });
+        EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.reason))) << reason.toStdString();
+        EXPECT_EQ(selected, QString::fromUtf8(c.line));
+        EXPECT_EQ(Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text(), before);
+        if (c.words.empty()) continue;
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        const auto refused = RunCommandLine(args);
+        EXPECT_EQ(refused.err, "mirvane: " + reason.toStdString() + "\n");
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+struct SwapCase {
+    const char* group;
+    const char* category;
+    const char* from;
+    const char* to;
+    const char* value;
+    const char* swapped;  // nullptr: no swap
+    const char* result;   // after the swap; or, when there is none, the status tip
+};
+
+TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nMeters Smoots 0.5\r\nCubits Hands 6\r\n");
+    Start();
+    auto* swap = Find<QAction>("swapUnitsAction");
+    const SwapCase cases[] = {
+        {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048.01"},
+        {"Other", "Temp", "Celsius", "Fahrenheit", "212", "Fahrenheit -> Celsius", "100"},
+        {"Other", "*Custom*", "Smoots", "Meters", "4", "Meters -> Smoots", "2"},
+        {"Dimensions", "Length", "Meters", "Yards", "1", nullptr, "Yards has no conversions of its own"},
+        {"Dimensions", "Length", "Kilometers", "Nautical miles", "1", nullptr,
+         "Nautical miles has no conversions of its own"},
+        {"Other", "*Custom*", "Cubits", "Hands", "1", nullptr, "Hands has no conversions of its own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
+        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ChooseInList(from, QLatin1String(c.from));
+        ChooseInList(to, QLatin1String(c.to));
+        value->selectAll();
+        QTest::keyClicks(value, QLatin1String(c.value));
+        // The focus stays where the user has it.
+        Activate();
+        to->setFocus();
+        const QString before = Shown();
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        EXPECT_EQ(value->text(), QLatin1String(c.value));
+        if (!c.swapped) {
+            EXPECT_FALSE(swap->isEnabled());
+            EXPECT_EQ(swap->statusTip(), QLatin1String(c.result));
+            EXPECT_EQ(Shown(), before);
+            EXPECT_EQ(result->text(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_EQ(Shown(), before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
+        EXPECT_EQ(result->text(), QLatin1String(c.result));
+        // And back again.
+        EXPECT_TRUE(swap->isEnabled());
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
+        EXPECT_EQ(Shown(), before);
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
+    Start();
+    auto* copy = Find<QAction>("copyResultAction");
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    ChooseInList(from, QStringLiteral("Pounds"));
+    ChooseInList(to, QStringLiteral("Kilograms"));
+    Calculate(QStringLiteral("10"));
+    ASSERT_TRUE(copy->isEnabled());
+    Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10 Pounds = 4.54 Kilograms"));
+
+    // Any change makes the result stale: a new value typed, a new target, a new tab.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"value typed", [&] { QTest::keyClick(value, Qt::Key_1); }},
+        {"target chosen", [&] { ChooseInList(to, QStringLiteral("Ounces")); }},
+        {"tab clicked", [&] { ClickTab(CategoryTab(*dlg), QStringLiteral("Pressure")); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Calculate(QStringLiteral("2"));
+        EXPECT_TRUE(copy->isEnabled());
+        change();
+        EXPECT_FALSE(copy->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+}
+
+// The rows of the All Conversions table, as "Unit = Result".
+QStringList TableRows(const QTableWidget* table) {
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+    }
+    return rows;
+}
+
+struct SourceCase {
+    const char* group;
+    const char* category;
+    const char* from;
+    const char* value;
+};
+
+TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
+    Start();
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* window = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("All Conversions"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Unit"));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Result"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Table);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
+
+    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3"},
+                                SourceCase{"Other", "Temp", "Celsius", "37"},
+                                SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+        SCOPED_TRACE(c.from);
+        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
+        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ChooseInList(from, QLatin1String(c.from));
+        // What "Calculate!" shows for each target in turn.
+        QStringList shown, said;
+        for (const QString& target : Items(to)) {
+            ChooseInList(to, target);
+            Activate();
+            Calculate(QLatin1String(c.value));
+            shown << target + QStringLiteral(" = ") + result->text();
+            said << QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" = ") +
+                        result->text() + QLatin1Char(' ') + target;
+        }
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(TableRows(table), shown);
+
+        // Selected rows copy as the words "Calculate!" says.
+        Activate(window);
+        table->setFocus();
+        table->selectAll();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), said.join(QLatin1Char('\n')));
+    }
+
+    // A new source, new places and a new category follow at once.
+    ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+    ChooseInList(from, QStringLiteral("Inches"));
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 0"), QStringLiteral("Feet = 0")}));
+    Calculate(QStringLiteral("10"));
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.83")}));
+    SetDecimalPlaces(*dlg, 4);
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
+
+    // The window's keys work from the table: Ctrl+Tab steps the category,
+    // Ctrl+R swaps.
+    Activate(window);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Area, Acres -> Hectares"));
+    EXPECT_EQ(TableRows(table).value(0), QStringLiteral("Hectares = 0"));
+    QTest::keyClick(table, Qt::Key_PageUp, Qt::ControlModifier);
+    ChooseInList(from, QStringLiteral("Centimeters"));
+    Activate(window);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+
+    // Escape closes it; the main window's close leaves nothing open.
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dlg->isVisible());
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    dlg->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// A keyboard-only user reaches every command through the menu's mnemonics.
+TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
+    Start();
+    const auto openTools = [&]() -> QMenu* {
+        Press(QKeyCombination(Qt::AltModifier, Qt::Key_T));
+        QMenu* menu = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
+                                    1000));
+        EXPECT_EQ(menu ? menu->title() : QString(), QStringLiteral("&Tools"));
+        return menu;
+    };
+    // Enter on the first item: Find Unit.
+    QMenu* menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    AnswerNextModal([](QWidget* modal) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100 \"Centimeters\" to Feet"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(modal->isVisible());
+    });
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Centimeters -> Feet"));
+    EXPECT_EQ(result->text(), QStringLiteral("3.28"));
+
+    // "C" copies, "w" swaps, "A" opens the table, Escape closes it.
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("100 Centimeters = 3.28 Feet"));
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_W);
+    EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
+    EXPECT_EQ(result->text(), QStringLiteral("3048.01"));
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_A);
+    auto* window = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QTableWidget*>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// The completer offers names for the word being typed and puts the one
+// chosen in its place, in quotes when it holds blanks; Enter then reads the
+// whole line.
+TEST_F(ToolsTest, FindCompletesTheWordBeingTyped) {
+    WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
+    Start();
+    struct Case {
+        const char* typed;
+        const char* completed;
+    };
+    for (const Case& c : {Case{"2 Smo", "2 Smoots"}, Case{"5 \"Cubic fe", "5 \"Cubic feet\""},
+                          Case{"1 lb to kilograms", "1 lb to Kilograms"}}) {
+        SCOPED_TRACE(c.typed);
+        QString completed;
+        bool closedByEnter = false;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+            QWidget* popup = QApplication::activePopupWidget();
+            EXPECT_NE(popup, nullptr);
+            if (popup) {
+                QTest::keyClick(popup, Qt::Key_Down);
+                QTest::keyClick(popup, Qt::Key_Return);
+            }
+            completed = edit->text();
+            if (modal->isVisible()) QTest::keyClick(edit, Qt::Key_Return);
+            closedByEnter = !modal->isVisible();
+            if (modal->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_EQ(completed, QString::fromUtf8(c.completed));
+        EXPECT_TRUE(closedByEnter);
+    }
+    EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight, Pounds -> Kilograms"));
+    EXPECT_EQ(result->text(), QStringLiteral("0.45"));
+}
+
+}  // namespace

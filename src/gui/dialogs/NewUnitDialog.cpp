@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "core/CustomUnitFile.h"
@@ -35,31 +36,53 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const ui::DialogUnits du(font());
-    setFixedSize(du.ToPixels(235, 34));
+    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
 
     // Creation order is the tab order: the three edits, then the buttons.
     m_fromEdit = MakeEdit(this, "fromNameEdit");
-    du.Place(m_fromEdit, 7, 15, 54, 12);
     m_factorEdit = MakeEdit(this, "factorEdit");
     m_factorEdit->setAlignment(Qt::AlignRight);
-    du.Place(m_factorEdit, 65, 15, 54, 12);
     m_toEdit = MakeEdit(this, "toNameEdit");
-    du.Place(m_toEdit, 123, 15, 54, 12);
 
     m_createButton = new QPushButton(QStringLiteral("Create"), this);
     m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setDefault(true);
-    du.Place(m_createButton, 185, 6, 25, 21);
     connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
 
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
+    QLabel* captions[] = {MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit),
+                          MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit),
+                          MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit)};
 
     m_closeButton = new QPushButton(QStringLiteral("X"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    du.Place(m_closeButton, 213, 6, 15, 21);
     connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
+
+    // Three columns, each an edit under its caption, then the two buttons,
+    // in dialog units of the dialog's font. A caption wider than its edit
+    // widens its column, and everything after it moves along, so that no
+    // caption runs into the next one.
+    QLineEdit* edits[] = {m_fromEdit, m_factorEdit, m_toEdit};
+    const int captionIndent[] = {0, 0, 1};
+    int x = width(7);
+    for (int i = 0; i < 3; ++i) {
+        const int indent = width(captionIndent[i]);
+        const int column = std::max(width(54), captions[i]->sizeHint().width() + indent);
+        edits[i]->setGeometry(x, du.ToPixels(0, 15, 0, 12).y(), column, du.ToPixels(0, 0, 0, 12).height());
+        const QRect caption = du.ToPixels(0, 6, 0, 8);
+        captions[i]->setGeometry(x + indent, caption.y(), column - indent, caption.height());
+        x += column + width(4);
+    }
+    x += width(4);
+    const QRect buttons = du.ToPixels(0, 6, 0, 21);
+    const auto placeButton = [&](QPushButton* button, int units, int gap) {
+        const int need = button->fontMetrics().horizontalAdvance(button->text()) + width(8);
+        const int w = std::max(width(units), need);
+        button->setGeometry(x, buttons.y(), w, buttons.height());
+        x += w + width(gap);
+    };
+    placeButton(m_createButton, 25, 3);
+    placeButton(m_closeButton, 15, 7);
+    setFixedSize(x, du.ToPixels(0, 34).height());
 
     m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);

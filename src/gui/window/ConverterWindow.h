@@ -30,6 +30,7 @@ class QShowEvent;
 class QTimer;
 
 namespace ui {
+class ElidedLabel;
 class TabRow;
 class UnitComboBox;
 }  // namespace ui
@@ -58,6 +59,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // As in a dialog: Enter presses "Calculate!", Escape closes.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new palette (a dark theme switched on) draws the picture for it.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     // The user picked a group or a category tab.
@@ -137,8 +140,8 @@ private:
     QLineEdit* m_resultEdit = nullptr;
     QPushButton* m_calculateButton = nullptr;
     QPushButton* m_exitButton = nullptr;
-    QLabel* m_sourceLabel = nullptr;
-    QLabel* m_targetLabel = nullptr;
+    ui::ElidedLabel* m_sourceLabel = nullptr;
+    ui::ElidedLabel* m_targetLabel = nullptr;
     QLabel* m_equalsCaption = nullptr;
     QLabel* m_toCaption = nullptr;
     QLabel* m_picture = nullptr;

@@ -118,6 +118,7 @@ protected:
                 EXPECT_LE(need, box->width()) << box->text().toStdString();
             } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
                 EXPECT_LE(metrics.horizontalAdvance(button->text()), button->width()) << button->text().toStdString();
+                need = button->width();
             }
             if ((qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w)) &&
                 !w->property("text").toString().isEmpty()) {

@@ -58,31 +58,33 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
     connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
 
     // Three columns, each an edit under its caption, then the two buttons,
-    // in dialog units of the dialog's font. A caption wider than its edit
-    // widens its column, and everything after it moves along, so that no
-    // caption runs into the next one.
+    // in dialog units of the dialog's font. A caption may take the gap after
+    // its edit but for 2 units; one wider than that widens its column, and
+    // everything after it moves along, so that no caption runs into the next.
     QLineEdit* edits[] = {m_fromEdit, m_factorEdit, m_toEdit};
+    const int columnX[] = {7, 65, 123};
     const int captionIndent[] = {0, 0, 1};
-    int x = width(7);
+    // How far what follows has moved from its place in the template.
+    int moved = 0;
     for (int i = 0; i < 3; ++i) {
-        const int indent = width(captionIndent[i]);
-        const int column = std::max(width(54), captions[i]->sizeHint().width() + indent);
-        edits[i]->setGeometry(x, du.ToPixels(0, 15, 0, 12).y(), column, du.ToPixels(0, 0, 0, 12).height());
-        const QRect caption = du.ToPixels(0, 6, 0, 8);
-        captions[i]->setGeometry(x + indent, caption.y(), column - indent, caption.height());
-        x += column + width(4);
+        const QRect edit = du.ToPixels(columnX[i], 15, 54, 12);
+        const int indent = width(columnX[i] + captionIndent[i]) - width(columnX[i]);
+        const int text = captions[i]->sizeHint().width();
+        const int column = std::max(edit.width(), indent + text - width(2));
+        edits[i]->setGeometry(edit.x() + moved, edit.y(), column, edit.height());
+        const QRect caption = du.ToPixels(columnX[i] + captionIndent[i], 6, 0, 8);
+        captions[i]->setGeometry(caption.x() + moved, caption.y(), std::max(column - indent, text), caption.height());
+        moved += column - edit.width();
     }
-    x += width(4);
-    const QRect buttons = du.ToPixels(0, 6, 0, 21);
-    const auto placeButton = [&](QPushButton* button, int units, int gap) {
-        const int need = button->fontMetrics().horizontalAdvance(button->text()) + width(8);
-        const int w = std::max(width(units), need);
-        button->setGeometry(x, buttons.y(), w, buttons.height());
-        x += w + width(gap);
+    const auto placeButton = [&](QPushButton* button, int x, int units) {
+        const QRect r = du.ToPixels(x, 6, units, 21);
+        const int w = std::max(r.width(), button->fontMetrics().horizontalAdvance(button->text()) + width(4));
+        button->setGeometry(r.x() + moved, r.y(), w, r.height());
+        moved += w - r.width();
     };
-    placeButton(m_createButton, 25, 3);
-    placeButton(m_closeButton, 15, 7);
-    setFixedSize(x, du.ToPixels(0, 34).height());
+    placeButton(m_createButton, 185, 25);
+    placeButton(m_closeButton, 213, 15);
+    setFixedSize(du.ToPixels(235, 34) + QSize(moved, 0));
 
     m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);

@@ -74,5 +74,5 @@ fi
 
 python3 scripts/bench_startup.py \
   --bare "$build/bench/mirvane_bare_dialog" \
-  --program "$build/mirvane" \
+  --program "$build/src/app/mirvane" \
   --runs "$runs" "${check[@]}" "${verbose[@]}"

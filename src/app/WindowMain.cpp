@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QtGlobal>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "cli/WindowStart.h"
 #include "core/BuildInfo.h"
 #include "gui/widgets/LazyIconStyle.h"
+#include "gui/widgets/SessionEnd.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -25,24 +27,44 @@ bool HasArgument(int argc, char* argv[], std::string_view wanted) {
     return false;
 }
 
-// While QApplication connects to the display, Qt's messages are held back: a
-// display that cannot be opened ends in a fatal message (and an abort) from
-// the platform plugin, which becomes one plain line and exit status 1
-// instead. When the connection succeeds, the held messages go out as usual.
+// While QApplication connects to the display, Qt's messages are held back.
+// When Qt cannot start (no platform plugin loads, no display opens) it ends
+// in a fatal message and an abort: that becomes one line saying why, from
+// what Qt said on the way, and exit status 1. With QT_DEBUG_PLUGINS set, the
+// held messages go out before that line. When the connection succeeds, the
+// held messages go out as usual, each with its category.
 struct HeldMessage {
     QtMsgType type;
+    QByteArray category;
     QString text;
 };
 std::vector<HeldMessage>* g_held = nullptr;
 QtMessageHandler g_previous = nullptr;
 
-void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+void Replay(const HeldMessage& message) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    g_previous(message.type, context, message.text);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", windowstart::NoDisplayLine().c_str());
+        std::vector<windowstart::StartMessage> warnings;
+        if (g_held) {
+            const bool debugPlugins = qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
+            for (const auto& message : *g_held) {
+                if (debugPlugins) Replay(message);
+                if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+                    warnings.push_back({message.category.toStdString(), message.text.toStdString()});
+                }
+            }
+        }
+        const std::string line = windowstart::StartFailureLine(warnings, text.toStdString(),
+                                                                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (g_held) g_held->push_back({type, text});
+    if (g_held) g_held->push_back({type, QByteArray(context.category ? context.category : ""), text});
 }
 
 }  // namespace
@@ -54,10 +76,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(g_previous);
     g_held = nullptr;
-    for (const auto& message : held) {
-        const QMessageLogContext context;
-        g_previous(message.type, context, message.text);
-    }
+    for (const auto& message : held) Replay(message);
 
     // The same style, but for an icon the main window's menu bar would load
     // image plugins for at every start.
@@ -67,10 +86,13 @@ int main(int argc, char* argv[]) {
     if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {
         std::fputs("mirvane: cannot create the data folder; options and custom units will not be kept\n", stderr);
     }
-    QApplication::setApplicationName(QStringLiteral("Mirvane"));
+    QApplication::setApplicationName(QLatin1String(buildinfo::kAppName));
     QApplication::setApplicationVersion(QLatin1String(buildinfo::kVersion));
-    // The program ends when the window closes.
+    // The program ends when the window closes, and the signals that end a
+    // session close it first.
     ConverterWindow window;
+    ui::SessionEnd sessionEnd(&window);
+    QObject::connect(&sessionEnd, &ui::SessionEnd::windowClosed, &app, &QCoreApplication::quit);
     window.show();
     return QApplication::exec();
 }

@@ -25,12 +25,13 @@ std::string Home() {
     return "/";
 }
 
-// Creates `path` and its missing parents.
+// Creates `path` and its missing parents, each readable by its owner alone
+// as the XDG base-directory rules ask; folders already there keep their mode.
 bool MakePath(const std::string& path) {
     for (std::size_t at = 1; at <= path.size(); ++at) {
         if (at < path.size() && path[at] != '/') continue;
         const std::string part = path.substr(0, at);
-        if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

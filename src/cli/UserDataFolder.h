@@ -17,7 +17,8 @@ inline constexpr std::string_view kOption = "--user-data";
 std::string FolderPath();
 
 // Makes the user's folder the data folder and creates it (with its parents)
-// when missing, so that the window's options and custom units persist.
+// when missing, so that the window's options and custom units persist. The
+// folders it creates are 0700; those already there are left as they are.
 // False when it cannot be created; the folder is set all the same.
 bool UseForWindow();
 

@@ -76,6 +76,34 @@ set -e
 [ "$err" = "$("${no_display[@]}" "$program" 2>&1)" ] || fail "display $missing: $err"
 [ ! -e "$work/core" ] || fail "a core dump was left"
 
+# A platform plugin Qt cannot find: one line naming it with Qt's own words,
+# status 1. Asked for Wayland, the line names the package that brings the
+# plugin, or, where it is installed, says the display cannot be opened.
+for platform in doesnotexist wayland; do
+  set +e
+  err=$(env -u DISPLAY WAYLAND_DISPLAY=mirvane-none QT_QPA_PLATFORM=$platform "$program" 2>&1 >/dev/null); status=$?
+  set -e
+  [ "$status" = 1 ] || fail "QT_QPA_PLATFORM=$platform: status $status, not 1: $err"
+  [ "$(wc -l <<<"$err")" = 1 ] || fail "QT_QPA_PLATFORM=$platform: more than one line: $err"
+  case $platform in
+    doesnotexist) grep -q 'qt\.qpa\.plugin: Could not find the Qt platform plugin "doesnotexist"' <<<"$err" \
+                    || fail "the line does not name the plugin: $err" ;;
+    wayland) grep -q 'plugin "wayland".*qt6-wayland' <<<"$err" || [ "$err" = "$("${no_display[@]}" "$program" 2>&1)" ] \
+               || fail "the line does not name Qt's Wayland plugin: $err" ;;
+  esac
+done
+# A fallback that succeeds: Qt's warning on the way goes out with its category.
+(QT_QPA_PLATFORM="doesnotexist;offscreen" exec "$program" 2>"$work/fallback.err" >/dev/null) &
+window=$!
+for _ in $(seq 50); do
+  grep -q doesnotexist "$work/fallback.err" && break
+  sleep 0.1
+done
+kill -TERM "$window"
+wait "$window" || fail "the window ended with status $? on SIGTERM"
+grep -q '^qt\.qpa\.plugin: Could not find the Qt platform plugin "doesnotexist"' "$work/fallback.err" \
+  || fail "the replayed warning lost its category: $(cat "$work/fallback.err")"
+
 # An unknown option fails the same way with or without a display.
 run --anything-unknown
 [ "$status" = 2 ] && [ "$err" = 'mirvane: unknown option "--anything-unknown"; see mirvane --help' ] \

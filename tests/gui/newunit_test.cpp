@@ -88,8 +88,18 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
     Run([](NewUnitDialog& dlg) {
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("New..."));
         const ui::DialogUnits du(dlg.font());
-        EXPECT_EQ(dlg.size(), du.ToPixels(235, 34));
 
+        // The template's places in dialog units of the dialog's font. A
+        // control wider than its place in this font (a caption needs the
+        // room) moves everything after it along by as much, and the dialog
+        // grows by the sum.
+        int moved = 0;
+        const auto expectPlaced = [&](QWidget* widget, const QRect& units, const char* what) {
+            const QRect laidOut = du.ToPixels(units.x(), units.y(), units.width(), units.height());
+            EXPECT_EQ(widget->pos(), laidOut.topLeft() + QPoint(moved, 0)) << what;
+            EXPECT_EQ(widget->height(), laidOut.height()) << what;
+            EXPECT_GE(widget->width(), laidOut.width()) << what;
+        };
         struct Control {
             const char* name;
             const char* text;
@@ -102,12 +112,12 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         };
         const QRect labels[] = {QRect(7, 6, 50, 8), QRect(65, 6, 36, 8), QRect(124, 6, 55, 8)};
         std::vector<QWidget*> order;
+        std::vector<QLabel*> captions;
         for (std::size_t i = 0; i < std::size(edits); ++i) {
             const auto& c = edits[i];
             QLineEdit* edit = Edit(dlg, c.name);
             ASSERT_NE(edit, nullptr);
             order.push_back(edit);
-            EXPECT_EQ(edit->geometry(), du.ToPixels(c.rect.x(), c.rect.y(), c.rect.width(), c.rect.height())) << c.name;
             // The caption is the edit's buddy, which names it.
             QLabel* caption = nullptr;
             for (QLabel* label : dlg.findChildren<QLabel*>()) {
@@ -115,13 +125,16 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             }
             ASSERT_NE(caption, nullptr) << c.name;
             EXPECT_EQ(caption->text(), QLatin1String(c.text));
-            const QRect& r = labels[i];
-            // A caption keeps its place and height, and is at least as wide as
-            // laid out, wider when its text needs it, so it is never cut off.
-            const QRect laidOut = du.ToPixels(r.x(), r.y(), r.width(), r.height());
-            EXPECT_EQ(caption->pos(), laidOut.topLeft()) << c.text;
-            EXPECT_EQ(caption->height(), laidOut.height()) << c.text;
-            EXPECT_GE(caption->width(), std::max(laidOut.width(), caption->sizeHint().width())) << c.text;
+            // A caption is never cut off.
+            expectPlaced(caption, labels[i], c.text);
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << c.text;
+            captions.push_back(caption);
+            expectPlaced(edit, c.rect, c.name);
+            moved += edit->width() - du.ToPixels(0, 0, c.rect.width(), 0).width();
+        }
+        // No caption runs into the next.
+        for (std::size_t i = 0; i + 1 < captions.size(); ++i) {
+            EXPECT_LT(captions[i]->x() + captions[i]->sizeHint().width(), captions[i + 1]->x()) << i;
         }
         EXPECT_TRUE(Edit(dlg, "factorEdit")->alignment() & Qt::AlignRight);
 
@@ -130,9 +143,12 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         ASSERT_TRUE(create && x);
         EXPECT_EQ(create->text(), QStringLiteral("Create"));
         EXPECT_TRUE(create->isDefault());
-        EXPECT_EQ(create->geometry(), du.ToPixels(185, 6, 25, 21));
+        expectPlaced(create, QRect(185, 6, 25, 21), "Create");
+        moved += create->width() - du.ToPixels(0, 0, 25, 0).width();
         EXPECT_EQ(x->text(), QStringLiteral("X"));
-        EXPECT_EQ(x->geometry(), du.ToPixels(213, 6, 15, 21));
+        expectPlaced(x, QRect(213, 6, 15, 21), "X");
+        moved += x->width() - du.ToPixels(0, 0, 15, 0).width();
+        EXPECT_EQ(dlg.size(), du.ToPixels(235, 34) + QSize(moved, 0));
         order.push_back(create);
         order.push_back(x);
 

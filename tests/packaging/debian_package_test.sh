@@ -30,6 +30,9 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 
   grep -Eq "(^|, )${needed//+/\\+}( \([^)]*\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 ! grep -q "gtest\|libqt6test" <<<"$depends" || fail "Depends names a test library"
+# Qt's Wayland plugin is recommended, not needed: without it the window opens through XWayland.
+[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+! grep -q "qt6-wayland" <<<"$depends" || fail "Depends names qt6-wayland"
 
 expected=$(printf '%s\n' \
   "./usr/bin/mirvane" \
@@ -56,11 +59,25 @@ if ! lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
 fi
 ! grep -q '^[EW]: ' "$work/lintian.log" || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 
-# Stripped, and it runs.
+# lintian's informational and pedantic remarks: none of those a build can
+# answer (hardening, search paths, unneeded sections).
+lintian -I --pedantic "$deb" >"$work/lintian-all.log" 2>&1 || true
+if grep -E 'hardening-|binary-or-shlib-defines-rpath|custom-library-search-path|binary-has-unneeded-section' \
+     "$work/lintian-all.log" >"$work/lintian-bad.log"; then
+  fail "lintian -I --pedantic: $(cat "$work/lintian-bad.log")"
+fi
+
+# Stripped, hardened as Debian builds, and it runs.
 dpkg-deb -x "$deb" "$work/root"
 for program in usr/bin/mirvane usr/libexec/mirvane/mirvane-window; do
   kind=$(file "$work/root/$program")
   grep -q ', stripped' <<<"$kind" || fail "$program is not stripped"
+  dynamic=$(readelf -d "$work/root/$program")
+  ! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "$program has a search path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$program is not bound at load (no BIND_NOW)"
+  grep -q 'GNU_RELRO' <<<"$(readelf -lW "$work/root/$program")" || fail "$program has no read-only relocations"
+  grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$work/root/$program")" || fail "$program has no stack protector"
+  ! grep -q ' \.comment ' <<<"$(readelf -SW "$work/root/$program")" || fail "$program keeps a .comment section"
 done
 out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/mirvane" --convert 37 Celsius Fahrenheit)
 [ "$out" = "98.6" ] || fail "--convert printed: $out"

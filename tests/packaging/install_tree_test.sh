@@ -45,6 +45,11 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate refuse
 # The three name each other, and the menu starts the program with its own data folder.
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 grep -qx "Exec=mirvane --user-data" "$desktop" || fail "the desktop entry does not start mirvane --user-data"
+# A dock groups the window with its launcher by the window's X11 class.
+grep -qx "StartupWMClass=Mirvane" "$desktop" || fail "the desktop entry names no StartupWMClass=Mirvane"
+# The licence the copyright file states: the maker's own terms.
+grep -q "<project_license>LicenseRef-proprietary</project_license>" "$metainfo" || fail "the metainfo names no project licence"
+grep -q "All rights reserved" "$stage/usr/share/doc/mirvane/copyright" || fail "the copyright file no longer reserves all rights"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
   || fail "the metainfo does not launch $app_id.desktop"

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
+#include <initializer_list>
 
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
@@ -41,7 +43,7 @@ void ConfigDialog::createControls() {
     // the tab order. There is no Cancel button: Escape and the close box
     // cancel.
     const ui::DialogUnits du(font());
-    setFixedSize(du.ToPixels(136, 111));
+    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
@@ -59,19 +61,30 @@ void ConfigDialog::createControls() {
     m_decimalsEdit->setAlignment(Qt::AlignRight);
     m_decimalsEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_decimalsEdit));
-    du.Place(m_decimalsEdit, 48, 17, 11, 12);
 
     m_decimalsArrows = new ui::SpinArrows(this);
     m_decimalsArrows->setObjectName(QStringLiteral("decimalsArrows"));
     m_decimalsArrows->setAccessibleName(QStringLiteral("Decimal places"));
     m_decimalsArrows->setBuddy(m_decimalsEdit);
-    du.Place(m_decimalsArrows, 61, 17, 11, 11);
 
     QLabel* roundTo = ui::MakeStatic(this, QStringLiteral("Round to"));
     roundTo->setBuddy(m_decimalsEdit);  // names the edit for screen readers
-    du.Place(roundTo, 16, 19, 30, 8);
     QLabel* places = ui::MakeStatic(this, QStringLiteral("decimal places"));
-    du.Place(places, 74, 19, 48, 8);
+
+    // "Round to [n][^v] decimal places" on one line, each part after the
+    // one before it; a text wider than its place in this font widens it and
+    // moves what follows.
+    int x = width(16);
+    const auto placeInLine = [&](QWidget* widget, int y, int units, int height, bool text) {
+        const QRect r = du.ToPixels(0, y, units, height);
+        const int w = text ? std::max(r.width(), widget->sizeHint().width()) : r.width();
+        widget->setGeometry(x, r.y(), w, r.height());
+        x += w + width(2);
+    };
+    placeInLine(roundTo, 19, 30, 8, true);
+    placeInLine(m_decimalsEdit, 17, 11, 12, false);
+    placeInLine(m_decimalsArrows, 17, 11, 11, false);
+    placeInLine(places, 19, 48, 8, true);
 
     m_rememberLastBox = new QCheckBox(QStringLiteral("Remember last conversion"), this);
     m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
@@ -85,11 +98,18 @@ void ConfigDialog::createControls() {
     m_saveOptionsBox = new QCheckBox(QStringLiteral("Save options"), this);
     m_saveOptionsBox->setObjectName(QStringLiteral("saveOptionsBox"));
     du.Place(m_saveOptionsBox, 15, 79, 57, 10);
+    for (QWidget* box : std::initializer_list<QWidget*>{m_rememberLastBox, m_saveOptionsBox}) ui::WidenToText(box);
 
-    const int right = du.ToPixels(132, 0).width();
+    // The group boxes reach past the widest text inside them by the margin
+    // the layout gives, and the dialog past them; OK stays in the middle.
+    int inner = 0;
     for (QWidget* text : std::initializer_list<QWidget*>{places, m_rememberLastBox, m_saveOptionsBox}) {
-        ui::WidenToText(text, right);
+        inner = std::max(inner, text->geometry().right() + 1);
     }
+    const int grow = std::max(0, inner + width(5) - options->geometry().right() - 1);
+    for (QGroupBox* box : {options, onExit}) box->resize(box->width() + grow, box->height());
+    m_okButton->move(m_okButton->x() + grow / 2, m_okButton->y());
+    setFixedSize(du.ToPixels(136, 111) + QSize(grow, 0));
 }
 
 void ConfigDialog::accept() {

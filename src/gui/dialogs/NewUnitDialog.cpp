@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "core/CustomUnitFile.h"
@@ -36,31 +37,55 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const ui::DialogUnits du(font());
-    setFixedSize(du.ToPixels(235, 34));
+    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
 
     // Creation order is the tab order: the three edits, then the buttons.
     m_fromEdit = MakeEdit(this, "fromNameEdit");
-    du.Place(m_fromEdit, 7, 15, 54, 12);
     m_factorEdit = MakeEdit(this, "factorEdit");
     m_factorEdit->setAlignment(Qt::AlignRight);
-    du.Place(m_factorEdit, 65, 15, 54, 12);
     m_toEdit = MakeEdit(this, "toNameEdit");
-    du.Place(m_toEdit, 123, 15, 54, 12);
 
     m_createButton = new QPushButton(QStringLiteral("Create"), this);
     m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setDefault(true);
-    du.Place(m_createButton, 185, 6, 25, 21);
     connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
 
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit), 7, 6, 50, 8);
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit), 65, 6, 36, 8);
-    du.PlaceCaption(MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit), 124, 6, 55, 8);
+    QLabel* captions[] = {MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit),
+                          MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit),
+                          MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit)};
 
     m_closeButton = new QPushButton(QStringLiteral("X"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    du.Place(m_closeButton, 213, 6, 15, 21);
     connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
+
+    // Three columns, each an edit under its caption, then the two buttons,
+    // in dialog units of the dialog's font. A caption may take the gap after
+    // its edit but for 2 units; one wider than that widens its column, and
+    // everything after it moves along, so that no caption runs into the next.
+    QLineEdit* edits[] = {m_fromEdit, m_factorEdit, m_toEdit};
+    const int columnX[] = {7, 65, 123};
+    const int captionIndent[] = {0, 0, 1};
+    // How far what follows has moved from its place in the template.
+    int moved = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QRect edit = du.ToPixels(columnX[i], 15, 54, 12);
+        const int indent = width(columnX[i] + captionIndent[i]) - width(columnX[i]);
+        const int text = captions[i]->sizeHint().width();
+        const int column = std::max(edit.width(), indent + text - width(2));
+        edits[i]->setGeometry(edit.x() + moved, edit.y(), column, edit.height());
+        const QRect caption = du.ToPixels(columnX[i] + captionIndent[i], 6, 0, 8);
+        captions[i]->setGeometry(caption.x() + moved, caption.y(), std::max(column - indent, text), caption.height());
+        moved += column - edit.width();
+    }
+    const auto placeButton = [&](QPushButton* button, int x, int units) {
+        const QRect r = du.ToPixels(x, 6, units, 21);
+        const int w = std::max(r.width(), button->fontMetrics().horizontalAdvance(button->text()) + width(4));
+        button->setGeometry(r.x() + moved, r.y(), w, r.height());
+        moved += w - r.width();
+    };
+    placeButton(m_createButton, 185, 25);
+    placeButton(m_closeButton, 213, 15);
+    setFixedSize(du.ToPixels(235, 34) + QSize(moved, 0));
 
     m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);

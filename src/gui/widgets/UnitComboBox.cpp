@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QByteArray>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStringDecoder>
 #include <QWheelEvent>
 #include <algorithm>
@@ -116,6 +118,53 @@ bool DisplayLess(const QString& a, const QString& b) {
 
 UnitComboBox::UnitComboBox(QWidget* parent) : QComboBox(parent) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The user's own changes; the quiet ones below refresh by themselves.
+    connect(this, &QComboBox::currentIndexChanged, this, &UnitComboBox::refreshElision);
+}
+
+int UnitComboBox::textRoom() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The style draws the text 1 pixel in from each side of the field.
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+}
+
+QString UnitComboBox::shownText() const {
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom());
+}
+
+void UnitComboBox::refreshElision() {
+    const bool elided = shownText() != currentText();
+    const QString tip = elided ? currentText() : QString();
+    if (toolTip() != tip) setToolTip(tip);
+    if (elided) {
+        if (accessibleName() != currentText()) setAccessibleName(currentText());
+        m_namedForElision = true;
+    } else if (m_namedForElision) {
+        setAccessibleName(QString());
+        m_namedForElision = false;
+    }
+}
+
+void UnitComboBox::paintEvent(QPaintEvent*) {
+    // As QComboBox paints, with the text elided to its room.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void UnitComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    refreshElision();
+}
+
+void UnitComboBox::changeEvent(QEvent* event) {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) refreshElision();
 }
 
 int UnitComboBox::insertSortedQuietly(const QString& name) {
@@ -137,17 +186,20 @@ int UnitComboBox::insertSortedQuietly(std::string_view name) {
     const QSignalBlocker quiet(this);
     insertItem(position, text, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     if (selected < 0) setCurrentIndex(-1);
+    refreshElision();
     return position;
 }
 
 void UnitComboBox::clearQuietly() {
     const QSignalBlocker quiet(this);
     clear();
+    refreshElision();
 }
 
 void UnitComboBox::selectQuietly(int index) {
     const QSignalBlocker quiet(this);
     setCurrentIndex(index >= 0 && index < count() ? index : -1);
+    refreshElision();
 }
 
 std::string UnitComboBox::currentBytes() const {

@@ -47,17 +47,29 @@ public:
     int findBytes(std::string_view name) const;
 
     void hidePopup() override;
+    // The selected name as the closed list shows it: whole when it fits,
+    // elided with "…" when not; then the whole name is the list's tooltip
+    // and accessible name as well.
+    QString shownText() const;
 
 signals:
     void popupClosed();
     void closedListStepped();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     void emitIfChangedFrom(int before);
+    // The room the closed list has for its text.
+    int textRoom() const;
+    // Sets the tooltip and accessible name for the selected name.
+    void refreshElision();
+    bool m_namedForElision = false;
 };
 
 }  // namespace ui

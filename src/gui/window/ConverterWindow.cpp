@@ -34,6 +34,7 @@
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogUnits.h"
+#include "gui/widgets/ElidedLabel.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/Picture.h"
@@ -84,6 +85,14 @@ QAccessibleInterface* AnnouncementAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
+}
+
+ui::ElidedLabel* MakeNameLabel(QWidget* parent, const QString& text, const char* name) {
+    auto* label = new ui::ElidedLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(text);
+    return label;
 }
 
 QStringList TabTexts(const std::vector<std::string_view>& names) {
@@ -265,14 +274,17 @@ void ConverterWindow::createControls() {
     du.Place(m_exitButton, 190, 132, 50, 14);
     connect(m_exitButton, &QPushButton::clicked, this, &ConverterWindow::onExit);
 
-    m_sourceLabel = ui::MakeStatic(m_client, QStringLiteral("From:"), "sourceLabel");
+    // The two labels show unit names after "Calculate!": each takes the
+    // room up to the next control on its line, and a name longer than that
+    // shows elided, whole in its tooltip.
+    m_sourceLabel = MakeNameLabel(m_client, QStringLiteral("From:"), "sourceLabel");
     m_sourceLabel->setAccessibleDescription(QStringLiteral("Source label"));
-    du.Place(m_sourceLabel, 45, 46, 66, 8);
+    du.Place(m_sourceLabel, 45, 46, 88, 8);
     m_equalsCaption = ui::MakeStatic(m_client, QStringLiteral("="));
     du.Place(m_equalsCaption, 121, 59, 8, 8);
-    m_targetLabel = ui::MakeStatic(m_client, QStringLiteral("To:"), "targetLabel");
+    m_targetLabel = MakeNameLabel(m_client, QStringLiteral("To:"), "targetLabel");
     m_targetLabel->setAccessibleDescription(QStringLiteral("Target label"));
-    du.Place(m_targetLabel, 137, 45, 66, 8);
+    du.Place(m_targetLabel, 137, 45, 103, 8);
     m_toCaption = ui::MakeStatic(m_client, QStringLiteral("To:"), "toCaption");
     du.Place(m_toCaption, 118, 78, 12, 8);
 
@@ -336,6 +348,11 @@ void ConverterWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ConverterWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_started) showCategoryPicture();
 }
 
 void ConverterWindow::closeEvent(QCloseEvent* event) {

@@ -37,6 +37,7 @@ struct Place;
 }  // namespace typedconversion
 
 namespace ui {
+class ElidedLabel;
 class TabRow;
 class UnitComboBox;
 }  // namespace ui
@@ -65,6 +66,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // As in a dialog: Enter presses "Calculate!", Escape closes.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new palette (a dark theme switched on) draws the picture for it.
+    void changeEvent(QEvent* event) override;
 
 private slots:
     // The user picked a group or a category tab.
@@ -173,8 +176,8 @@ private:
     QLineEdit* m_resultEdit = nullptr;
     QPushButton* m_calculateButton = nullptr;
     QPushButton* m_exitButton = nullptr;
-    QLabel* m_sourceLabel = nullptr;
-    QLabel* m_targetLabel = nullptr;
+    ui::ElidedLabel* m_sourceLabel = nullptr;
+    ui::ElidedLabel* m_targetLabel = nullptr;
     QLabel* m_equalsCaption = nullptr;
     QLabel* m_toCaption = nullptr;
     QLabel* m_picture = nullptr;

@@ -1,0 +1,88 @@
+#include "gui/widgets/SessionEnd.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cerrno>
+
+namespace ui {
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
+
+// The pipe's two ends; the handler writes, the event loop reads.
+int g_pipe[2] = {-1, -1};
+struct sigaction g_previous[kSignalCount];
+
+extern "C" void WriteSignal(int number) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    // A full pipe already holds a request to end: one is enough.
+    [[maybe_unused]] const ssize_t written = ::write(g_pipe[1], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+SessionEnd::SessionEnd(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {
+    if (g_pipe[0] >= 0) return;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_pipe[0] = g_pipe[1] = -1;
+        return;
+    }
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::onSignal);
+    struct sigaction action {};
+    action.sa_handler = WriteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    m_active = true;
+    for (int i = 0; i < kSignalCount; ++i) {
+        if (::sigaction(kSignals[i], &action, &g_previous[i]) != 0) m_active = false;
+    }
+    // The session manager's end of session (X11 session management).
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &SessionEnd::closeWindow);
+}
+
+SessionEnd::~SessionEnd() {
+    if (!m_notifier) return;
+    for (int i = 0; i < kSignalCount; ++i) ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    delete m_notifier;
+    ::close(g_pipe[0]);
+    ::close(g_pipe[1]);
+    g_pipe[0] = g_pipe[1] = -1;
+}
+
+void SessionEnd::onSignal() {
+    unsigned char bytes[64];
+    while (::read(g_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+    closeWindow();
+}
+
+void SessionEnd::closeWindow() {
+    // A modal dialog runs an event loop of its own inside the window's code:
+    // it is cancelled, and the window closes once that code has gone on.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        if (modal->isVisible()) modal->hide();
+        QTimer::singleShot(0, this, &SessionEnd::closeWindow);
+        return;
+    }
+    if (m_window) m_window->close();
+    emit windowClosed();
+}
+
+}  // namespace ui

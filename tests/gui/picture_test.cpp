@@ -1,0 +1,76 @@
+// The category pictures on light and on dark backgrounds.
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+#include "GuiTestSupport.h"
+#include "gui/widgets/Picture.h"
+
+namespace {
+
+class PictureTest : public GuiTest {};
+
+QPalette PaletteOf(const QColor& window, const QColor& text) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    return palette;
+}
+
+// How many pixels of `image` are opaque and light.
+int LightPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) >= 128 && qGray(pixel) >= 160) ++count;
+        }
+    }
+    return count;
+}
+
+// On a light background the picture is drawn as it is; on a dark one its
+// dark parts get a light outline, and the picture's size does not change.
+TEST_F(PictureTest, DarkPartsAreOutlinedOnADarkBackground) {
+    const QString area = QStringLiteral(":/pictures/area.svg");
+    QLabel light, dark;
+    light.setPalette(PaletteOf(QColor(0xef, 0xef, 0xef), Qt::black));
+    dark.setPalette(PaletteOf(QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee)));
+    ui::SetPicture(&light, area);
+    ui::SetPicture(&dark, area);
+    const QImage plain = ui::RenderSvg(area, QSize(), light.devicePixelRatioF()).toImage();
+    EXPECT_EQ(light.pixmap().toImage().convertToFormat(plain.format()), plain);
+    EXPECT_NE(dark.pixmap().toImage().convertToFormat(plain.format()), plain);
+    EXPECT_EQ(light.size(), QSize(45, 41));
+    EXPECT_EQ(dark.size(), QSize(45, 41));
+}
+
+// The outline at the screen's scale: the Area picture's arrows are dark on
+// transparent ground, its square red; only the arrows and the grey lines
+// get the outline, a device-independent pixel wide.
+TEST_F(PictureTest, TheOutlineFollowsTheScale) {
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QPixmap plainPixmap = ui::RenderSvg(QStringLiteral(":/pictures/area.svg"), QSize(), scale);
+        const QImage plain = plainPixmap.toImage();
+        const QImage outlined = ui::OutlineDarkParts(plainPixmap, QColor(0xee, 0xee, 0xee)).toImage();
+        ASSERT_EQ(outlined.size(), plain.size());
+        EXPECT_GT(LightPixels(outlined), LightPixels(plain) + 40 * scale * scale);
+        // Above the width arrow's shaft (y 6 to 7) lies transparent ground,
+        // outlined now at every scale; two pixels above, it stays clear.
+        const int x = qRound(27 * scale);
+        const int shaft = qRound(6 * scale);
+        for (int above = 1; above <= scale; ++above) {
+            EXPECT_EQ(qAlpha(plain.pixel(x, shaft - above)), 0);
+            EXPECT_GE(qGray(outlined.pixel(x, shaft - above)), 160) << above;
+        }
+        EXPECT_EQ(qAlpha(outlined.pixel(x, shaft - qRound(2 * scale) - 1)), 0);
+        // The red square's inside keeps its colour.
+        const QPoint inside(qRound(27 * scale), qRound(30 * scale));
+        EXPECT_EQ(outlined.pixel(inside), plain.pixel(inside));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The signals that end a session close the window the way its close box
+// does: the options are saved as on any close, and the program is told to quit.
+
+#include <signal.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "GuiTestSupport.h"
+#include "gui/widgets/SessionEnd.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/window/ConverterWindow.h"
+
+namespace {
+
+class SessionEndTest : public GuiTest {};
+
+TEST_F(SessionEndTest, EachSignalClosesAndSavesAsTheCloseBoxDoes) {
+    struct Case {
+        const char* name;
+        int signal;
+        std::string options;
+        std::string saved;  // empty: the file keeps what it held
+    };
+    const Case cases[] = {
+        {"SIGTERM", SIGTERM, "", "2 1 1 0 1 0 0"},
+        {"SIGHUP", SIGHUP, "3 1 0 1 0 0 0", "3 1 0 0 1 0 0"},
+        {"SIGINT", SIGINT, "", "2 1 1 0 1 0 0"},
+        {"SIGTERM, options not saved", SIGTERM, "4 0 1 1 1 0 0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("data/config.qd", c.options);
+        auto window = StartMainWindow();
+        ui::SessionEnd end(window.get());
+        ASSERT_TRUE(end.isActive());
+        QSignalSpy closed(&end, &ui::SessionEnd::windowClosed);
+        GroupTab(*window)->pick(0);
+        CategoryTab(*window)->pick(1);
+
+        ASSERT_EQ(::raise(c.signal), 0);
+        EXPECT_TRUE(closed.wait(2000));
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(ReadFile("data/config.qd"), c.saved.empty() ? c.options : c.saved);
+    }
+}
+
+// A modal dialog running its own event loop is cancelled first; then the
+// window closes and saves.
+TEST_F(SessionEndTest, ARunningDialogIsCancelledFirst) {
+    auto window = StartMainWindow();
+    ui::SessionEnd end(window.get());
+    ASSERT_TRUE(end.isActive());
+    QSignalSpy closed(&end, &ui::SessionEnd::windowClosed);
+    CategoryTab(*window)->pick(2);
+
+    bool raised = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (!QApplication::activeModalWidget()) return;
+        poll.stop();
+        raised = ::raise(SIGTERM) == 0;
+    });
+    poll.start();
+    window->findChild<QAction*>(QStringLiteral("configAction"))->trigger();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(closed.count() == 1 || closed.wait(2000));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReadFile("data/config.qd"), "2 1 1 0 2 0 0");
+}
+
+}  // namespace

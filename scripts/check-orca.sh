@@ -92,6 +92,14 @@ NAMES=() EXPECTED=() STARTS=()
 now() { date +%H:%M:%S.%N | cut -c1-15; }
 begin() { NAMES+=("$1"); EXPECTED+=("$2"); STARTS+=("$(now)"); }
 key() { xdotool key --delay 80 "$@"; sleep 0.6; }
+# Without a window manager nobody gives a new dialog the keyboard: this does
+# it, as a window manager would.
+focus_dialog() {
+  local dialog
+  dialog=$(xdotool search --pid "$APP_PID" --name "^$1\$" 2>/dev/null | tail -1 || true)
+  [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.6
+}
 
 # The focus starts on the source list; the value edit is two tab stops on.
 key Tab Tab
@@ -150,13 +158,15 @@ sleep 1
 # is refused inside the dialog, and the reason is said.
 begin "Find Unit opens on its edit" "Find"
 key ctrl+f
-sleep 2
+focus_dialog "Find Unit"
+sleep 1.5
 begin "a conversion found" "10 Pounds = 4.54 Kilograms"
 xdotool type --delay 80 "10 lb kg"
 key Return
 sleep 2
 key ctrl+f
-sleep 1.5
+focus_dialog "Find Unit"
+sleep 1
 begin "a refusal in Find Unit" 'unknown unit "Furlong"'
 xdotool type --delay 80 "Furlong"
 key Return

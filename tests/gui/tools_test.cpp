@@ -79,7 +79,10 @@ protected:
             EXPECT_EQ(modal->windowTitle(), QStringLiteral("Find Unit"));
             EXPECT_EQ(edit->accessibleName(), QStringLiteral("Find"));
             QTest::keyClicks(edit, line);
-            QTest::keyClick(edit, Qt::Key_Return);
+            // Enter goes where a keyboard sends it: to the list of names
+            // offered for the last word while it is open, with none picked.
+            QWidget* popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : edit, Qt::Key_Return);
             auto* dialog = static_cast<QDialog*>(modal);
             if (then) then(dialog->isVisible() ? dialog : nullptr);
             if (dialog->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);

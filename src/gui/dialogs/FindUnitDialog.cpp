@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +76,19 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     connect(m_edit, &QLineEdit::textEdited, this, &FindUnitDialog::onTextEdited);
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
             &FindUnitDialog::onCompletionChosen);
+    // Seen before the completer's own filter, which would only close the list.
+    m_completer->popup()->installEventFilter(this);
+}
+
+bool FindUnitDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_completer->popup() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_completer->popup()->currentIndex().isValid()) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 FindUnitDialog::~FindUnitDialog() = default;

@@ -30,6 +30,11 @@ public:
 
     void accept() override;
 
+protected:
+    // Enter while the names are offered and none is picked reads the line,
+    // as Enter in the edit does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     // Offers the names that begin with the word being typed.
     void onTextEdited(const QString& text);

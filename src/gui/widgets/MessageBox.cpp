@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "gui/widgets/ModalRun.h"
+
 namespace ui {
 namespace {
 MessageBoxHandler& Handler() {
@@ -27,14 +29,14 @@ void MessageBox(QWidget* owner, const QString& text, Icon icon) {
     case Icon::Critical: boxIcon = QMessageBox::Critical; break;
     }
     QMessageBox box(boxIcon, AppName(), text, QMessageBox::Ok, owner);
-    box.exec();
+    runModal(box);
 }
 
 bool Question(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Question, AppName(), text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return runModal(box) == QMessageBox::Yes;
 }
 
 }  // namespace ui

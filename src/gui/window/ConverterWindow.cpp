@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/BuildInfo.h"
 #include "core/Calculation.h"
@@ -353,6 +354,9 @@ void ConverterWindow::keyPressEvent(QKeyEvent* event) {
 void ConverterWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && m_started) showCategoryPicture();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_pendingAnnouncement.isEmpty()) {
+        announce(std::exchange(m_pendingAnnouncement, QString()));
+    }
 }
 
 void ConverterWindow::closeEvent(QCloseEvent* event) {
@@ -477,6 +481,10 @@ void ConverterWindow::onStepCategory(int step) {
 }
 
 void ConverterWindow::announce(const QString& text) {
+    if (m_announceWhenActive && !isActiveWindow()) {
+        m_pendingAnnouncement = text;
+        return;
+    }
     // Shown again each time, so that the same words are heard again.
     m_announcement->hide();
     m_announcement->setAccessibleName(text);
@@ -715,6 +723,8 @@ void ConverterWindow::onFindUnit() {
     if (records.size() > static_cast<std::size_t>(CustomUnits::kSlotCount)) records.resize(CustomUnits::kSlotCount);
     FindUnitDialog dialog(std::move(records), this);
     if (ui::runModal(dialog) != QDialog::Accepted) return;
+    m_pendingAnnouncement.clear();
+    const QScopedValueRollback<bool> waitForKeyboard(m_announceWhenActive, true);
     goTo(dialog.place());
 }
 

@@ -194,6 +194,11 @@ private:
     QTimer* m_pictureTimer = nullptr;
 
     bool m_started = false;
+    // While a conversion found in Find Unit is shown: the keyboard comes back
+    // to the window a moment after the dialog goes, and a screen reader
+    // hears only the window that has it, so what is said then waits for it.
+    bool m_announceWhenActive = false;
+    QString m_pendingAnnouncement;
     // True while the New dialog runs, and while the category is shown again
     // after it, so that choosing nothing new does not open it again.
     bool m_inNewUnitDialog = false;

@@ -409,9 +409,14 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
     QMenu* menu = openTools();
     ASSERT_NE(menu, nullptr);
     AnswerNextModal([](QWidget* modal) {
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100 \"Centimeters\" to Feet"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QStringLiteral("100 \"Centimeters\" to Feet"));
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : edit, Qt::Key_Return);
         EXPECT_FALSE(modal->isVisible());
+        // Never left open, so that a fault fails the test instead of stopping it.
+        if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
     });
     QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));

@@ -6,6 +6,12 @@
 # Usage: debian_package_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build=$1 app_id=$2 version=$3
+# A sanitizer build is for the tests, never shipped: Debian's hardening flags
+# are left out of it (they do not mix with the sanitizers), so they are not
+# checked there.
+sanitized=${4:-OFF}
+hardening_tags='hardening-|'
+[ "$sanitized" = "ON" ] && hardening_tags=
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,7 +68,7 @@ fi
 # lintian's informational and pedantic remarks: none of those a build can
 # answer (hardening, search paths, unneeded sections).
 lintian -I --pedantic "$deb" >"$work/lintian-all.log" 2>&1 || true
-if grep -E 'hardening-|binary-or-shlib-defines-rpath|custom-library-search-path|binary-has-unneeded-section' \
+if grep -E "${hardening_tags}binary-or-shlib-defines-rpath|custom-library-search-path|binary-has-unneeded-section" \
      "$work/lintian-all.log" >"$work/lintian-bad.log"; then
   fail "lintian -I --pedantic: $(cat "$work/lintian-bad.log")"
 fi
@@ -74,9 +80,11 @@ for program in usr/bin/mirvane usr/libexec/mirvane/mirvane-window; do
   grep -q ', stripped' <<<"$kind" || fail "$program is not stripped"
   dynamic=$(readelf -d "$work/root/$program")
   ! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "$program has a search path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
-  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$program is not bound at load (no BIND_NOW)"
-  grep -q 'GNU_RELRO' <<<"$(readelf -lW "$work/root/$program")" || fail "$program has no read-only relocations"
-  grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$work/root/$program")" || fail "$program has no stack protector"
+  if [ "$sanitized" != "ON" ]; then
+    grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$program is not bound at load (no BIND_NOW)"
+    grep -q 'GNU_RELRO' <<<"$(readelf -lW "$work/root/$program")" || fail "$program has no read-only relocations"
+    grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$work/root/$program")" || fail "$program has no stack protector"
+  fi
   ! grep -q ' \.comment ' <<<"$(readelf -SW "$work/root/$program")" || fail "$program keeps a .comment section"
 done
 out=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/bin/mirvane" --convert 37 Celsius Fahrenheit)

@@ -70,6 +70,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Before anything else: a request to end that comes while the window
+    // starts is then kept for it, not lost with what the user set.
+    ui::SessionEnd::catchSignals();
     std::vector<HeldMessage> held;
     g_held = &held;
     g_previous = qInstallMessageHandler(HoldMessage);

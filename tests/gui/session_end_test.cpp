@@ -50,6 +50,23 @@ TEST_F(SessionEndTest, EachSignalClosesAndSavesAsTheCloseBoxDoes) {
     }
 }
 
+// A signal that comes while the program starts, before the window exists,
+// is kept: the window closes and saves once its event loop runs, after the
+// last conversion was restored, so the file keeps it.
+TEST_F(SessionEndTest, ASignalBeforeTheWindowExistsIsKeptForIt) {
+    WriteFile("data/config.qd", "2 1 1 0 2 0 0");
+    ASSERT_TRUE(ui::SessionEnd::catchSignals());
+    ASSERT_EQ(::raise(SIGTERM), 0);
+
+    auto window = StartMainWindow();
+    ui::SessionEnd end(window.get());
+    ASSERT_TRUE(end.isActive());
+    QSignalSpy closed(&end, &ui::SessionEnd::windowClosed);
+    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReadFile("data/config.qd"), "2 1 1 0 2 0 0");
+}
+
 // A modal dialog running its own event loop is cancelled first; then the
 // window closes and saves.
 TEST_F(SessionEndTest, ARunningDialogIsCancelledFirst) {

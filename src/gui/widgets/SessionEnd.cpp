@@ -21,6 +21,8 @@ constexpr int kSignalCount = sizeof(kSignals) / sizeof(kSignals[0]);
 // The pipe's two ends; the handler writes, the event loop reads.
 int g_pipe[2] = {-1, -1};
 struct sigaction g_previous[kSignalCount];
+bool g_caught = false;  // every handler is in place
+bool g_owned = false;   // a SessionEnd reads the pipe
 
 extern "C" void WriteSignal(int number) {
     const int saved = errno;
@@ -32,22 +34,32 @@ extern "C" void WriteSignal(int number) {
 
 }  // namespace
 
-SessionEnd::SessionEnd(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {
-    if (g_pipe[0] >= 0) return;
+bool SessionEnd::catchSignals() {
+    if (g_pipe[0] >= 0) return g_caught;
     if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         g_pipe[0] = g_pipe[1] = -1;
-        return;
+        return false;
     }
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::onSignal);
     struct sigaction action {};
     action.sa_handler = WriteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    m_active = true;
+    g_caught = true;
     for (int i = 0; i < kSignalCount; ++i) {
-        if (::sigaction(kSignals[i], &action, &g_previous[i]) != 0) m_active = false;
+        if (::sigaction(kSignals[i], &action, &g_previous[i]) != 0) g_caught = false;
     }
+    return g_caught;
+}
+
+SessionEnd::SessionEnd(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {
+    if (g_owned) return;
+    m_active = catchSignals();
+    if (g_pipe[0] < 0) return;
+    g_owned = true;
+    // A signal caught before now waits in the pipe: the notifier reports it
+    // as soon as the event loop runs.
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SessionEnd::onSignal);
     // The session manager's end of session (X11 session management).
     connect(qApp, &QGuiApplication::commitDataRequest, this, &SessionEnd::closeWindow);
 }
@@ -59,6 +71,8 @@ SessionEnd::~SessionEnd() {
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
+    g_caught = false;
+    g_owned = false;
 }
 
 void SessionEnd::onSignal() {

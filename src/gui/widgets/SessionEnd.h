@@ -20,8 +20,16 @@ namespace ui {
 class SessionEnd : public QObject {
     Q_OBJECT
 public:
+    // Puts the handlers in place now, with no window yet: called first in
+    // main(), a signal that comes while Qt and the window start waits in
+    // the pipe and closes the window as soon as its event loop runs, instead
+    // of ending the program unsaved. False when they could not be set up.
+    // Needs no Qt object; a SessionEnd calls it itself when main() did not.
+    static bool catchSignals();
+
     // Handles the three signals for `window` until destroyed, when the
-    // handlers before it are back in place. Only one may exist at a time.
+    // handlers before catchSignals() are back in place. Only one may exist
+    // at a time.
     explicit SessionEnd(QWidget* window, QObject* parent = nullptr);
     ~SessionEnd() override;
 

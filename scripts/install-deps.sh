@@ -21,7 +21,7 @@ PACKAGES=(
   ninja-build
   pkg-config
   qt6-base-dev
-  qt6-svg-dev
+  libqt6svg6          # the SVG image plugin that draws the artwork
   qt6-base-dev-tools
   qt6-base-private-dev
   libgl-dev

@@ -1,5 +1,6 @@
 // The category pictures on light and on dark backgrounds.
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -29,6 +30,29 @@ int LightPixels(const QImage& image) {
         }
     }
     return count;
+}
+
+// The drawings prepared at build time are the SVG's own, pixel for pixel, at
+// every scale prepared for, and give back the picture's natural size; a
+// scale not prepared for has none and is drawn from the SVG.
+TEST_F(PictureTest, PreparedDrawingsAreTheSvgsOwn) {
+    const QStringList pictures = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    ASSERT_EQ(pictures.size(), 8);
+    for (const QString& name : pictures) {
+        const QString path = QStringLiteral(":/pictures/") + name;
+        for (const qreal scale : ui::kPreparedScales) {
+            SCOPED_TRACE(ui::PreparedPictureName(path, scale).toStdString());
+            const QImage prepared = ui::ReadPrepared(ui::PreparedPictureName(path, scale));
+            ASSERT_FALSE(prepared.isNull());
+            QSize natural;
+            const QImage drawn = ui::RenderSvg(path, QSize(), scale, &natural).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(prepared, drawn);
+            EXPECT_EQ(QSize(qRound(prepared.width() / scale), qRound(prepared.height() / scale)), natural);
+        }
+        EXPECT_TRUE(ui::ReadPrepared(ui::PreparedPictureName(path, 1.25)).isNull());
+        EXPECT_FALSE(ui::RenderSvg(path, QSize(), 1.25).isNull());
+    }
 }
 
 // On a light background the picture is drawn as it is; on a dark one its

@@ -1,5 +1,5 @@
 // The two icons the window's start no longer loads plugins for: the window
-// icon, drawn from the SVG artwork by the program's own engine, and the menu
+// icon, prepared from the SVG artwork at build time, and the menu
 // bar's extension arrow, built by the style only when it is drawn. Both must
 // still give the picture they stand for.
 
@@ -12,7 +12,7 @@
 
 #include "GuiTestSupport.h"
 #include "gui/widgets/LazyIconStyle.h"
-#include "gui/widgets/SvgIcon.h"
+#include "gui/widgets/Picture.h"
 
 namespace {
 
@@ -25,18 +25,27 @@ int Drawn(const QImage& image) {
     return drawn;
 }
 
-TEST(StartupIcons, WindowIconIsDrawnFromTheArtworkAtEverySize) {
-    const QIcon icon = ui::SvgIcon(QStringLiteral(":/mirvane.svg"));
+TEST(StartupIcons, WindowIconIsTheArtworkAtEverySize) {
+    const QString path = QStringLiteral(":/mirvane.svg");
+    const QIcon icon = ui::ArtworkIcon(path);
     ASSERT_FALSE(icon.isNull());
-    // Scalable: no fixed sizes, so the platform asks for the sizes it wants.
-    EXPECT_TRUE(icon.availableSizes().isEmpty());
-    for (const int side : {16, 32, 64, 128}) {
-        const QImage image = icon.pixmap(side, side).toImage();
-        EXPECT_EQ(image.size(), QSize(side, side));
+    // The sizes the platform asks for, times the screen's scale; each is the
+    // SVG's own drawing, pixel for pixel, prepared at the scales prepared for
+    // and drawn from the SVG at others (the 20 and 40 of 1.25).
+    QList<QSize> offered;
+    for (const int side : ui::kIconSides) offered.append(QSize(side, side));
+    EXPECT_EQ(icon.availableSizes(), offered);
+    for (const int side : {16, 20, 24, 32, 40, 48, 64, 96, 128, 192, 256}) {
+        EXPECT_EQ(ui::ReadPrepared(ui::PreparedIconName(path, side)).isNull(), side == 20 || side == 40) << side;
+        const QImage image = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(image.size(), QSize(side, side)) << side;
         EXPECT_GT(Drawn(image), side * side / 4) << side;
+        const QImage drawn = ui::RenderSvg(path, QSize(side, side), 1).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(image, drawn) << side;
     }
     // A missing file draws nothing rather than failing.
-    EXPECT_EQ(Drawn(ui::SvgIcon(QStringLiteral(":/no-such.svg")).pixmap(16, 16).toImage()), 0);
+    EXPECT_EQ(Drawn(ui::ArtworkIcon(QStringLiteral(":/no-such.svg")).pixmap(16, 16).toImage()), 0);
 }
 
 TEST(StartupIcons, ExtensionArrowIsTheBaseStylesWhenDrawn) {

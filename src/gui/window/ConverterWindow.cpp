@@ -39,7 +39,6 @@
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/Picture.h"
-#include "gui/widgets/SvgIcon.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
 #include "gui/window/AllConversionsWindow.h"
@@ -105,7 +104,7 @@ QStringList TabTexts(const std::vector<std::string_view>& names) {
 }  // namespace
 
 ConverterWindow::ConverterWindow(QWidget* parent)
-    : QWidget(parent), m_icon(ui::SvgIcon(QStringLiteral(":/mirvane.svg"))) {
+    : QWidget(parent), m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
     setWindowTitle(QStringLiteral("Mirvane ") + QLatin1String(buildinfo::kVersion));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -41,6 +41,8 @@ PACKAGES=(
   man-db
   hyperfine
   units
+  weston              # a Wayland compositor to test the window on, headless,
+  qt6-wayland         # with Qt's Wayland plugin, which the package recommends
 )
 
 # The screen reader, its speech service, the accessibility bus and a way to

@@ -70,16 +70,17 @@ std::string StartFailureLine(const std::vector<StartMessage>& warnings, std::str
     bool noDisplay = false;
     std::string reasons;
     for (const auto& warning : warnings) {
-        if (warning.category.compare(0, 6, "qt.qpa") != 0) continue;
         const std::string_view text = warning.text;
-        if (text.substr(0, kNotFound.size()) == kNotFound) {
-            const std::string_view rest = text.substr(kNotFound.size());
-            missing.emplace_back(rest.substr(0, rest.find('"')));
-        }
-        // xcb's and Wayland's words for a display that is not there.
+        // xcb's and Wayland's words for a display that is not there (Qt's
+        // Wayland plugin says it with no category of its own).
         if (text.find("could not connect to display") != std::string_view::npos ||
             text.find("Failed to create wl_display") != std::string_view::npos) {
             noDisplay = true;
+        }
+        if (warning.category.compare(0, 6, "qt.qpa") != 0) continue;
+        if (text.substr(0, kNotFound.size()) == kNotFound) {
+            const std::string_view rest = text.substr(kNotFound.size());
+            missing.emplace_back(rest.substr(0, rest.find('"')));
         }
         if (!reasons.empty()) reasons += "; ";
         reasons += warning.category + ": " + oneLine(text);

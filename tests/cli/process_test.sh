@@ -78,10 +78,12 @@ set -e
 
 # A platform plugin Qt cannot find: one line naming it with Qt's own words,
 # status 1. Asked for Wayland, the line names the package that brings the
-# plugin, or, where it is installed, says the display cannot be opened.
+# plugin, or, where it is installed, says the display cannot be opened (in a
+# session's runtime folder, as every Wayland session has one).
 for platform in doesnotexist wayland; do
   set +e
-  err=$(env -u DISPLAY WAYLAND_DISPLAY=mirvane-none QT_QPA_PLATFORM=$platform "$program" 2>&1 >/dev/null); status=$?
+  err=$(env -u DISPLAY WAYLAND_DISPLAY=mirvane-none XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=$platform \
+          "$program" 2>&1 >/dev/null); status=$?
   set -e
   [ "$status" = 1 ] || fail "QT_QPA_PLATFORM=$platform: status $status, not 1: $err"
   [ "$(wc -l <<<"$err")" = 1 ] || fail "QT_QPA_PLATFORM=$platform: more than one line: $err"

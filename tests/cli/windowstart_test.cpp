@@ -84,9 +84,12 @@ TEST(StartFailureLineTest, NoDisplayKeepsItsLine) {
     const std::vector<StartMessage> warnings{kXcbNoDisplay, kXcbNotLoaded};
     EXPECT_EQ(windowstart::StartFailureLine(warnings, kFatal, false), windowstart::NoDisplayLine());
     EXPECT_EQ(windowstart::StartFailureLine(warnings, kFatalWithWayland, true), windowstart::NoDisplayLine());
-    EXPECT_EQ(windowstart::StartFailureLine({{"qt.qpa.wayland", "Failed to create wl_display (No such file)"}},
-                                            kFatalWithWayland, true),
-              windowstart::NoDisplayLine());
+    for (const char* category : {"qt.qpa.wayland", "default", ""}) {
+        EXPECT_EQ(windowstart::StartFailureLine({{category, "Failed to create wl_display (No such file)"}},
+                                                kFatalWithWayland, true),
+                  windowstart::NoDisplayLine())
+            << category;
+    }
     EXPECT_NE(windowstart::StartFailureLine(warnings, kFatal, true), windowstart::NoDisplayLine());
 }
 

@@ -50,7 +50,7 @@ wait "$window"
 status=$?
 set -e
 window=
-[ "$status" = 0 ] || fail "SIGTERM: the window ended with status $status: $(grep -v '^\[' "$work/err" | head -5)"
+[ "$status" = 0 ] || fail "SIGTERM: the window ended with status $status: $(grep -v "^\[" "$work/err")"
 [ "$(cat "$work/run/data/config.qd" 2>/dev/null)" = "2 1 1 0 0 0 0" ] \
   || fail "the options were not saved: $(cat "$work/run/data/config.qd" 2>/dev/null)"
 echo "Wayland OK"

@@ -319,7 +319,9 @@ void ConverterWindow::showEvent(QShowEvent* event) {
 void ConverterWindow::startUp() {
     // The window menu belongs to the window manager here and cannot take an
     // About item; the About dialog is reached from the menu bar instead.
-    setWindowIcon(m_icon);
+    // The icon follows once the window is on its way to the screen: handing
+    // it to the window system takes longer than anything else here.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(m_icon); });
     // The category tab row lies above the group tab row, and both below
     // every other control.
     m_groupTabs->stackUnder(m_categoryTabs);

@@ -24,6 +24,10 @@ std::string WidenExponent(std::string text) {
 std::string FormatGeneral(double value, int precision) {
     if (std::isnan(value)) return std::signbit(value) ? "-1.#QNAN" : "1.#QNAN";
     if (std::isinf(value)) return value < 0 ? "-1.#INF" : "1.#INF";
+    // Zero, which the window shows at every start, needs none of the
+    // tables to_chars uses for a precision (some 180 KB of the C++ library
+    // otherwise paged in for it alone).
+    if (value == 0) return std::signbit(value) ? "-0" : "0";
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
     return WidenExponent(std::string(buf, res.ptr));

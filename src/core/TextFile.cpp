@@ -6,11 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace textfile {
-namespace fs = std::filesystem;
 namespace {
 
 // Every open says O_NONBLOCK: a FIFO put where a data file belongs must not
@@ -48,16 +45,25 @@ bool MayWrite(const std::string& path) {
     return errno == ENOENT;
 }
 
+// The folder part of `path` with its final slash ("data/" for
+// "data/config.qd"), empty for a bare file name.
+std::string FolderPrefix(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 // The file a chain of symbolic links at `path` ends at (`path` itself when it
 // is no link), so that a link the user made stays a link.
 std::string FollowLinks(std::string path) {
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-        fs::path target = fs::read_symlink(path, ec);
-        if (ec) return path;
-        if (target.is_relative()) target = fs::path(path).parent_path() / target;
-        path = target.string();
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[4096];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) return path;
+        std::string next(target, static_cast<std::size_t>(length));
+        if (next.front() != '/') next = FolderPrefix(path) + next;
+        path = std::move(next);
     }
     return path;
 }
@@ -78,9 +84,11 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::nullopt;
-        std::error_code ec;
-        const fs::path parent = fs::path(path).parent_path();
-        if (!fs::is_directory(parent.empty() ? fs::path(".") : parent, ec)) return std::nullopt;
+        const std::string folder = FolderPrefix(path);
+        struct stat parent {};
+        if (::stat(folder.empty() ? "." : folder.c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)) {
+            return std::nullopt;
+        }
         if (whenMissing == WhenMissing::Leave) return std::string();
         // O_EXCL creates the file and never opens one that appeared meanwhile.
         const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);

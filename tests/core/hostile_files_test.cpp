@@ -99,6 +99,41 @@ TEST_F(HostileFileTest, ABoundedReadTakesTheFileStartAndReadsNoFurther) {
     EXPECT_TRUE(fs::is_regular_file(missing));
 }
 
+// A file in a folder that is not there is neither read nor created; a
+// replaced file reached through links, relative or absolute, in a chain,
+// stays behind its links; a circle of links is not written through.
+TEST_F(HostileFileTest, MissingFoldersAndLinksAreHandledByTheirPaths) {
+    EXPECT_EQ(textfile::ReadOrCreate((m_dir / "nowhere" / "config.qd").string(), 16), std::nullopt);
+    EXPECT_FALSE(fs::exists(m_dir / "nowhere"));
+
+    fs::create_directory(m_dir / "real");
+    fs::create_directory(m_dir / "links");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it says
+        std::string file;                                        // where the text lands
+    };
+    const Case cases[] = {
+        {"relative", {{"links/a.qd", "../real/a.qd"}}, "real/a.qd"},
+        {"absolute", {{"links/b.qd", (m_dir / "real" / "b.qd").string()}}, "real/b.qd"},
+        {"a chain", {{"links/c.qd", "c2.qd"}, {"links/c2.qd", "../real/c.qd"}}, "real/c.qd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("old", c.file);
+        for (const auto& [link, target] : c.links) fs::create_symlink(target, m_dir / link);
+        const std::string first = (m_dir / c.links.front().first).string();
+        ASSERT_TRUE(textfile::Replace(first, "new"));
+        EXPECT_EQ(textfile::ReadOrCreate((m_dir / c.file).string()), "new");
+        for (const auto& [link, target] : c.links) EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
+    }
+    fs::create_symlink("d2.qd", m_dir / "links" / "d1.qd");
+    fs::create_symlink("d1.qd", m_dir / "links" / "d2.qd");
+    EXPECT_FALSE(textfile::Replace((m_dir / "links" / "d1.qd").string(), "new"));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "links" / "d1.qd"));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "links" / "d2.qd"));
+}
+
 // What lies past 4 KiB of the options file is never read, and a number the
 // bound cuts is not read as the shorter number it would seem.
 TEST_F(HostileFileTest, TheOptionsFileIsReadNoFurtherThanItsFirstFourKilobytes) {

@@ -22,7 +22,7 @@ QString PreparedPath(const QString& path) {
     return QStringLiteral(":/prepared/") + (path.startsWith(QLatin1String(":/")) ? path.mid(2) : path);
 }
 
-// The prepared icon sides first; any other size drawn from the SVG.
+// The window icon: each size from its prepared drawing, any other from the SVG.
 class ArtworkIconEngine : public QIconEngine {
 public:
     explicit ArtworkIconEngine(QString path) : m_path(std::move(path)) {}

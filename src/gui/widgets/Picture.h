@@ -5,9 +5,10 @@
 // The drawings the window shows at its start are prepared at build time
 // (res/RenderArtwork.cpp draws them with RenderSvg() below): the category
 // pictures at the scales in kPreparedScales, the window icon at each of the
-// sides in kIconSides times each of those scales. The window's start then reads raw pixels and needs
-// neither Qt Svg nor an image plugin. Any other scale or size is drawn from
-// the SVG when it is first wanted, through Qt's SVG image plugin.
+// sides in kIconSides times each of those scales. The window's start then
+// reads raw pixels and needs neither Qt Svg nor an image plugin. Any other
+// scale or size is drawn from the SVG when it is first wanted, through Qt's
+// SVG image plugin.
 //
 // A prepared drawing is a resource under ":/prepared/" named after its SVG
 // resource: ":/prepared/pictures/area.svg@1.5x" for a picture at scale 1.5,

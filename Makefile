@@ -8,12 +8,9 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
-
-# Any sanitizer report ends the program with an error, so the test fails.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+# Each test carries its own environment (the sanitizer options in
+# build-asan), so `ctest` in a build folder runs it as this does.
+CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 .PHONY: deps build run test test-sanitize test-fuzz clean
 
@@ -31,7 +28,7 @@ run: build
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMIRVANE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(CTEST)
+	cd $(ASAN_BUILD) && $(CTEST)
 
 test-fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

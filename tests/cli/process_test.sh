@@ -97,8 +97,9 @@ done
 # A fallback that succeeds: Qt's warning on the way goes out with its category.
 (QT_QPA_PLATFORM="doesnotexist;offscreen" exec "$program" 2>"$work/fallback.err" >/dev/null) &
 window=$!
-for _ in $(seq 50); do
+for _ in $(seq 1200); do
   grep -q doesnotexist "$work/fallback.err" && break
+  kill -0 "$window" 2>/dev/null || break
   sleep 0.1
 done
 kill -TERM "$window"

@@ -106,7 +106,7 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
 std::unique_ptr<ConverterWindow> StartMainWindow() {
     auto dlg = std::make_unique<ConverterWindow>();
     dlg->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     return dlg;
 }
 

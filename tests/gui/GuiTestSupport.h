@@ -29,6 +29,12 @@ class TabRow;
 class UnitComboBox;
 }  // namespace ui
 
+// How long a test waits for what must happen: a window to become active, a
+// dialog to be answered, a timer's picture. A wait ends as soon as the thing
+// happens, so the bound costs nothing when all is well; it is generous
+// because a sanitized build beside other tests on a busy machine is slow.
+constexpr int kPatienceMs = 60000;
+
 // Lets GoogleTest print Qt strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) {

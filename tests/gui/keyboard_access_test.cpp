@@ -183,7 +183,7 @@ TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
                 }
                 Press(key);
                 // The window has the keyboard back once the dialog is gone.
-                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
                 shown << Shown();
                 if (expected[step] != QLatin1String("Other, *Custom*")) {
                     // As after a click on the tab: first pair, edits reset, focus to the value.
@@ -257,7 +257,7 @@ TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
     AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     Press(kCtrlShiftTab);
     EXPECT_TRUE(m_modalAnswered);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
     EXPECT_EQ(g_announced.last(), QStringLiteral("Other, *Custom*"));
 }
@@ -304,7 +304,7 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         QTest::keyClick(QApplication::focusWidget(), c.menuKey, Qt::AltModifier);
         QMenu* menu = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-                                    1000));
+                                    kPatienceMs));
         for (int i = 0; i < c.downs; ++i) QTest::keyClick(menu, Qt::Key_Down);
         QString opened;
         AnswerNextModal([&](QWidget* modal) {
@@ -312,10 +312,10 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
             QTest::keyClick(modal, Qt::Key_Escape);
         });
         QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
         EXPECT_EQ(opened, QLatin1String(c.dialog));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     }
 
     // *Custom* without units opens the New dialog; Escape closes it.
@@ -329,7 +329,7 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         }
         Press(kCtrlTab);
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     EXPECT_EQ(opened, QStringLiteral("NewUnitDialog"));
     EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
     // And on round to the start once it is closed.

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_TRUE(calculate->isDefault());
     // The start-up timer puts the picture in place.
     auto* picture = Find<QLabel>("categoryPicture");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, kPatienceMs));
     EXPECT_EQ(picture->size(), QSize(45, 41));
 
     // "Calculate!" right away uses the pair start-up chose.
@@ -531,12 +531,12 @@ TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
 
 TEST_F(MainWindowTest, APairOutsideTheTableHasNoPicture) {
     auto* picture = Find<QLabel>("categoryPicture");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, kPatienceMs));
     GroupTab(*dlg)->selectQuietly(7);
     auto* timer = dlg->findChild<QTimer*>(QStringLiteral("pictureTimer"));
     ASSERT_NE(timer, nullptr);
     timer->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->pixmap().isNull(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->pixmap().isNull(); }, kPatienceMs));
 }
 
 }  // namespace

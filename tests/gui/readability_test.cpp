@@ -167,7 +167,7 @@ TEST_F(ReadabilityTest, EveryUnitNameReadsInEveryControl) {
                                  std::to_string(category));
                     list->showPopup();
                     QAbstractItemView* view = list->view();
-                    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window(), kPatienceMs));
                     EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0));
                     list->QComboBox::hidePopup();
                 }
@@ -218,7 +218,7 @@ TEST_F(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
         for (const auto& make : dialogs) {
             auto dialog = make();
             dialog->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), kPatienceMs));
             ExpectLaidOut(dialog.get());
             dialog->hide();
         }

@@ -44,7 +44,7 @@ TEST_F(SessionEndTest, EachSignalClosesAndSavesAsTheCloseBoxDoes) {
         CategoryTab(*window)->pick(1);
 
         ASSERT_EQ(::raise(c.signal), 0);
-        EXPECT_TRUE(closed.wait(2000));
+        EXPECT_TRUE(closed.wait(kPatienceMs));
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(ReadFile("data/config.qd"), c.saved.empty() ? c.options : c.saved);
     }
@@ -62,7 +62,7 @@ TEST_F(SessionEndTest, ASignalBeforeTheWindowExistsIsKeptForIt) {
     ui::SessionEnd end(window.get());
     ASSERT_TRUE(end.isActive());
     QSignalSpy closed(&end, &ui::SessionEnd::windowClosed);
-    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_TRUE(closed.wait(kPatienceMs));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ReadFile("data/config.qd"), "2 1 1 0 2 0 0");
 }
@@ -88,7 +88,7 @@ TEST_F(SessionEndTest, ARunningDialogIsCancelledFirst) {
     window->findChild<QAction*>(QStringLiteral("configAction"))->trigger();
     EXPECT_TRUE(raised);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(closed.count() == 1 || closed.wait(2000));
+    EXPECT_TRUE(closed.count() == 1 || closed.wait(kPatienceMs));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ReadFile("data/config.qd"), "2 1 1 0 2 0 0");
 }

@@ -58,7 +58,7 @@ protected:
     void Activate(QWidget* window = nullptr) {
         if (!window) window = dlg.get();
         if (QApplication::activeWindow() != window) window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
     }
 
     // A key as the user presses it in the active window.
@@ -88,9 +88,9 @@ protected:
             if (dialog->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
         });
         Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
         EXPECT_TRUE(answered);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     }
 
     void Calculate(const QString& text) {
@@ -320,7 +320,7 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
     auto* window = Find<QWidget>("allConversionsWindow");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kPatienceMs));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("All Conversions"));
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
     ASSERT_NE(table, nullptr);
@@ -388,7 +388,7 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(dlg->isVisible());
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kPatienceMs));
     dlg->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(MessageTexts(), QStringList());
@@ -401,7 +401,7 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
         Press(QKeyCombination(Qt::AltModifier, Qt::Key_T));
         QMenu* menu = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); },
-                                    1000));
+                                    kPatienceMs));
         EXPECT_EQ(menu ? menu->title() : QString(), QStringLiteral("&Tools"));
         return menu;
     };
@@ -419,7 +419,7 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
         if (modal->isVisible()) static_cast<QDialog*>(modal)->reject();
     });
     QTest::keyClick(menu, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Centimeters -> Feet"));
     EXPECT_EQ(result->text(), QStringLiteral("3.28"));
 
@@ -438,7 +438,7 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
     QTest::keyClick(menu, Qt::Key_A);
     auto* window = Find<QWidget>("allConversionsWindow");
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
     EXPECT_EQ(QApplication::focusWidget(), window->findChild<QTableWidget*>());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
@@ -475,7 +475,7 @@ TEST_F(ToolsTest, FindCompletesTheWordBeingTyped) {
             if (modal->isVisible()) QTest::keyClick(edit, Qt::Key_Escape);
         });
         Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
         EXPECT_EQ(completed, QString::fromUtf8(c.completed));
         EXPECT_TRUE(closedByEnter);
     }

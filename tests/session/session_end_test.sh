@@ -4,37 +4,46 @@
 # SIGHUP, SIGINT) closes it as its close box does: after a user has stepped
 # to another category, the options file holds that category, and the
 # program ends with status 0.
-# Usage: session_end_test.sh PROGRAM   (run under xvfb-run, which sets DISPLAY)
+# Usage: session_end_test.sh PROGRAM   (run under with_xvfb.sh, which sets DISPLAY)
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+source "$here/window_test_lib.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+window=
+cleanup() {
+  [ -z "$window" ] || { kill -KILL "$window" 2>/dev/null || true; wait "$window" 2>/dev/null || true; }
+  rm -rf "$work"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under xvfb-run"
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under with_xvfb.sh"
+
+# show_window [VARIABLE=VALUE...]: the window in a fresh working folder;
+# sets window (the process) and id (its X window) once it is viewable.
+show_window() {
+  rm -rf "$work/run" && mkdir -p "$work/run/data"
+  (cd "$work/run" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>"$work/err") &
+  window=$!
+  id=$(python3 "$here/xwindow.py" shown "Mirvane " "$window") || fail "the window did not show: $(cat "$work/err")"
+}
+
+# Under the sanitizers, what to keep loaded for the leak check.
+probe_leak_check_preload
 
 for signal in TERM HUP INT; do
-  rm -rf "$work/run" && mkdir -p "$work/run/data"
-  (cd "$work/run" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" 2>"$work/err") &
-  window=$!
-  id=
-  for _ in $(seq 100); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Mirvane [0-9.]*":/ {print $1; exit}')
-    [ -n "$id" ] && [ -e "$work/run/data/config.qd" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "the window did not show: $(cat "$work/err")"
+  show_window ${preload:+"LD_PRELOAD=$preload"}
   class=$(xprop -id "$id" WM_CLASS)
   [[ $class == *'"Mirvane"' ]] || fail "the window's class is not Mirvane: $class"
-  sleep 0.5
-  # Ctrl+PageDown: from Length to the next category, Area.
-  python3 "$here/xkeys.py" "$id" Control_L+Next
-  sleep 0.3
+  # Ctrl+PageDown: from Length to the next category, Area. It returns once
+  # the window has handled the keys.
+  python3 "$here/xwindow.py" keys "$id" Control_L+Next || fail "the keys were not handled: $(cat "$work/err")"
   kill -"$signal" "$window"
   set +e
   wait "$window"
   status=$?
   set -e
+  window=
   [ "$status" = 0 ] || fail "SIG$signal: the window ended with status $status: $(cat "$work/err")"
   read -ra fields <"$work/run/data/config.qd" || true
   [ "${fields[3]:-}" = 0 ] && [ "${fields[4]:-}" = 1 ] \

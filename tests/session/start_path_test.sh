@@ -3,36 +3,20 @@
 # scales its drawings are prepared for, neither Qt Svg nor any image or icon
 # plugin; at another scale, Qt's SVG image plugin draws the picture. At every
 # scale the window manager gets the icon in four sizes, sharp at that scale.
-# Usage: start_path_test.sh PROGRAM   (run under xvfb-run, which sets DISPLAY)
+# Usage: start_path_test.sh PROGRAM   (run under with_xvfb.sh, which sets DISPLAY)
 set -euo pipefail
 program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+source "$here/window_test_lib.sh"
 work=$(mktemp -d)
 window=
-trap '[ -z "$window" ] || kill "$window" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under xvfb-run"
-
-# Starts the window at QT_SCALE_FACTOR $1 and prints the files it has mapped
-# once it shows (the window-starting program hands over to the window itself,
-# so the process keeps its id), then the sizes of its icon.
-mapped_at_scale() {
-  rm -rf "$work/run" && mkdir -p "$work/run/data"
-  (cd "$work/run" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$1" "$program" 2>"$work/err") &
-  window=$!
-  local shown=
-  for _ in $(seq 100); do
-    shown=$(xwininfo -root -tree 2>/dev/null | awk '/"Mirvane [0-9.]*":/ {print $1; exit}')
-    [ -n "$shown" ] && break
-    sleep 0.1
-  done
-  [ -n "$shown" ] || fail "scale $1: the window did not show: $(cat "$work/err")"
-  sleep 0.5
-  awk '{print $6}' "/proc/$window/maps" | sort -u
-  xprop -len 1000000 -id "$shown" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '
-  kill "$window"
-  wait "$window" || true
-  window=
+cleanup() {
+  [ -z "$window" ] || { kill -KILL "$window" 2>/dev/null || true; wait "$window" 2>/dev/null || true; }
+  rm -rf "$work"
 }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run under with_xvfb.sh"
 
 icon_sizes() {  # the icon's sizes at scale $1
   local sizes=
@@ -42,6 +26,33 @@ icon_sizes() {  # the icon's sizes at scale $1
   done
   echo "$sizes"
 }
+icon_of() {  # the sizes of the icon the window $1 has handed to the window manager
+  xprop -len 1000000 -id "$1" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' '
+}
+icon_is() { [ "$(icon_of "$1")" = "$2" ]; }
+
+# Starts the window at QT_SCALE_FACTOR $1 and prints the files it has mapped
+# once it has shown itself whole, then the sizes of its icon. The
+# window-starting program hands over to the window itself, so the process
+# keeps its id. Shown whole: the window is viewable, its icon is set (the
+# last step of the start), and the picture has been drawn: it comes from a
+# timer due 10 ms after the start, so the window's event loop is made to go
+# round until well after that.
+mapped_at_scale() {
+  rm -rf "$work/run" && mkdir -p "$work/run/data"
+  (cd "$work/run" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$1" "$program" 2>"$work/err") &
+  window=$!
+  local id
+  id=$(python3 "$here/xwindow.py" shown "Mirvane " "$window") || fail "scale $1: the window did not show: $(cat "$work/err")"
+  wait_until 120 icon_is "$id" "$(icon_sizes "$1")" || fail "scale $1: icon $(icon_of "$id")"
+  python3 "$here/xwindow.py" turns "$id" 0.2 || fail "scale $1: the window does not answer: $(cat "$work/err")"
+  awk '{print $6}' "/proc/$window/maps" | sort -u
+  icon_of "$id"
+  kill "$window"
+  wait "$window" || true
+  window=
+}
+
 for scale in 1 1.5 2; do
   loaded=$(mapped_at_scale "$scale")
   grep -q 'libQt6Widgets' <<<"$loaded" || fail "scale $scale: the maps were not read"

@@ -45,23 +45,12 @@
 
 namespace {
 
-// The picture of each category, by group and category position.
-struct CategoryPicture {
-    int group;
-    int category;
-    const char* resource;
-};
-constexpr CategoryPicture kPictures[] = {
-    {0, 0, ":/pictures/length.svg"},   {0, 1, ":/pictures/area.svg"},  {0, 2, ":/pictures/volume.svg"},
-    {1, 0, ":/pictures/weight.svg"},   {1, 1, ":/pictures/pressure.svg"},
-    {2, 0, ":/pictures/temp.svg"},     {2, 1, ":/pictures/speed.svg"}, {2, 2, ":/pictures/custom.svg"},
-};
-
+// The picture of the category at (group, category); none for a place that
+// holds no category.
 QString PictureOf(int group, int category) {
-    for (const auto& p : kPictures) {
-        if (p.group == group && p.category == category) return QString::fromLatin1(p.resource);
-    }
-    return QString();
+    const auto shown = catalogue::CategoryAt(group, category);
+    if (!shown) return QString();
+    return QString::fromLatin1(shown->picture.data(), static_cast<qsizetype>(shown->picture.size()));
 }
 
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
@@ -502,13 +491,15 @@ void ConverterWindow::onCalculate() {
     const bool read = readEdits();
     m_fromLabel = m_sourceList->currentText();
     m_toLabel = m_targetList->currentText();
-    // Temp by the formula the two list positions pick; everything else by the
-    // current factor. Positions that pick no formula leave the old result.
-    const auto conversion = catalogue::IsTempCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())
-                                ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(),
-                                                                     m_targetList->currentIndex())
-                                : calculation::Conversion::ByFactor(m_factor);
-    if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
+    // Temp by the formula of the two units' scales; everything else by the
+    // current factor. Lists that name no pair leave the old result.
+    const auto conversion =
+        catalogue::IsTempCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())
+            ? calculation::FindConversion(m_sourceList->currentBytes(), m_targetList->currentBytes(), {})
+            : calculation::Conversion::ByFactor(m_factor);
+    if (conversion) {
+        if (const auto converted = calculation::Convert(*conversion, m_value)) m_result = *converted;
+    }
     m_result = calculation::RoundToPlaces(m_result, m_options.decimals);
     showValues();
     // The result edit seldom has the focus, and a screen reader presents
@@ -828,8 +819,8 @@ void ConverterWindow::updateTools() {
 
 void ConverterWindow::showAllConversions() {
     // Each row as "Calculate!" would show it for that target: Temp by the
-    // formula of the two positions, *Custom* by the current factor, the
-    // rest by the pair's factor.
+    // formula of the two units, *Custom* by the current factor, the rest by
+    // the pair's factor.
     const int group = m_groupTabs->currentIndex();
     const int category = m_categoryTabs->currentIndex();
     const bool temp = catalogue::IsTempCategory(group, category);
@@ -839,11 +830,11 @@ void ConverterWindow::showAllConversions() {
     for (int target = 0; target < m_targetList->count(); ++target) {
         const QString unit = m_targetList->itemText(target);
         const auto conversion =
-            temp ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(), target)
+            temp ? calculation::FindConversion(source, unit.toStdString(), {})
                  : calculation::Conversion::ByFactor(custom ? m_factor
                                                             : catalogue::LookupFactor(source, unit.toStdString()));
-        const double result =
-            calculation::RoundToPlaces(calculation::Convert(conversion, m_value).value_or(0.0), m_options.decimals);
+        const auto converted = conversion ? calculation::Convert(*conversion, m_value) : std::nullopt;
+        const double result = calculation::RoundToPlaces(converted.value_or(0.0), m_options.decimals);
         rows.push_back({unit, QString::fromStdString(numtext::FormatDouble(result))});
     }
     m_allConversions->setConversions(QString::fromStdString(numtext::FormatDouble(m_value)),

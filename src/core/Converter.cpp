@@ -5,6 +5,7 @@
 
 #include "core/Calculation.h"
 #include "core/Catalogue.h"
+#include "core/CustomUnitLayout.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 
@@ -35,9 +36,7 @@ std::string Converter::customFileInDataFolder() { return datafolder::PathOf(cust
 
 std::vector<customfile::Record> Converter::customUnitsNow() const {
     const auto text = customfile::ReadText(m_customFile, textfile::WhenMissing::Leave);
-    auto records = text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
-    if (records.size() > static_cast<std::size_t>(CustomUnits::kSlotCount)) records.resize(CustomUnits::kSlotCount);
-    return records;
+    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
 }
 
 void Converter::setOptions(const optionsfile::Options& options) {

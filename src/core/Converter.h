@@ -102,6 +102,9 @@ public:
     // options file stores them.
     int sourcePosition() const;
     int targetPosition() const;
+    // Whether the custom unit file, as *Custom* last read it, holds
+    // something that keeps part of it from being read.
+    bool customFileHasProblems() const { return m_custom.hadProblems(); }
     // Forgets every custom unit, for a file that may have lost records: a
     // reading alone would leave them in the later slots.
     void forgetCustomUnits() { m_custom.clear(); }

@@ -294,6 +294,25 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     EXPECT_EQ(m_unexpected.Count(), 0);
 }
 
+// A record whose factor is not wholly a number is never used, nor any after
+// it; the first showing of *Custom* in a run says so once, and the lists
+// hold the records before it.
+TEST_F(CustomCategoryTest, RecordsFromOneThatDoesNotReadOnAreLeftOutAndToldOnce) {
+    WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    EXPECT_EQ(MessageTexts(), QStringList{kNotAllUsable});
+    ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Rods"), kNew}, QStringLiteral("Furlongs"),
+                {QStringLiteral("Meters")}, 201.168, "first showing");
+    m_messages.clear();
+    ClickTab(categories, QStringLiteral("Speed"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
 // Stepping onto the New entry of the closed source list opens nothing; the
 // targets empty and no factor is left. Opening the list (F4 or Alt+Down) and
 // choosing it opens the New dialog.

@@ -433,6 +433,15 @@ void ConverterWindow::showCategory() {
     m_converter.showCategoryAt(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex());
     m_picture->update();
     showLists();
+    // A custom unit file with records that do not read is told once a run,
+    // the first time *Custom* shows it.
+    if (m_converter.isCustomCategory() && m_converter.customFileHasProblems() && !m_toldCustomFileProblems) {
+        m_toldCustomFileProblems = true;
+        ui::MessageBox(this,
+                       tr("Not every custom unit in the file can be used. "
+                          "Tools > Custom Units shows which and why."),
+                       ui::Icon::Exclamation);
+    }
     afterSourceChosen();
     showCategoryPicture();
 }

@@ -201,6 +201,8 @@ private:
     // True while a closed list's change is followed up: the focus stays
     // where it is and the New dialog does not open.
     bool m_closedListChange = false;
+    // The custom unit file's problems have been told in this run.
+    bool m_toldCustomFileProblems = false;
     // The options file could not be read at start-up, so it is not written.
     bool m_optionsUnreadable = false;
     bool m_optionsSaved = false;

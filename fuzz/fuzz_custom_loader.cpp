@@ -61,8 +61,9 @@ void CheckAnyContent(const std::string& content) {
     }
 }
 
-// The table filled from a file holds what a reading of its text gives, in
-// slots 0 on, and leaves the rest empty with the factor 0.
+// The table filled from a file holds the records the program uses, in slots
+// 0 on, and leaves the rest empty with the factor 0; those records are the
+// first ones a plain reading of the text gives, with the same values.
 void CheckTable(const std::string& content) {
     static const std::string path = [] {
         char name[] = "/tmp/mirvane-fuzz-XXXXXX";
@@ -76,12 +77,18 @@ void CheckTable(const std::string& content) {
     std::fclose(file);
     CustomUnits table;
     const int read = table.load(path);
+    const customfile::Readable readable = customfile::ReadableRecords(content);
     const customfile::Contents contents = customfile::Parse(content);
-    FUZZ_CHECK(read == static_cast<int>(contents.records.size()));
+    FUZZ_CHECK(read == static_cast<int>(readable.records.size()));
+    FUZZ_CHECK(table.hadProblems() == readable.problems);
+    FUZZ_CHECK(readable.records.size() <= contents.records.size());
     for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
         if (slot < read) {
-            const auto& record = contents.records[static_cast<std::size_t>(slot)];
+            const auto& record = readable.records[static_cast<std::size_t>(slot)];
+            const auto& plain = contents.records[static_cast<std::size_t>(slot)];
             FUZZ_CHECK(table.fromName(slot) == record.from && table.toName(slot) == record.to);
+            FUZZ_CHECK(record.from == plain.from && record.to == plain.to &&
+                       (record.factor == plain.factor || (record.factor != record.factor && plain.factor != plain.factor)));
         } else {
             FUZZ_CHECK(table.fromName(slot).empty() && table.toName(slot).empty() && table.factor(slot) == 0.0);
         }

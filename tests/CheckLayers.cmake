@@ -14,11 +14,14 @@
 #     calculation   the arithmetic and the window's custom units, on the
 #                   catalogue and the files
 #     names         the names people type and the lines they type them
-#                   in, on all of the core
+#                   in, on all of the core below
+#     model         the converter the window shows, on all of the core
 #   cli/        the command line, plain C++, on the core
 #   gui/widgets/   the thin layer over Qt, on the core's base alone
 #   gui/dialogs/   the Configuration, New and About dialogs
-#   gui/window/    the converter window
+#   gui/window/    the converter window, which reaches the catalogue, the
+#                  arithmetic and the custom units only through the
+#                  converter (core/Converter)
 #   app/        the two programs' main()s, on everything
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,7 +33,7 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 function(layer_of node out)
   if(node MATCHES "^core/(NumberText|TextFile|DataFolder|NameOrder|ValueExplain|BuildInfo)$")
     set(layer core_base)
-  elseif(node MATCHES "^core/(Catalogue|CatalogueData)$")
+  elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds)$")
     set(layer core_catalogue)
   elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout)$")
     set(layer core_files)
@@ -38,6 +41,8 @@ function(layer_of node out)
     set(layer core_calculation)
   elseif(node MATCHES "^core/(TypedNames|TypedConversion)$")
     set(layer core_names)
+  elseif(node MATCHES "^core/(Converter)$")
+    set(layer core_model)
   elseif(node MATCHES "^cli/[A-Za-z0-9_]+$")
     set(layer cli)
   elseif(node MATCHES "^gui/widgets/[A-Za-z0-9_]+$")
@@ -56,18 +61,22 @@ function(layer_of node out)
 endfunction()
 
 # What each layer may include, and whether it may include Qt.
-set(core core_base core_catalogue core_files core_calculation core_names)
+set(core core_base core_catalogue core_files core_calculation core_names core_model)
 set(allowed_core_base core_base)
 set(allowed_core_catalogue core_base core_catalogue)
 set(allowed_core_files core_base core_files)
 set(allowed_core_calculation core_base core_catalogue core_files core_calculation)
-set(allowed_core_names ${core})
+set(allowed_core_names core_base core_catalogue core_files core_calculation core_names)
+set(allowed_core_model ${core})
 set(allowed_cli ${core} cli)
 set(allowed_widgets core_base widgets)
 set(allowed_dialogs ${core} widgets dialogs)
 set(allowed_window ${core} widgets dialogs window)
 set(allowed_app ${core} cli widgets dialogs window app)
 set(qt_free ${core} cli)
+# The window shows the converter: the catalogue, the arithmetic and the
+# custom units are the converter's to use, never the window's.
+set(behind_the_converter core/Catalogue core/CatalogueData core/Calculation core/CustomUnits core/CustomUnitFile)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(nodes "")
@@ -113,6 +122,9 @@ foreach(file IN LISTS files)
       layer_of("${target}" target_layer)
       if(NOT target_layer IN_LIST allowed_${layer})
         message(SEND_ERROR "${file}: the ${layer} layer includes ${target}.h of the ${target_layer} layer")
+        math(EXPR failures "${failures} + 1")
+      elseif(layer STREQUAL "window" AND target IN_LIST behind_the_converter)
+        message(SEND_ERROR "${file}: the window includes ${target}.h; it reaches that through core/Converter.h")
         math(EXPR failures "${failures} + 1")
       endif()
       string(MAKE_C_IDENTIFIER "${node}" id)

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/CustomUnitLayout.h"
 #include "core/OptionsFile.h"
 #include "core/TextFile.h"
 
@@ -20,7 +21,7 @@ std::string CustomFilePath(const std::string& folder) { return PathOf(folder, cu
 
 std::vector<customfile::Record> ReadCustomUnits(const std::string& folder) {
     const auto text = customfile::ReadText(PathOf(folder, customfile::kFileName), textfile::WhenMissing::Leave);
-    return text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
+    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
 }
 
 int DefaultPlaces(const std::string& folder) {

@@ -7,21 +7,21 @@
 
 namespace calculation {
 
-std::optional<double> Temperature(int source, int target, double value) {
+std::optional<double> Temperature(catalogue::TempScale from, catalogue::TempScale to, double value) {
+    using catalogue::TempScale;
     // 5/9 as the nearest double; 273 rather than 273.15, as the program always had it.
     constexpr double k = 0.5555555555555556;
-    if (target != 0 && target != 1) return std::nullopt;
-    const bool first = target == 0;
-    switch (source) {
-    case 0: return first ? value * 1.8 + 32 : value + 273;                   // Celsius -> Fahrenheit, Kelvin
-    case 1: return first ? (value - 32) * k : (value - 32) * k + 273;        // Fahrenheit -> Celsius, Kelvin
-    case 2: return first ? value - 273 : (value - 273) * 1.8 + 32;           // Kelvin -> Celsius, Fahrenheit
-    default: return std::nullopt;
+    if (from == to) return std::nullopt;
+    switch (from) {
+    case TempScale::Celsius: return to == TempScale::Fahrenheit ? value * 1.8 + 32 : value + 273;
+    case TempScale::Fahrenheit: return to == TempScale::Celsius ? (value - 32) * k : (value - 32) * k + 273;
+    case TempScale::Kelvin: return to == TempScale::Celsius ? value - 273 : (value - 273) * 1.8 + 32;
     }
+    return std::nullopt;
 }
 
 std::optional<double> Convert(const Conversion& conversion, double value) {
-    if (conversion.byFormula) return Temperature(conversion.source, conversion.target, value);
+    if (conversion.byFormula) return Temperature(conversion.from, conversion.to, value);
     return value * conversion.factor;
 }
 
@@ -55,7 +55,7 @@ std::optional<Conversion> FindConversion(std::string_view from, std::string_view
                                          const std::vector<customfile::Record>& custom) {
     if (const auto pair = catalogue::FindPair(from, to)) {
         if (!pair->byFormula) return Conversion::ByFactor(pair->factor);
-        return Conversion::ByFormula(pair->sourcePosition, pair->targetPosition);
+        return Conversion::ByFormula(pair->from, pair->to);
     }
     // The first record with the name is the one the window's list offers.
     const auto record = std::find_if(custom.begin(), custom.end(),

@@ -20,6 +20,47 @@ const data::CategoryInfo* FindCategory(int group, int category) {
     return nullptr;
 }
 
+Category Public(const data::CategoryInfo& info) {
+    return {info.id, info.group, info.position, info.tabText, info.picture};
+}
+
+// Every catalogue name and its unit: the names of one spelling group share
+// the id of the first of them met in the table of pairs.
+class UnitTable {
+public:
+    UnitTable() {
+        for (std::size_t i = 0; i < kPairCount; ++i) {
+            Add(kPairs[i].source);
+            Add(kPairs[i].target);
+        }
+    }
+    std::optional<UnitId> Find(std::string_view name) const {
+        const auto found = m_ids.find(name);
+        if (found == m_ids.end()) return std::nullopt;
+        return found->second;
+    }
+
+private:
+    void Add(std::string_view name) {
+        if (m_ids.count(name)) return;
+        for (const auto spelling : Spellings(name)) {
+            if (const auto known = m_ids.find(spelling); known != m_ids.end()) {
+                m_ids.emplace(name, known->second);
+                return;
+            }
+        }
+        m_ids.emplace(name, static_cast<UnitId>(m_count++));
+    }
+
+    std::unordered_map<std::string_view, UnitId> m_ids;
+    int m_count = 0;
+};
+
+const UnitTable& Units() {
+    static const UnitTable units;
+    return units;
+}
+
 void SortAndDedupe(std::vector<std::string>& names) {
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return NameLessNoCase(a, b); });
@@ -27,6 +68,30 @@ void SortAndDedupe(std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+const std::vector<Category>& Categories() {
+    static const std::vector<Category> categories = [] {
+        std::vector<Category> all;
+        for (const auto& info : kCategories) all.push_back(Public(info));
+        return all;
+    }();
+    return categories;
+}
+
+std::optional<Category> CategoryAt(int group, int position) {
+    const data::CategoryInfo* info = FindCategory(group, position);
+    if (!info) return std::nullopt;
+    return Public(*info);
+}
+
+std::optional<UnitId> UnitNamed(std::string_view name) { return Units().Find(name); }
+
+std::optional<TempScale> TempScaleOf(UnitId unit) {
+    for (const auto& row : data::kTempScales) {
+        if (UnitNamed(row.name) == unit) return row.scale;
+    }
+    return std::nullopt;
+}
 
 const std::vector<std::string_view>& GroupNames() {
     static const std::vector<std::string_view> names(std::begin(data::kGroupNames), std::end(data::kGroupNames));
@@ -53,7 +118,7 @@ std::vector<std::string> SourceNames(int group, int category) {
     std::vector<std::string> names;
     const data::CategoryInfo* info = FindCategory(group, category);
     if (!info) return names;
-    if (info->id == data::Custom) {
+    if (info->id == CategoryId::Custom) {
         names.emplace_back(kNewEntry);
         return names;
     }
@@ -81,21 +146,23 @@ public:
     PairIndex() {
         for (const auto& info : kCategories) {
             const auto sources = SourceNames(info.group, info.position);
-            for (std::size_t s = 0; s < sources.size(); ++s) {
-                if (info.id == data::Custom) break;
-                const auto targets = TargetNames(sources[s]);
-                auto& row = m_pairs[sources[s]];
-                for (std::size_t t = 0; t < targets.size(); ++t) {
+            for (const auto& source : sources) {
+                if (info.id == CategoryId::Custom) break;
+                const auto targets = TargetNames(source);
+                auto& row = m_pairs[source];
+                for (const auto& target : targets) {
                     PairInfo pair;
-                    pair.factor = LookupFactor(sources[s], targets[t]);
-                    if (info.id == data::Temp) {
+                    pair.factor = LookupFactor(source, target);
+                    const auto from = TempScaleOf(*UnitNamed(source));
+                    const auto to = TempScaleOf(*UnitNamed(target));
+                    if (info.id == CategoryId::Temp && from && to) {
                         pair.byFormula = true;
-                        pair.sourcePosition = static_cast<int>(s);
-                        pair.targetPosition = static_cast<int>(t);
+                        pair.from = *from;
+                        pair.to = *to;
                     }
-                    row.emplace(targets[t], pair);
+                    row.emplace(target, pair);
                 }
-                m_sources.push_back(sources[s]);
+                m_sources.push_back(source);
                 for (const auto& target : targets) m_targets.push_back(target);
             }
         }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CatalogueIds.h"
 #include "core/NameOrder.h"
 
 namespace catalogue {
@@ -15,6 +16,28 @@ namespace catalogue {
 // The entry the *Custom* source list always holds; choosing it opens the
 // New dialog. Sixteen characters, one more than a custom name may have.
 inline constexpr std::string_view kNewEntry = "z--New Custom--z";
+
+// A category as the tab rows show it: its group and its position in the
+// group's row, its tab text, and the resource path of its picture.
+struct Category {
+    CategoryId id;
+    int group;
+    int position;
+    std::string_view tabText;
+    std::string_view picture;
+};
+
+// Every category, in the order of the tab rows.
+const std::vector<Category>& Categories();
+// The category at `position` in the row of `group`; nothing elsewhere.
+std::optional<Category> CategoryAt(int group, int position);
+
+// The unit a catalogue name names, matched exactly; nothing for a name that
+// is none of the catalogue's.
+std::optional<UnitId> UnitNamed(std::string_view name);
+
+// The scale a unit is, for the three units of Temp.
+std::optional<TempScale> TempScaleOf(UnitId unit);
 
 // Group and category positions as they stand in the two tab rows.
 inline constexpr int kGroupCount = 3;
@@ -47,13 +70,12 @@ double LookupFactor(std::string_view source, std::string_view target);
 using names::NameLessNoCase;
 
 // A pair of the catalogue as a conversion needs it: its factor, or for Temp
-// the positions of its two names in the source list and in the source's
-// target list, which pick the formula.
+// the scales of its two units, which pick the formula.
 struct PairInfo {
     double factor = 0.0;
     bool byFormula = false;
-    int sourcePosition = -1;
-    int targetPosition = -1;
+    TempScale from = TempScale::Celsius;
+    TempScale to = TempScale::Celsius;
 };
 
 // The pair of two names matched exactly, looked up in a table built on first

@@ -6,13 +6,36 @@
 #include "core/CatalogueData.h"
 
 namespace catalogue::data {
+namespace {
+
+constexpr CategoryId Length = CategoryId::Length;
+constexpr CategoryId Area = CategoryId::Area;
+constexpr CategoryId Volume = CategoryId::Volume;
+constexpr CategoryId Weight = CategoryId::Weight;
+constexpr CategoryId Pressure = CategoryId::Pressure;
+constexpr CategoryId Temp = CategoryId::Temp;
+constexpr CategoryId Speed = CategoryId::Speed;
+constexpr CategoryId Custom = CategoryId::Custom;
+
+}  // namespace
 
 const char* const kGroupNames[3] = {"Dimensions", "Forces", "Other"};
 
 const CategoryInfo kCategories[8] = {
-    {Length, 0, 0, "Length"},   {Area, 0, 1, "Area"},   {Volume, 0, 2, "Volume"},
-    {Weight, 1, 0, "Weight"},   {Pressure, 1, 1, "Pressure"},
-    {Temp, 2, 0, "Temp"},       {Speed, 2, 1, "Speed"}, {Custom, 2, 2, "*Custom*"},
+    {Length, 0, 0, "Length", ":/pictures/length.svg"},
+    {Area, 0, 1, "Area", ":/pictures/area.svg"},
+    {Volume, 0, 2, "Volume", ":/pictures/volume.svg"},
+    {Weight, 1, 0, "Weight", ":/pictures/weight.svg"},
+    {Pressure, 1, 1, "Pressure", ":/pictures/pressure.svg"},
+    {Temp, 2, 0, "Temp", ":/pictures/temp.svg"},
+    {Speed, 2, 1, "Speed", ":/pictures/speed.svg"},
+    {Custom, 2, 2, "*Custom*", ":/pictures/custom.svg"},
+};
+
+const TempScaleRow kTempScales[3] = {
+    {"Celsius", TempScale::Celsius},
+    {"Fahrenheit", TempScale::Fahrenheit},
+    {"Kelvin", TempScale::Kelvin},
 };
 
 const Pair kPairs[] = {

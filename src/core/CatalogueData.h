@@ -3,15 +3,16 @@
 
 #include <cstddef>
 
-namespace catalogue::data {
+#include "core/CatalogueIds.h"
 
-enum CategoryId { Length, Area, Volume, Weight, Pressure, Temp, Speed, Custom };
+namespace catalogue::data {
 
 struct CategoryInfo {
     CategoryId id;
     int group;
     int position;
     const char* tabText;
+    const char* picture;  // the resource path of its picture
 };
 
 struct Pair {
@@ -31,7 +32,14 @@ struct ShortNameRow {
     const char* shortNames;
 };
 
+// The units Temp converts between by formula, by name.
+struct TempScaleRow {
+    const char* name;
+    TempScale scale;
+};
+
 extern const char* const kGroupNames[3];
+extern const TempScaleRow kTempScales[3];
 extern const CategoryInfo kCategories[8];
 extern const Pair kPairs[];
 extern const std::size_t kPairCount;

@@ -52,6 +52,16 @@ struct Layout {
 // records found are always the first ones Parse reads, with the same values.
 Layout Scan(std::string_view text);
 
+// The records the program uses, the same for the window, the Custom Units
+// dialog and the command line: the ones Scan finds before anything stops it,
+// at most kMaxRecords. A record whose factor is not wholly a number is never
+// used, nor is any record after it. `problems` says whether Scan names any.
+struct Readable {
+    std::vector<Record> records;
+    bool problems = false;
+};
+Readable ReadableRecords(std::string_view text);
+
 // The text without the records at `indexes` (of layout.records). A record
 // goes with the white space before it, or, when nothing comes before it,
 // with the white space after it.

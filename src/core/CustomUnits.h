@@ -14,10 +14,13 @@ public:
     static constexpr int kSlotCount = customfile::kMaxRecords;
 
     // Reads the custom unit file at `path` into the slots, from slot 0 on,
-    // one slot per complete record; later slots keep what they held. A
-    // missing file is created empty when its folder exists. Returns the
-    // number of records read.
+    // one slot per record that reads (customfile::ReadableRecords); later
+    // slots keep what they held. A missing file is created empty when its
+    // folder exists. Returns the number of records read.
     int load(const std::string& path);
+    // Whether the last loading found something that keeps part of the file
+    // from being read.
+    bool hadProblems() const { return m_problems; }
     // Empties every slot, for a file that may have lost records: a loading
     // alone would leave them in the later slots.
     void clear() { m_slots = {}; }
@@ -29,4 +32,5 @@ public:
 
 private:
     std::array<customfile::Record, kSlotCount> m_slots{};
+    bool m_problems = false;
 };

@@ -331,6 +331,24 @@ TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
               "Feet\n\tYards\t0.333333\nFoo\n\tBar\t2\nfoo\n\tqux\t5\nFurlongs\n\tMeters\t201.168\n");
 }
 
+// The command line uses the records the window and --check-custom read: a
+// record whose factor is not wholly a number stops the reading there, and
+// neither it nor any record after it converts.
+TEST_F(CommandLineTest, UsesOnlyTheRecordsBeforeOneThatDoesNotRead) {
+    Write("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
+    EXPECT_EQ(RunCommandLine({"--convert", "1", "Rods", "Feet"}).out, "16.5\n");
+    for (const char* unit : {"Spans", "Cubits"}) {
+        const auto refused = RunCommandLine({"--convert", "10", unit, "Inches"});
+        EXPECT_EQ(refused.status, 2) << unit;
+        EXPECT_EQ(refused.out, "") << unit;
+        EXPECT_NE(refused.err.find(std::string("unknown unit \"") + unit + "\""), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(RunCommandLine({"--list", "*Custom*"}).out, "Furlongs\n\tMeters\t201.168\nRods\n\tFeet\t16.5\n");
+    const auto check = RunCommandLine({"--check-custom"});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err, "custom.qd:4: \"2,5\" is not a number\n");
+}
+
 // "--name=VALUE" for every option that takes a value, and "--" ending the
 // options, so that a name may begin with a dash.
 TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {

@@ -172,3 +172,78 @@ TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Units are known by identity: the spellings of one unit share its id, two
+// units never do, and Temp's units are its three scales.
+TEST(CatalogueIdentity, SpellingsAreOneUnitAndUnitsAreDistinct) {
+    for (const auto& group : catalogue::SpellingGroups()) {
+        for (const auto name : group) {
+            ASSERT_TRUE(catalogue::UnitNamed(name)) << name;
+            EXPECT_EQ(catalogue::UnitNamed(name), catalogue::UnitNamed(group.front())) << name;
+        }
+    }
+    std::set<int> ids;
+    std::size_t units = 0;
+    for (const auto& name : catalogue::AllSourceNames()) {
+        if (catalogue::Spellings(name).empty() || catalogue::Spellings(name).front() == name) {
+            ids.insert(static_cast<int>(*catalogue::UnitNamed(name)));
+            ++units;
+        }
+    }
+    EXPECT_EQ(ids.size(), units);
+    EXPECT_NE(catalogue::UnitNamed("Feet"), catalogue::UnitNamed("Meters"));
+    EXPECT_FALSE(catalogue::UnitNamed("feet"));
+    EXPECT_FALSE(catalogue::UnitNamed(catalogue::kNewEntry));
+
+    using catalogue::TempScale;
+    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Celsius")), TempScale::Celsius);
+    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Fahrenheit")), TempScale::Fahrenheit);
+    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Kelvin")), TempScale::Kelvin);
+    EXPECT_FALSE(catalogue::TempScaleOf(*catalogue::UnitNamed("Feet")));
+}
+
+// Each category has one place in the tab rows and a picture of its own.
+TEST(CatalogueIdentity, CategoriesByPlaceWithTheirPictures) {
+    std::set<std::string_view> pictures;
+    for (const auto& category : catalogue::Categories()) {
+        const auto at = catalogue::CategoryAt(category.group, category.position);
+        ASSERT_TRUE(at) << category.tabText;
+        EXPECT_EQ(at->id, category.id);
+        EXPECT_EQ(at->tabText, catalogue::CategoryNames(category.group)[static_cast<std::size_t>(category.position)]);
+        EXPECT_TRUE(pictures.insert(category.picture).second) << category.picture;
+    }
+    EXPECT_EQ(catalogue::Categories().size(), 8u);
+    EXPECT_EQ(catalogue::CategoryAt(2, 0)->id, catalogue::CategoryId::Temp);
+    EXPECT_EQ(catalogue::CategoryAt(2, 2)->picture, ":/pictures/custom.svg");
+    EXPECT_FALSE(catalogue::CategoryAt(1, 2));
+    EXPECT_FALSE(catalogue::CategoryAt(3, 0));
+    EXPECT_FALSE(catalogue::CategoryAt(-1, 0));
+}
+
+// The Temp formulas, picked by the scales of the two units, whatever list
+// positions they stand at.
+TEST(CatalogueIdentity, TempConvertsByTheScalesOfItsUnits) {
+    struct Case {
+        const char* from;
+        const char* to;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Celsius", "Fahrenheit", 37, 37 * 1.8 + 32},     {"Celsius", "Kelvin", 0, 273},
+        {"Fahrenheit", "Celsius", 100, (100 - 32) * 0.5555555555555556},
+        {"Fahrenheit", "Kelvin", 32, 273},                {"Kelvin", "Celsius", 0, -273},
+        {"Kelvin", "Fahrenheit", 273, 32},
+    };
+    for (const auto& c : cases) {
+        const auto conversion = calculation::FindConversion(c.from, c.to, {});
+        ASSERT_TRUE(conversion && conversion->byFormula) << c.from << " -> " << c.to;
+        EXPECT_EQ(calculation::Convert(*conversion, c.value), c.expected) << c.from << " -> " << c.to;
+    }
+    using catalogue::TempScale;
+    EXPECT_FALSE(calculation::Temperature(TempScale::Kelvin, TempScale::Kelvin, 1));
+}
+
+}  // namespace

@@ -135,8 +135,8 @@ TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     EXPECT_EQ(conversion("ft", "in").factor, 12.0);
     const auto formula = conversion("K", "F");
     EXPECT_TRUE(formula.byFormula);
-    EXPECT_EQ(formula.source, 2);
-    EXPECT_EQ(formula.target, 1);
+    EXPECT_EQ(formula.from, catalogue::TempScale::Kelvin);
+    EXPECT_EQ(formula.to, catalogue::TempScale::Fahrenheit);
 }
 
 // The short-name table is written by hand: each row names a catalogue name,

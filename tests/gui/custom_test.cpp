@@ -3,7 +3,9 @@
 // New entry that opens the New dialog.
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -121,7 +123,8 @@ protected:
 
 // With nothing that sorts before the New entry, showing the category opens
 // the New dialog; however it closes, the category comes back with the New
-// entry selected, no target and the factor chosen before.
+// entry selected, no target and no factor: the New entry is no unit, and
+// nothing is left of the pair chosen before.
 TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
     struct Case {
         const char* name;
@@ -141,11 +144,11 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double before = dlg->factor();
+        ASSERT_NE(dlg->factor(), 0.0);
         ShowCustomAnswering([&c](NewUnitDialog* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
-        ExpectShown(c.sources, kNew, {}, before, c.name);
+        ExpectShown(c.sources, kNew, {}, 0.0, c.name);
         EXPECT_TRUE(m_messages.empty()) << c.name;
     }
 }
@@ -202,7 +205,6 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     WriteFile(kFile, "Mirvane");
     OpenWindow();
     GoToSpeed();
-    const double before = dlg->factor();
     ShowCustomAnswering([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
     for (int round = 0; round < 2; ++round) {
         ExpectNewDialog([](NewUnitDialog* newUnit) { CloseBy(newUnit, Close::Escape); });
@@ -215,7 +217,7 @@ TEST_F(CustomCategoryTest, ChoosingTheNewEntryOpensTheDialog) {
     }
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);
-    ExpectShown({kNew}, kNew, {}, before, "only the New entry");
+    ExpectShown({kNew}, kNew, {}, 0.0, "only the New entry");
 }
 
 // A unit created in the dialog is read back at once: a missing or empty file
@@ -235,8 +237,8 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
          {QStringLiteral("Meters")}, 201.168},
         {"header only", "Mirvane", "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
          {QStringLiteral("Meters")}, 201.168},
-        // A name sorting after the New entry leaves it selected, and the
-        // dialog does not open again.
+        // A name sorting after the New entry leaves it selected, with no
+        // factor, and the dialog does not open again.
         {"sorts after the New entry", "", "zebra", {kNew, QStringLiteral("zebra")}, kNew, {}, 0},
     };
     for (const auto& c : cases) {
@@ -244,14 +246,13 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        const double factor = c.factor != 0 ? c.factor : dlg->factor();
         ShowCustomAnswering([&c](NewUnitDialog* newUnit) {
             CreateUnit(newUnit, QLatin1String(c.from), QStringLiteral("201.168"), QStringLiteral("Meters"));
         });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
         EXPECT_EQ(ReadFile(kFile), "Mirvane\r\n" + std::string(c.from) + " Meters 201.168") << c.name;
-        ExpectShown(c.sources, c.selected, c.targets, factor, c.name);
+        ExpectShown(c.sources, c.selected, c.targets, c.factor, c.name);
     }
 }
 
@@ -259,8 +260,61 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
 
 namespace {
 
+// The New entry is no unit: with it chosen, "Calculate!" converts nothing
+// (the result shows 0, the labels keep the last conversion's units) and
+// there is no result to copy.
+TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
+    WriteFile(kFile, "Mirvane\r\nFoo Bar 2");
+    OpenWindow();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+    auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+    auto* copy = dlg->findChild<QAction*>(QStringLiteral("copyResultAction"));
+    ASSERT_TRUE(value && result && calculate && copy);
+    value->setText(QStringLiteral("10"));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    ASSERT_EQ(result->text(), QStringLiteral("20"));
+    ASSERT_TRUE(copy->isEnabled());
+
+    // Stepped onto through the closed list, the New entry opens no dialog.
+    m_unexpected.Start();
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_End);
+    ASSERT_EQ(from->currentText(), kNew);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
+    EXPECT_EQ(dlg->fromLabel(), QStringLiteral("Foo"));
+    EXPECT_EQ(dlg->toLabel(), QStringLiteral("Bar"));
+    EXPECT_FALSE(copy->isEnabled());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
+// A record whose factor is not wholly a number is never used, nor any after
+// it; the first showing of *Custom* in a run says so once, and the lists
+// hold the records before it.
+TEST_F(CustomCategoryTest, RecordsFromOneThatDoesNotReadOnAreLeftOutAndToldOnce) {
+    WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
+    OpenWindow();
+    m_unexpected.Start();
+    ClickTab(groups, QStringLiteral("Other"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    EXPECT_EQ(MessageTexts(), QStringList{kNotAllUsable});
+    ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Rods"), kNew}, QStringLiteral("Furlongs"),
+                {QStringLiteral("Meters")}, 201.168, "first showing");
+    m_messages.clear();
+    ClickTab(categories, QStringLiteral("Speed"));
+    ClickTab(categories, QStringLiteral("*Custom*"));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(m_unexpected.Count(), 0);
+}
+
 // Stepping onto the New entry of the closed source list opens nothing; the
-// targets empty and the factor stays. Opening the list (F4 or Alt+Down) and
+// targets empty and no factor is left. Opening the list (F4 or Alt+Down) and
 // choosing it opens the New dialog.
 TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     WriteFile(kFile, "Mirvane\r\nFoo Bar 2\r\nGoo Gar 3");
@@ -273,11 +327,11 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     QTest::keyClick(from, Qt::Key_Down);
     ExpectShown(sources, QStringLiteral("Goo"), {QStringLiteral("Gar")}, 3, "Down");
     QTest::keyClick(from, Qt::Key_Down);
-    ExpectShown(sources, kNew, {}, 3, "Down onto the New entry");
+    ExpectShown(sources, kNew, {}, 0, "Down onto the New entry");
     QTest::keyClick(from, Qt::Key_Home);
     ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "Home");
     QTest::keyClick(from, Qt::Key_End);
-    ExpectShown(sources, kNew, {}, 2, "End");
+    ExpectShown(sources, kNew, {}, 0, "End");
     QTest::keyClicks(from, QStringLiteral("z"));
     const QPoint centre = from->rect().center();
     QWheelEvent up(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
@@ -287,7 +341,7 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     QWheelEvent down(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(from, &down);
-    ExpectShown(sources, kNew, {}, 3, "wheel onto the New entry");
+    ExpectShown(sources, kNew, {}, 0, "wheel onto the New entry");
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);
     EXPECT_EQ(dlg->focusWidget(), from);

@@ -177,6 +177,9 @@ TEST_F(CustomUnitsDialogTest, EachChangeKeepsTheOtherBytesAndTheListsFollow) {
         std::function<void(Self&, QWidget*)> act;
         std::string after;
         QStringList sources;
+        // The file holds records that cannot be used, which the window
+        // tells once as it first shows *Custom*.
+        bool told = false;
     };
     const QString m = QStringLiteral("Metres"), f = QStringLiteral("Furlong");
     const Case cases[] = {
@@ -197,13 +200,15 @@ TEST_F(CustomUnitsDialogTest, EachChangeKeepsTheOtherBytesAndTheListsFollow) {
         {"add to a file with LF", "Mirvane\nA a 1\n",
          [](Self& t, QWidget* d) { t.Add(d, QStringLiteral("Spans"), QStringLiteral("9"), QStringLiteral("Inches")); },
          "Mirvane\nA a 1\n\r\nSpans Inches 9", {QStringLiteral("A"), QStringLiteral("Spans"), kNew}},
+        // A record whose factor is not wholly a number is never used, nor
+        // any after it.
         {"edit before an unread tail", "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
          [&](Self& t, QWidget* d) { t.Edit(d, 0, QStringLiteral("A"), QStringLiteral("4"), QStringLiteral("a")); },
-         "Mirvane\r\nA a 4\r\nB b 2,5\r\nC c 3", {QStringLiteral("A"), QStringLiteral("B"), kNew}},
+         "Mirvane\r\nA a 4\r\nB b 2,5\r\nC c 3", {QStringLiteral("A"), kNew}, true},
         {"delete before an unread tail", "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
-         [](Self& t, QWidget* d) { t.Delete(d, {0}); }, "Mirvane\r\nB b 2,5\r\nC c 3", {QStringLiteral("B"), kNew}},
+         [](Self& t, QWidget* d) { t.Delete(d, {0}); }, "Mirvane\r\nB b 2,5\r\nC c 3", {kNew}, true},
         {"a fifteenth comes into use", Fifteen(), [](Self& t, QWidget* d) { t.Delete(d, {3}); },
-         std::string(Fifteen()).erase(34, 9), FifteenWithout(3)},
+         std::string(Fifteen()).erase(34, 9), FifteenWithout(3), true},
     };
     for (const auto& c : cases) {
         WriteFile(kFile, c.before);
@@ -211,7 +216,7 @@ TEST_F(CustomUnitsDialogTest, EachChangeKeepsTheOtherBytesAndTheListsFollow) {
         RunDialog([&](QWidget* d) { c.act(*this, d); });
         EXPECT_EQ(ReadFile(kFile), c.after) << c.name;
         EXPECT_EQ(Items(FromUnitList(*window)), c.sources) << c.name;
-        EXPECT_TRUE(MessageTexts().isEmpty()) << c.name << ": " << MessageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(MessageTexts(), c.told ? QStringList{kNotAllUsable} : QStringList{}) << c.name;
         m_messages.clear();
         window->hide();
         window.reset();

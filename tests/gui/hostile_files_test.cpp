@@ -228,7 +228,9 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     EXPECT_LT(BytesRead() - before, 4 << 20);
     EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
-    EXPECT_EQ(MessageTexts(), QStringList{kUnreadRecord});
+    // What follows the records is no record: told once, as *Custom* first
+    // shows, before Create refuses.
+    EXPECT_EQ(MessageTexts(), (QStringList{kNotAllUsable, kUnreadRecord}));
     ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
     Close(*dlg);
     ExpectFile(kCustomFile, content);
@@ -276,7 +278,8 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     Close(*dlg);
     ExpectFile(kOptionsFile, options);
     ExpectFile(kCustomFile, custom);
-    EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
+    // The junk after the records is told once, as *Custom* first shows.
+    EXPECT_EQ(MessageTexts(), QStringList{kNotAllUsable});
 }
 
 // An options file the user may not read (mode 000) gives a first run's

@@ -465,10 +465,10 @@ TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
 
 TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
     {
+        // A target past the end of its list selects none.
+        WriteFile(kOptionsFile, "2 1 1 1 0 2 40");
         const auto dlg = Start();
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        ChooseInList(FromUnitList(*dlg), Items(FromUnitList(*dlg)).value(2));
-        ToUnitList(*dlg)->selectQuietly(-1);
+        ExpectConversion(*dlg, 1, 0, 2, -1);
         Close(*dlg);
     }
     ASSERT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");

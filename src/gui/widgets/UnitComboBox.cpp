@@ -17,6 +17,9 @@
 namespace ui {
 namespace {
 
+// Where an entry keeps the key of its unit (its bytes are its data).
+constexpr int kKeyRole = Qt::UserRole + 1;
+
 QString FromCp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
@@ -188,6 +191,24 @@ int UnitComboBox::insertSortedQuietly(std::string_view name) {
     if (selected < 0) setCurrentIndex(-1);
     refreshElision();
     return position;
+}
+
+void UnitComboBox::setUnitsQuietly(const std::vector<Unit>& units, int selected) {
+    const QSignalBlocker quiet(this);
+    clear();
+    int index = -1;
+    for (const auto& unit : units) {
+        if (unit.key == selected) index = count();
+        addItem(DisplayName(unit.name), QByteArray(unit.name.data(), static_cast<qsizetype>(unit.name.size())));
+        setItemData(count() - 1, unit.key, kKeyRole);
+    }
+    setCurrentIndex(index);
+    refreshElision();
+}
+
+int UnitComboBox::currentKey() const {
+    const QVariant key = currentIndex() < 0 ? QVariant() : itemData(currentIndex(), kKeyRole);
+    return key.isValid() ? key.toInt() : kNoKey;
 }
 
 void UnitComboBox::clearQuietly() {

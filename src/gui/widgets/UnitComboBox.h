@@ -12,8 +12,10 @@
 // page (1252) reads them.
 
 #include <QComboBox>
+#include <climits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -32,6 +34,21 @@ class UnitComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit UnitComboBox(QWidget* parent = nullptr);
+
+    // An entry as the owner gives it: the bytes of its name, and a number
+    // that says which unit it is.
+    struct Unit {
+        std::string_view name;
+        int key;
+    };
+    // The key of no entry.
+    static constexpr int kNoKey = INT_MIN;
+
+    // Empties the list and adds `units` in the order given; selects the one
+    // whose key is `selected`, or none. Raises nothing.
+    void setUnitsQuietly(const std::vector<Unit>& units, int selected);
+    // The selected entry's key, kNoKey when nothing is selected.
+    int currentKey() const;
 
     // Inserts `name` at its sorted place (after equal names) and returns that
     // position. Never changes the selection and raises nothing.

@@ -23,8 +23,6 @@
 #include <utility>
 
 #include "core/BuildInfo.h"
-#include "core/Calculation.h"
-#include "core/Catalogue.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 #include "core/TypedConversion.h"
@@ -45,23 +43,11 @@
 
 namespace {
 
-// The picture of each category, by group and category position.
-struct CategoryPicture {
-    int group;
-    int category;
-    const char* resource;
-};
-constexpr CategoryPicture kPictures[] = {
-    {0, 0, ":/pictures/length.svg"},   {0, 1, ":/pictures/area.svg"},  {0, 2, ":/pictures/volume.svg"},
-    {1, 0, ":/pictures/weight.svg"},   {1, 1, ":/pictures/pressure.svg"},
-    {2, 0, ":/pictures/temp.svg"},     {2, 1, ":/pictures/speed.svg"}, {2, 2, ":/pictures/custom.svg"},
-};
-
+// The picture of the category at (group, category); none for a place that
+// holds no category.
 QString PictureOf(int group, int category) {
-    for (const auto& p : kPictures) {
-        if (p.group == group && p.category == category) return QString::fromLatin1(p.resource);
-    }
-    return QString();
+    const std::string_view picture = converter::Converter::pictureAt(group, category);
+    return QString::fromLatin1(picture.data(), static_cast<qsizetype>(picture.size()));
 }
 
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name, const QString& accessibleName) {
@@ -104,7 +90,10 @@ QStringList TabTexts(const std::vector<std::string_view>& names) {
 }  // namespace
 
 ConverterWindow::ConverterWindow(QWidget* parent)
-    : QWidget(parent), m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
+    : QWidget(parent),
+      m_converter([](std::string_view a, std::string_view b) { return ui::DisplayLess(ui::DisplayName(a), ui::DisplayName(b)); },
+                  converter::Converter::customFileInDataFolder()),
+      m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
     setWindowTitle(QStringLiteral("Mirvane ") + QLatin1String(buildinfo::kVersion));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -252,7 +241,7 @@ void ConverterWindow::createControls() {
     du.Place(m_valueEdit, 45, 57, 66, 12);
     // A new value makes the last result stale until "Calculate!".
     connect(m_valueEdit, &QLineEdit::textEdited, this, [this] {
-        m_resultWords.clear();
+        m_converter.valueTyped();
         updateTools();
     });
     m_resultEdit = MakeNumberEdit(m_client, "resultEdit", QStringLiteral("Result"));
@@ -325,13 +314,12 @@ void ConverterWindow::startUp() {
     // The category tab row lies above the group tab row, and both below
     // every other control.
     m_groupTabs->stackUnder(m_categoryTabs);
-    m_groupTabs->setTabsQuietly(TabTexts(catalogue::GroupNames()));
-    m_categoryTabs->setTabsQuietly(TabTexts(catalogue::CategoryNames(0)));
-    fillSourceUnits(0, 0);
-    m_sourceList->selectQuietly(0);
-    onSourceChosen();
-    m_fromLabel = QStringLiteral("From:");
-    m_toLabel = QStringLiteral("To:");
+    m_groupTabs->setTabsQuietly(TabTexts(converter::Converter::groupTexts()));
+    m_categoryTabs->setTabsQuietly(TabTexts(converter::Converter::categoryTexts(0)));
+    m_converter.showCategoryAt(0, 0);
+    m_picture->update();
+    showLists();
+    afterSourceChosen();
     showValues();
     loadOptions();
     m_pictureTimer->start();
@@ -374,25 +362,21 @@ void ConverterWindow::onExit() {
 // Reading and showing the edits and labels.
 
 bool ConverterWindow::readEdits() {
-    const auto refuse = [this](QLineEdit* edit) {
-        ui::MessageBox(this, QStringLiteral("Please enter a number."), ui::Icon::Exclamation);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        return false;
-    };
-    const auto value = numtext::ReadDouble(m_valueEdit->text().toStdString());
-    if (!value) return refuse(m_valueEdit);
-    m_value = *value;
-    const auto result = numtext::ReadDouble(m_resultEdit->text().toStdString());
-    if (!result) {
-        // The result edit showing negative zero holds what the window wrote
-        // there; "-0" is no number to type, but it is one to keep.
-        const bool negativeZero = m_result == 0.0 && std::signbit(m_result) &&
-                                  m_resultEdit->text() == QString::fromStdString(numtext::FormatDouble(m_result));
-        return negativeZero || refuse(m_resultEdit);
-    }
-    m_result = *result;
-    return true;
+    if (m_converter.readValue(m_valueEdit->text().toStdString())) return true;
+    ui::MessageBox(this, QStringLiteral("Please enter a number."), ui::Icon::Exclamation);
+    m_valueEdit->setFocus(Qt::OtherFocusReason);
+    m_valueEdit->selectAll();
+    return false;
+}
+
+QString ConverterWindow::fromLabel() const {
+    const auto& name = m_converter.fromLabel();
+    return name ? ui::DisplayName(*name) : QStringLiteral("From:");
+}
+
+QString ConverterWindow::toLabel() const {
+    const auto& name = m_converter.toLabel();
+    return name ? ui::DisplayName(*name) : QStringLiteral("To:");
 }
 
 void ConverterWindow::showValues() {
@@ -400,10 +384,17 @@ void ConverterWindow::showValues() {
         const QString text = QString::fromStdString(numtext::FormatDouble(number));
         if (edit->text() != text) edit->setText(text);
     };
-    show(m_valueEdit, m_value);
-    show(m_resultEdit, m_result);
-    if (m_targetLabel->text() != m_toLabel) m_targetLabel->setText(m_toLabel);
-    if (m_sourceLabel->text() != m_fromLabel) m_sourceLabel->setText(m_fromLabel);
+    show(m_valueEdit, m_converter.value());
+    show(m_resultEdit, m_converter.result());
+    if (m_targetLabel->text() != toLabel()) m_targetLabel->setText(toLabel());
+    if (m_sourceLabel->text() != fromLabel()) m_sourceLabel->setText(fromLabel());
+}
+
+QString ConverterWindow::resultWords() const {
+    const auto number = [](double value) { return QString::fromStdString(numtext::FormatDouble(value)); };
+    return QStringLiteral("%1 %2 = %3 %4")
+        .arg(number(m_converter.value()), fromLabel(), number(m_converter.result()), toLabel())
+        .trimmed();
 }
 
 // Navigation.
@@ -419,17 +410,13 @@ void ConverterWindow::onCategoryChanged() {
 }
 
 void ConverterWindow::resetValueAndLabels() {
-    m_fromLabel = QStringLiteral("From:");
-    m_toLabel = QStringLiteral("To:");
-    m_value = 0.0;
-    m_result = 0.0;
+    m_converter.resetValues();
     showValues();
-    m_resultWords.clear();
     updateTools();
 }
 
 void ConverterWindow::showGroup() {
-    m_categoryTabs->setTabsQuietly(TabTexts(catalogue::CategoryNames(m_groupTabs->currentIndex())));
+    m_categoryTabs->setTabsQuietly(TabTexts(converter::Converter::categoryTexts(m_groupTabs->currentIndex())));
     showCategory();
     // Every control in the tab pages stays above both tab rows, the picture on top.
     for (QWidget* w : std::initializer_list<QWidget*>{m_calculateButton, m_sourceList, m_targetList, m_valueEdit,
@@ -443,20 +430,26 @@ void ConverterWindow::showCategory() {
     // The value is read on the way, as everywhere: a text that is no number
     // has its message, and the category shows all the same.
     readEdits();
-    const int group = m_groupTabs->currentIndex();
-    const int category = m_categoryTabs->currentIndex();
-    // No group selected (an options file can leave it so): the lists stay.
-    if (group >= 0 && group < static_cast<int>(catalogue::GroupNames().size())) fillSourceUnits(group, category);
-    if (catalogue::IsCustomCategory(group, category)) showCustomUnits();
-    m_sourceList->selectQuietly(0);
-    onSourceChosen();
+    m_converter.showCategoryAt(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex());
+    m_picture->update();
+    showLists();
+    // A custom unit file with records that do not read is told once a run,
+    // the first time *Custom* shows it.
+    if (m_converter.isCustomCategory() && m_converter.customFileHasProblems() && !m_toldCustomFileProblems) {
+        m_toldCustomFileProblems = true;
+        ui::MessageBox(this,
+                       tr("Not every custom unit in the file can be used. "
+                          "Tools > Custom Units shows which and why."),
+                       ui::Icon::Exclamation);
+    }
+    afterSourceChosen();
     showCategoryPicture();
 }
 
 void ConverterWindow::onStepCategory(int step) {
     const int groups = m_groupTabs->count();
     if (groups == 0) return;
-    const auto categoryCount = [](int group) { return static_cast<int>(catalogue::CategoryNames(group).size()); };
+    const auto categoryCount = [](int group) { return static_cast<int>(converter::Converter::categoryTexts(group).size()); };
     int group = m_groupTabs->currentIndex();
     int category = m_categoryTabs->currentIndex();
     if (group < 0 || group >= groups) {
@@ -499,62 +492,50 @@ void ConverterWindow::showCategoryPicture() {
 // "Calculate!".
 
 void ConverterWindow::onCalculate() {
-    const bool read = readEdits();
-    m_fromLabel = m_sourceList->currentText();
-    m_toLabel = m_targetList->currentText();
-    // Temp by the formula the two list positions pick; everything else by the
-    // current factor. Positions that pick no formula leave the old result.
-    const auto conversion = catalogue::IsTempCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())
-                                ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(),
-                                                                     m_targetList->currentIndex())
-                                : calculation::Conversion::ByFactor(m_factor);
-    if (const auto converted = calculation::Convert(conversion, m_value)) m_result = *converted;
-    m_result = calculation::RoundToPlaces(m_result, m_options.decimals);
+    m_converter.calculate(readEdits());
     showValues();
     // The result edit seldom has the focus, and a screen reader presents
     // only the focused control's changes: say the conversion in words that
     // stand alone. A refused text has had its message box instead.
-    m_resultWords.clear();
-    if (read) {
-        m_resultWords = QStringLiteral("%1 %2 = %3 %4")
-                            .arg(m_valueEdit->text(), m_fromLabel, m_resultEdit->text(), m_toLabel)
-                            .trimmed();
-        announce(m_resultWords);
-    }
+    if (m_converter.resultStands()) announce(resultWords());
     updateTools();
 }
 
-// The unit lists.
+// The unit lists: each shows the converter's, in its order.
 
-void ConverterWindow::fillSourceUnits(int group, int category) {
-    m_sourceList->clearQuietly();
-    m_targetList->clearQuietly();
-    for (const auto& name : catalogue::SourceNames(group, category)) {
-        m_sourceList->insertSortedQuietly(QString::fromStdString(name));
-    }
-    m_picture->update();
+namespace {
+
+void ShowUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& units,
+               const converter::ListUnit* chosen) {
+    std::vector<ui::UnitComboBox::Unit> entries;
+    entries.reserve(units.size());
+    for (const auto& unit : units) entries.push_back({unit.name, unit.key()});
+    list->setUnitsQuietly(entries, chosen ? chosen->key() : ui::UnitComboBox::kNoKey);
 }
 
-void ConverterWindow::onSourceChosen() { fillTargetUnits(); }
+}  // namespace
+
+void ConverterWindow::showLists() {
+    ShowUnits(m_sourceList, m_converter.sources(), m_converter.source());
+    showTargets();
+}
+
+void ConverterWindow::showTargets() { ShowUnits(m_targetList, m_converter.targets(), m_converter.target()); }
+
+void ConverterWindow::onSourceChosen() {
+    m_converter.chooseSource(m_sourceList->currentKey());
+    showTargets();
+    afterSourceChosen();
+}
 
 void ConverterWindow::onTargetChosen() {
-    // Only a choice from the opened list hands over to the value edit; a
-    // user stepping through the closed list stays in it.
-    m_resultWords.clear();
-    updateTools();
-    if (!m_closedListChange) {
-        const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
-        m_valueEdit->setSelection(length, -length);
-        m_valueEdit->setFocus(Qt::OtherFocusReason);
-    }
-    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) return;
-    m_factor = catalogue::LookupFactor(m_sourceList->currentText().toStdString(),
-                                       m_targetList->currentText().toStdString());
+    m_converter.chooseTarget(m_targetList->currentKey());
+    afterTargetChosen();
 }
 
 void ConverterWindow::onSourceStepped() {
     const QScopedValueRollback<bool> closed(m_closedListChange, true);
-    fillTargetUnits();
+    onSourceChosen();
 }
 
 void ConverterWindow::onTargetStepped() {
@@ -562,86 +543,66 @@ void ConverterWindow::onTargetStepped() {
     onTargetChosen();
 }
 
-void ConverterWindow::fillTargetUnits() {
-    m_targetList->clearQuietly();
-    m_resultWords.clear();
-    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) {
-        fillCustomTargets(m_sourceList->currentBytes());
-        updateTools();
+void ConverterWindow::afterSourceChosen() {
+    if (!m_converter.isCustomCategory()) {
+        afterTargetChosen();
         return;
     }
-    for (const auto& name : catalogue::TargetNames(m_sourceList->currentText().toStdString())) {
-        m_targetList->insertSortedQuietly(QString::fromStdString(name));
-    }
-    m_targetList->selectQuietly(0);
-    onTargetChosen();
-}
-
-// The *Custom* category: its source list comes from the custom unit file,
-// each source offers its one target, and the New entry opens the New dialog.
-
-void ConverterWindow::showCustomUnits() {
-    m_customUnits.load(datafolder::PathOf(customfile::kFileName));
-    for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
-        if (!m_customUnits.fromName(slot).empty()) m_sourceList->insertSortedQuietly(m_customUnits.fromName(slot));
-    }
-}
-
-void ConverterWindow::fillCustomTargets(const std::string& source) {
-    // Showing the category again after the dialog selects the New entry once
+    // Showing the category again after the dialog chooses the New entry once
     // more when no unit sorts before it; opening the dialog then would keep
     // the user in it, one level deeper on every close. So it opens only when
     // the user chooses the New entry, and never for a mere step through the
     // closed list.
-    if (source == catalogue::kNewEntry && !m_inNewUnitDialog && !m_closedListChange) {
-        m_inNewUnitDialog = true;
-        ++m_newUnitDialogRuns;
-        {
-            // The category is read back from the file below, whatever the
-            // dialog did.
-            NewUnitDialog dialog(this);
-            ui::runModal(dialog);
-        }
-        showCategory();
-        m_inNewUnitDialog = false;
+    if (m_converter.newUnitAsked() && !m_inNewUnitDialog && !m_closedListChange) runNewUnitDialog();
+    updateTools();
+}
+
+void ConverterWindow::afterTargetChosen() {
+    updateTools();
+    // Only a choice from the opened list hands over to the value edit; a
+    // user stepping through the closed list stays in it.
+    if (!m_closedListChange) {
+        const int length = static_cast<int>(std::min<qsizetype>(10, m_valueEdit->text().size()));
+        m_valueEdit->setSelection(length, -length);
+        m_valueEdit->setFocus(Qt::OtherFocusReason);
     }
-    for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
-        // Byte for byte: two names can show alike (one in UTF-8, one in the
-        // Windows code page) and still be two units.
-        if (m_customUnits.fromName(slot) == source) {
-            m_targetList->insertSortedQuietly(m_customUnits.toName(slot));
-            m_factor = m_customUnits.factor(slot);
-            break;
-        }
+}
+
+void ConverterWindow::runNewUnitDialog() {
+    m_inNewUnitDialog = true;
+    ++m_newUnitDialogRuns;
+    {
+        // The category is read back from the file below, whatever the
+        // dialog did.
+        NewUnitDialog dialog(this);
+        ui::runModal(dialog);
     }
-    m_targetList->selectQuietly(0);
+    showCategory();
+    m_inNewUnitDialog = false;
 }
 
 void ConverterWindow::onCustomUnits() {
     {
-        CustomUnitsDialog dialog(datafolder::PathOf(customfile::kFileName), this);
+        CustomUnitsDialog dialog(m_converter.customFile(), this);
         ui::runModal(dialog);
     }
     // Records may be gone: no slot keeps one the file no longer holds.
-    m_customUnits.clear();
-    const int group = m_groupTabs->currentIndex();
-    const int category = m_categoryTabs->currentIndex();
-    if (!catalogue::IsCustomCategory(group, category)) return;
-    // The lists follow the file, on the same pair where it still exists;
+    m_converter.forgetCustomUnits();
+    if (!m_converter.isCustomCategory()) return;
+    // The lists follow the file, on the same unit where it still exists;
     // the New entry coming first now does not open the New dialog.
+    // A record keeps its name, not its slot.
     const std::string source = m_sourceList->currentBytes();
     const QScopedValueRollback<bool> noNewDialog(m_inNewUnitDialog, true);
-    fillSourceUnits(group, category);
-    showCustomUnits();
-    int index = 0;
-    for (int i = 0; i < m_sourceList->count(); ++i) {
-        if (m_sourceList->itemData(i).toByteArray().toStdString() == source) {
-            index = i;
+    m_converter.showCategoryAt(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex());
+    for (const auto& unit : m_converter.sources()) {
+        if (unit.name == source) {
+            m_converter.chooseSource(unit.key());
             break;
         }
     }
-    m_sourceList->selectQuietly(index);
-    fillTargetUnits();
+    showLists();
+    afterSourceChosen();
 }
 
 // The options: loading them (and the last conversion) at start-up, "Config...",
@@ -654,9 +615,7 @@ void ConverterWindow::loadOptions() {
     // options: the first-run values taken in its place are never saved over it.
     m_optionsUnreadable = !fields && QFileInfo::exists(QString::fromStdString(path));
     const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
-    m_options.decimals = options.decimals;
-    m_options.saveOptions = options.saveOptions;
-    m_options.rememberLast = options.rememberLast;
+    m_converter.setOptions(options);
     if (!options.lastConversion) return;
 
     // A quiet selection raises nothing, so each level runs its own
@@ -671,27 +630,24 @@ void ConverterWindow::loadOptions() {
     showGroup();
     m_categoryTabs->selectQuietly(category);
     showCategory();
-    m_sourceList->selectQuietly(source);
+    m_converter.restoreSourceAt(source);
+    showLists();
     {
         const QScopedValueRollback<bool> asked(m_inNewUnitDialog,
                                                m_inNewUnitDialog || m_newUnitDialogRuns != dialogRuns);
-        fillTargetUnits();
+        if (m_converter.isCustomCategory()) afterSourceChosen();
     }
-    m_targetList->selectQuietly(target);
-    onTargetChosen();
+    m_converter.restoreTargetAt(target);
+    showTargets();
+    afterTargetChosen();
 }
 
 void ConverterWindow::onConfigure() {
     // The dialog edits a copy, taken back as it closes: OK hands back all
     // three options, and even a cancelled run hands back the flags, as it
     // showed them.
-    ConfigDialog dialog(m_options, this);
-    connect(&dialog, &QDialog::finished, this, [this, &dialog] {
-        const optionsfile::Options& chosen = dialog.options();
-        m_options.decimals = chosen.decimals;
-        m_options.saveOptions = chosen.saveOptions;
-        m_options.rememberLast = chosen.rememberLast;
-    });
+    ConfigDialog dialog(m_converter.options(), this);
+    connect(&dialog, &QDialog::finished, this, [this, &dialog] { m_converter.setOptions(dialog.options()); });
     ui::runModal(dialog);
     updateTools();
 }
@@ -701,13 +657,14 @@ void ConverterWindow::saveOptions() {
     if (m_optionsSaved) return;
     m_optionsSaved = true;
     // With "Save options" off the file keeps what the last saving run wrote.
-    if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
+    const optionsfile::Options& options = m_converter.options();
+    if (options.saveOptions == 0 || m_optionsUnreadable) return;
     // The positions are written whatever the remember flag says; it decides
     // only whether the next start restores them. A failed write leaves the
     // old file whole and is not reported: the program is closing.
-    optionsfile::Save(datafolder::PathOf(optionsfile::kFileName), m_options,
-                      {m_groupTabs->currentIndex(), m_categoryTabs->currentIndex(), m_sourceList->currentIndex(),
-                       m_targetList->currentIndex()});
+    optionsfile::Save(datafolder::PathOf(optionsfile::kFileName), options,
+                      {m_groupTabs->currentIndex(), m_categoryTabs->currentIndex(), m_converter.sourcePosition(),
+                       m_converter.targetPosition()});
 }
 
 void ConverterWindow::onAbout() {
@@ -719,10 +676,7 @@ void ConverterWindow::onAbout() {
 
 void ConverterWindow::onFindUnit() {
     // The custom units as the *Custom* category would show them now.
-    const auto text = customfile::ReadText(datafolder::PathOf(customfile::kFileName), textfile::WhenMissing::Leave);
-    auto records = text ? customfile::Parse(*text).records : std::vector<customfile::Record>{};
-    if (records.size() > static_cast<std::size_t>(CustomUnits::kSlotCount)) records.resize(CustomUnits::kSlotCount);
-    FindUnitDialog dialog(std::move(records), this);
+    FindUnitDialog dialog(m_converter.customUnitsNow(), this);
     if (ui::runModal(dialog) != QDialog::Accepted) return;
     m_pendingAnnouncement.clear();
     const QScopedValueRollback<bool> waitForKeyboard(m_announceWhenActive, true);
@@ -749,56 +703,34 @@ void ConverterWindow::goTo(const typedconversion::Place& place) {
 }
 
 bool ConverterWindow::canSwap(QString* why) const {
-    const std::string source = m_sourceList->currentBytes();
-    const std::string target = m_targetList->currentBytes();
-    if (source.empty() || target.empty()) {
-        *why = QStringLiteral("There are no units to swap");
-        return false;
+    using Answer = converter::SwapCheck::Answer;
+    const converter::SwapCheck check = m_converter.swapCheck();
+    const QString target = ui::DisplayName(check.target);
+    const QString source = ui::DisplayName(check.source);
+    switch (check.answer) {
+    case Answer::NoUnits: *why = QStringLiteral("There are no units to swap"); break;
+    case Answer::NoConversionsOfItsOwn: *why = QStringLiteral("%1 has no conversions of its own").arg(target); break;
+    case Answer::DoesNotConvert: *why = QStringLiteral("%1 does not convert to %2").arg(target, source); break;
+    case Answer::Possible: *why = QStringLiteral("Exchange the source and target units"); break;
     }
-    const QString targetText = m_targetList->currentText();
-    const QString sourceText = m_sourceList->currentText();
-    std::vector<std::string> back;
-    if (catalogue::IsCustomCategory(m_groupTabs->currentIndex(), m_categoryTabs->currentIndex())) {
-        // The *Custom* list offers the first record of a from name only.
-        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
-            if (m_customUnits.fromName(slot) == target) {
-                back.push_back(m_customUnits.toName(slot));
-                break;
-            }
-        }
-    } else if (m_sourceList->findBytes(target) >= 0) {
-        back = catalogue::TargetNames(target);
-    }
-    if (back.empty()) {
-        *why = QStringLiteral("%1 has no conversions of its own").arg(targetText);
-        return false;
-    }
-    if (std::find(back.begin(), back.end(), source) == back.end()) {
-        *why = QStringLiteral("%1 does not convert to %2").arg(targetText, sourceText);
-        return false;
-    }
-    *why = QStringLiteral("Exchange the source and target units");
-    return true;
+    return check.answer == Answer::Possible;
 }
 
 void ConverterWindow::onSwapUnits() {
     QString why;
     if (!canSwap(&why)) return;
-    const std::string source = m_sourceList->currentBytes();
-    const std::string target = m_targetList->currentBytes();
+    m_converter.swap();
     {
         // Chosen as a step through the closed lists is: the focus stays.
         const QScopedValueRollback<bool> closed(m_closedListChange, true);
-        m_sourceList->selectQuietly(m_sourceList->findBytes(target));
-        onSourceChosen();
-        m_targetList->selectQuietly(m_targetList->findBytes(source));
-        onTargetChosen();
+        showLists();
+        afterTargetChosen();
     }
     onCalculate();
 }
 
 void ConverterWindow::onCopyResult() {
-    if (!m_resultWords.isEmpty()) QApplication::clipboard()->setText(m_resultWords);
+    if (m_converter.resultStands()) QApplication::clipboard()->setText(resultWords());
 }
 
 void ConverterWindow::onAllConversions() {
@@ -818,7 +750,7 @@ void ConverterWindow::onAllConversions() {
 }
 
 void ConverterWindow::updateTools() {
-    m_copyResultAction->setEnabled(!m_resultWords.isEmpty());
+    m_copyResultAction->setEnabled(m_converter.resultStands());
     QString why;
     m_swapAction->setEnabled(canSwap(&why));
     m_swapAction->setStatusTip(why);
@@ -827,25 +759,10 @@ void ConverterWindow::updateTools() {
 }
 
 void ConverterWindow::showAllConversions() {
-    // Each row as "Calculate!" would show it for that target: Temp by the
-    // formula of the two positions, *Custom* by the current factor, the
-    // rest by the pair's factor.
-    const int group = m_groupTabs->currentIndex();
-    const int category = m_categoryTabs->currentIndex();
-    const bool temp = catalogue::IsTempCategory(group, category);
-    const bool custom = catalogue::IsCustomCategory(group, category);
-    const std::string source = m_sourceList->currentText().toStdString();
     std::vector<AllConversionsWindow::Row> rows;
-    for (int target = 0; target < m_targetList->count(); ++target) {
-        const QString unit = m_targetList->itemText(target);
-        const auto conversion =
-            temp ? calculation::Conversion::ByFormula(m_sourceList->currentIndex(), target)
-                 : calculation::Conversion::ByFactor(custom ? m_factor
-                                                            : catalogue::LookupFactor(source, unit.toStdString()));
-        const double result =
-            calculation::RoundToPlaces(calculation::Convert(conversion, m_value).value_or(0.0), m_options.decimals);
-        rows.push_back({unit, QString::fromStdString(numtext::FormatDouble(result))});
+    for (const auto& row : m_converter.allConversions()) {
+        rows.push_back({ui::DisplayName(row.target), QString::fromStdString(numtext::FormatDouble(row.result))});
     }
-    m_allConversions->setConversions(QString::fromStdString(numtext::FormatDouble(m_value)),
+    m_allConversions->setConversions(QString::fromStdString(numtext::FormatDouble(m_converter.value())),
                                      m_sourceList->currentText(), rows);
 }

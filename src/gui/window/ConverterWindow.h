@@ -1,23 +1,21 @@
 #pragma once
 // The main window: the two tab rows, the two unit lists, the value and the
-// result, and everything that happens between them. It owns all the
-// program's state: the options, the custom units, the current factor, the
-// value, the result and the two label texts. The selected group, category
-// and units are not kept anywhere else: they are read from the controls
-// whenever they are needed.
+// result. It shows a converter (core/Converter.h), which holds the options,
+// the custom units, the units chosen, the factor, the value and the result,
+// and decides what each action does; the window turns the user's actions
+// into calls on it, shows what it answers, and runs the dialogs.
 //
-// It stands on everything below it: the catalogue and the custom units for
-// the lists and factors, the calculation, the options file, the
-// Configuration, New, Custom Units and About dialogs it runs, and the thin layer over Qt.
-// None of those knows the window. main() shows it; closing it ends the
-// program, and that is when the options are saved.
+// It stands on everything below it: the converter, the options file, the
+// Configuration, New, Custom Units and About dialogs it runs, and the thin
+// layer over Qt. None of those knows the window. main() shows it; closing it
+// ends the program, and that is when the options are saved.
 
 #include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <string>
 
-#include "core/CustomUnits.h"
+#include "core/Converter.h"
 #include "core/OptionsFile.h"
 
 class AllConversionsWindow;
@@ -48,15 +46,16 @@ public:
     explicit ConverterWindow(QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
-    // What the window holds, for reading: the options in force, the factor
-    // "Calculate!" multiplies by, and the value, result and label texts as
-    // the window last read or showed them.
-    const optionsfile::Options& options() const { return m_options; }
-    double factor() const { return m_factor; }
-    double value() const { return m_value; }
-    double result() const { return m_result; }
-    const QString& fromLabel() const { return m_fromLabel; }
-    const QString& toLabel() const { return m_toLabel; }
+    // The converter the window shows, for reading, and what it holds: the
+    // options in force, the factor "Calculate!" multiplies by, the value and
+    // the result; and the texts the two labels show.
+    const converter::Converter& converter() const { return m_converter; }
+    const optionsfile::Options& options() const { return m_converter.options(); }
+    double factor() const { return m_converter.factor(); }
+    double value() const { return m_converter.value(); }
+    double result() const { return m_converter.result(); }
+    QString fromLabel() const;
+    QString toLabel() const;
 
 protected:
     // The first show starts the window up: the tab rows, the lists, the
@@ -119,24 +118,29 @@ private:
 
     void showGroup();
     void showCategory();
-    // Empties both lists and adds the category's source names.
-    void fillSourceUnits(int group, int category);
-    void fillTargetUnits();
-    // The *Custom* category's part of showCategory: reads the custom unit
-    // file and adds the custom from names to the source list.
-    void showCustomUnits();
-    // The *Custom* category's part of fillTargetUnits for the source whose
-    // name has the bytes `source`.
-    void fillCustomTargets(const std::string& source);
+    // Shows the converter's two lists, or its target list alone.
+    void showLists();
+    void showTargets();
+    // What follows a new source in the window: the New dialog when the user
+    // asks for it, or else what follows a new target.
+    void afterSourceChosen();
+    // The Tools commands follow, and a choice from the opened list hands the
+    // keyboard over to the value edit.
+    void afterTargetChosen();
+    // The New dialog, then the category shown again from the file.
+    void runNewUnitDialog();
     // After a tab change by the user: value and result 0, labels "From:" and "To:".
     void resetValueAndLabels();
 
-    // Reads the value edit, then the result edit, into the members. A text
-    // that is no number shows its message, gets the focus with its text
-    // selected, and stops the reading there; false then.
+    // Gives the converter the value edit's text. A text that is no number
+    // shows its message and gets the focus with its text selected; false
+    // then.
     bool readEdits();
     // Shows the value, the result and the two labels.
     void showValues();
+    // The conversion in words that stand alone, as a screen reader hears it
+    // after "Calculate!" and Copy Result copies it.
+    QString resultWords() const;
     // Tells a screen reader `text` once, without changing what the window
     // shows or where the focus is.
     void announce(const QString& text);
@@ -155,15 +159,7 @@ private:
     // Gives the All Conversions window the current source's rows.
     void showAllConversions();
 
-    // The three options; all 0 until start-up reads the options file. The
-    // Configuration dialog edits a copy. Only the three ints are used here.
-    optionsfile::Options m_options{0, 0, 0, std::nullopt};
-    CustomUnits m_customUnits;
-    double m_factor = 0.0;
-    double m_value = 0.0;
-    double m_result = 0.0;
-    QString m_toLabel;
-    QString m_fromLabel;
+    converter::Converter m_converter;
     QIcon m_icon;
 
     QMenuBar* m_menuBar = nullptr;
@@ -187,9 +183,6 @@ private:
     QAction* m_copyResultAction = nullptr;
     // Built on first use.
     AllConversionsWindow* m_allConversions = nullptr;
-    // The words said after the last "Calculate!", while no change since
-    // has made them stale; empty otherwise.
-    QString m_resultWords;
     // Puts the picture in place once the window has shown.
     QTimer* m_pictureTimer = nullptr;
 
@@ -208,6 +201,8 @@ private:
     // True while a closed list's change is followed up: the focus stays
     // where it is and the New dialog does not open.
     bool m_closedListChange = false;
+    // The custom unit file's problems have been told in this run.
+    bool m_toldCustomFileProblems = false;
     // The options file could not be read at start-up, so it is not written.
     bool m_optionsUnreadable = false;
     bool m_optionsSaved = false;

@@ -1,0 +1,17 @@
+#pragma once
+// The identities the catalogue gives its categories and units, apart from
+// its tables so that those tables can be written in them.
+
+namespace catalogue {
+
+// The categories, by identity; their places in the tab rows are data.
+enum class CategoryId { Length, Area, Volume, Weight, Pressure, Temp, Speed, Custom };
+
+// A unit of the catalogue. The names that spell one unit in several ways
+// ("Miles per hr" as a source, "Miles per hour" as a target) are one unit.
+enum class UnitId : int {};
+
+// The scales Temp converts between by its formulas.
+enum class TempScale { Celsius, Fahrenheit, Kelvin };
+
+}  // namespace catalogue

@@ -1,0 +1,271 @@
+#include "core/Converter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Calculation.h"
+#include "core/Catalogue.h"
+#include "core/CustomUnitLayout.h"
+#include "core/DataFolder.h"
+#include "core/NumberText.h"
+
+namespace converter {
+
+int ListUnit::key() const {
+    switch (kind) {
+    case Kind::Catalogue: return static_cast<int>(unit);
+    case Kind::Custom: return -2 - slot;
+    case Kind::NewEntry: return -1;
+    }
+    return -1;
+}
+
+Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, std::string customFile)
+    : m_nameLess(std::move(nameLess)), m_customFile(std::move(customFile)) {}
+
+std::vector<std::string_view> Converter::groupTexts() { return catalogue::GroupNames(); }
+
+std::vector<std::string_view> Converter::categoryTexts(int group) { return catalogue::CategoryNames(group); }
+
+std::string_view Converter::pictureAt(int group, int position) {
+    const auto category = catalogue::CategoryAt(group, position);
+    return category ? category->picture : std::string_view();
+}
+
+std::string Converter::customFileInDataFolder() { return datafolder::PathOf(customfile::kFileName); }
+
+std::vector<customfile::Record> Converter::customUnitsNow() const {
+    const auto text = customfile::ReadText(m_customFile, textfile::WhenMissing::Leave);
+    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
+}
+
+void Converter::setOptions(const optionsfile::Options& options) {
+    m_options.decimals = options.decimals;
+    m_options.saveOptions = options.saveOptions;
+    m_options.rememberLast = options.rememberLast;
+}
+
+// The lists.
+
+void Converter::showCategoryAt(int group, int position) {
+    const auto category = catalogue::CategoryAt(group, position);
+    m_category = category ? std::optional(category->id) : std::nullopt;
+    // No group selected (an options file can leave it so): the lists stay.
+    if (group >= 0 && group < catalogue::kGroupCount) fillSources(category ? &*category : nullptr);
+    m_source = m_sources.empty() ? -1 : 0;
+    fillTargets();
+}
+
+void Converter::fillSources(const catalogue::Category* category) {
+    m_sources.clear();
+    m_targets.clear();
+    m_target = -1;
+    if (!category) return;
+    if (category->id == catalogue::CategoryId::Custom) {
+        m_custom.load(m_customFile);
+        m_sources.push_back({ListUnit::Kind::NewEntry, {}, -1, std::string(catalogue::kNewEntry)});
+        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+            if (!m_custom.fromName(slot).empty()) {
+                m_sources.push_back({ListUnit::Kind::Custom, {}, slot, m_custom.fromName(slot)});
+            }
+        }
+    } else {
+        for (auto& name : catalogue::SourceNames(category->group, category->position)) {
+            const auto unit = catalogue::UnitNamed(name);
+            m_sources.push_back({ListUnit::Kind::Catalogue, unit.value_or(catalogue::UnitId{}), -1, std::move(name)});
+        }
+    }
+    sortList(m_sources);
+}
+
+void Converter::fillTargets() {
+    m_targets.clear();
+    m_target = -1;
+    m_resultStands = false;
+    const ListUnit* chosen = source();
+    if (isCustomCategory()) {
+        // The New entry is no unit: nothing converts until one is chosen.
+        if (!chosen || chosen->kind == ListUnit::Kind::NewEntry) {
+            if (chosen) m_factor = 0.0;
+            return;
+        }
+        // Byte for byte: two names can show alike and still be two units.
+        // The first record of a from name is the one the list offers.
+        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+            if (m_custom.fromName(slot) == chosen->name) {
+                m_targets.push_back({ListUnit::Kind::Custom, {}, slot, m_custom.toName(slot)});
+                m_factor = m_custom.factor(slot);
+                break;
+            }
+        }
+        m_target = m_targets.empty() ? -1 : 0;
+        return;
+    }
+    if (chosen) {
+        for (auto& name : catalogue::TargetNames(chosen->name)) {
+            const auto unit = catalogue::UnitNamed(name);
+            m_targets.push_back({ListUnit::Kind::Catalogue, unit.value_or(catalogue::UnitId{}), -1, std::move(name)});
+        }
+        sortList(m_targets);
+    }
+    m_target = m_targets.empty() ? -1 : 0;
+    takeFactor();
+}
+
+void Converter::takeFactor() {
+    m_resultStands = false;
+    if (isCustomCategory()) return;
+    const ListUnit* from = source();
+    const ListUnit* to = target();
+    m_factor = catalogue::LookupFactor(from ? from->name : std::string(), to ? to->name : std::string());
+}
+
+void Converter::sortList(std::vector<ListUnit>& list) const {
+    // Stable: equal names keep the order they came in, as a list that puts
+    // each added name after its equals shows them.
+    std::stable_sort(list.begin(), list.end(),
+                     [this](const ListUnit& a, const ListUnit& b) { return m_nameLess(a.name, b.name); });
+}
+
+void Converter::chooseSource(int key) {
+    const auto found = std::find_if(m_sources.begin(), m_sources.end(), [key](const ListUnit& u) { return u.is(key); });
+    m_source = found == m_sources.end() ? -1 : static_cast<int>(found - m_sources.begin());
+    fillTargets();
+}
+
+void Converter::chooseTarget(int key) {
+    const auto found = std::find_if(m_targets.begin(), m_targets.end(), [key](const ListUnit& u) { return u.is(key); });
+    m_target = found == m_targets.end() ? -1 : static_cast<int>(found - m_targets.begin());
+    takeFactor();
+}
+
+void Converter::restoreSourceAt(int position) {
+    m_source = position >= 0 && position < static_cast<int>(m_sources.size()) ? position : -1;
+    fillTargets();
+}
+
+void Converter::restoreTargetAt(int position) {
+    m_target = position >= 0 && position < static_cast<int>(m_targets.size()) ? position : -1;
+    takeFactor();
+}
+
+int Converter::sourcePosition() const { return m_source; }
+int Converter::targetPosition() const { return m_target; }
+
+const ListUnit* Converter::source() const {
+    return m_source >= 0 && m_source < static_cast<int>(m_sources.size()) ? &m_sources[m_source] : nullptr;
+}
+
+const ListUnit* Converter::target() const {
+    return m_target >= 0 && m_target < static_cast<int>(m_targets.size()) ? &m_targets[m_target] : nullptr;
+}
+
+bool Converter::isCustomCategory() const { return m_category == catalogue::CategoryId::Custom; }
+
+bool Converter::newUnitAsked() const {
+    const ListUnit* chosen = source();
+    return isCustomCategory() && chosen && chosen->kind == ListUnit::Kind::NewEntry;
+}
+
+// The value and the result.
+
+bool Converter::readValue(std::string_view text) {
+    const auto value = numtext::ReadDouble(text);
+    if (!value) return false;
+    m_value = *value;
+    return true;
+}
+
+void Converter::resetValues() {
+    m_value = 0.0;
+    m_result = 0.0;
+    m_fromLabel.reset();
+    m_toLabel.reset();
+    m_resultStands = false;
+}
+
+std::optional<double> Converter::convertTo(const ListUnit& to) const {
+    const ListUnit* from = source();
+    if (!from || from->kind == ListUnit::Kind::NewEntry) return std::nullopt;
+    std::optional<calculation::Conversion> conversion;
+    if (m_category == catalogue::CategoryId::Temp) {
+        conversion = calculation::FindConversion(from->name, to.name, {});
+    } else if (isCustomCategory()) {
+        conversion = calculation::Conversion::ByFactor(m_factor);
+    } else {
+        conversion = calculation::Conversion::ByFactor(catalogue::LookupFactor(from->name, to.name));
+    }
+    if (!conversion) return std::nullopt;
+    return calculation::Convert(*conversion, m_value);
+}
+
+void Converter::calculate(bool valueRead) {
+    if (newUnitAsked()) {
+        m_result = 0.0;
+        m_resultStands = false;
+        return;
+    }
+    const ListUnit* from = source();
+    const ListUnit* to = target();
+    m_fromLabel = from ? from->name : std::string();
+    m_toLabel = to ? to->name : std::string();
+    // Temp by the formula of its two units; everything else by the current
+    // factor. Lists that name no Temp pair leave the old result.
+    if (m_category == catalogue::CategoryId::Temp) {
+        if (const auto converted = to ? convertTo(*to) : std::nullopt) m_result = *converted;
+    } else {
+        m_result = m_value * m_factor;
+    }
+    m_result = calculation::RoundToPlaces(m_result, m_options.decimals);
+    m_resultStands = valueRead;
+}
+
+// The Tools commands.
+
+SwapCheck Converter::swapCheck() const {
+    const ListUnit* from = source();
+    const ListUnit* to = target();
+    if (!from || !to || from->name.empty() || to->name.empty()) return {SwapCheck::Answer::NoUnits, {}, {}};
+    std::vector<std::string> back;
+    if (isCustomCategory()) {
+        // The *Custom* list offers the first record of a from name only.
+        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
+            if (m_custom.fromName(slot) == to->name) {
+                back.push_back(m_custom.toName(slot));
+                break;
+            }
+        }
+    } else if (std::any_of(m_sources.begin(), m_sources.end(), [to](const ListUnit& u) { return u.name == to->name; })) {
+        back = catalogue::TargetNames(to->name);
+    }
+    if (back.empty()) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};
+    if (std::find(back.begin(), back.end(), from->name) == back.end()) {
+        return {SwapCheck::Answer::DoesNotConvert, to->name, from->name};
+    }
+    return {SwapCheck::Answer::Possible, to->name, from->name};
+}
+
+void Converter::swap() {
+    if (swapCheck().answer != SwapCheck::Answer::Possible) return;
+    const std::string from = source()->name;
+    const std::string to = target()->name;
+    const auto named = [](const std::vector<ListUnit>& list, const std::string& name) {
+        return std::find_if(list.begin(), list.end(), [&name](const ListUnit& u) { return u.name == name; });
+    };
+    m_source = static_cast<int>(named(m_sources, to) - m_sources.begin());
+    fillTargets();
+    const auto back = named(m_targets, from);
+    m_target = back == m_targets.end() ? -1 : static_cast<int>(back - m_targets.begin());
+    takeFactor();
+}
+
+std::vector<ConversionRow> Converter::allConversions() const {
+    std::vector<ConversionRow> rows;
+    for (const auto& to : m_targets) {
+        const double converted = convertTo(to).value_or(0.0);
+        rows.push_back({to.name, calculation::RoundToPlaces(converted, m_options.decimals)});
+    }
+    return rows;
+}
+
+}  // namespace converter

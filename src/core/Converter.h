@@ -1,0 +1,177 @@
+#pragma once
+// The converter the main window shows, with no window code: the category on
+// show, the units its two lists hold and the two chosen in them (known by
+// identity), the value, the decimal places, the user's custom units, and
+// what follows from them: the factor, the result, the names the labels
+// show, whether Swap Units can run and why not, and the rows of All
+// Conversions. The window turns the user's actions into calls here and shows
+// what this answers; what it shows in words is its own.
+//
+// One rule converts, for "Calculate!" and for every row of All Conversions
+// alike: Temp by the formula of its two units' scales, every other category
+// by a factor (a custom unit's own, or the catalogue pair's).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CatalogueIds.h"
+#include "core/CustomUnits.h"
+#include "core/OptionsFile.h"
+
+namespace catalogue {
+struct Category;
+}  // namespace catalogue
+
+namespace converter {
+
+// A unit as a list offers it: a catalogue unit, one of the user's custom
+// units (by its slot), or the *Custom* category's New entry, which is no
+// unit but the way to make one.
+struct ListUnit {
+    enum class Kind { Catalogue, Custom, NewEntry };
+    Kind kind = Kind::Catalogue;
+    catalogue::UnitId unit{};  // a catalogue unit's identity
+    int slot = -1;             // a custom unit's slot
+    std::string name;          // the name the list shows, as its bytes
+
+    // One number for the identity, for a list entry to carry.
+    int key() const;
+    bool is(int key) const { return this->key() == key; }
+};
+
+// Why Swap Units cannot run, and the names the reason needs.
+struct SwapCheck {
+    enum class Answer { Possible, NoUnits, NoConversionsOfItsOwn, DoesNotConvert };
+    Answer answer = Answer::NoUnits;
+    std::string target;  // the target's name, for the last two
+    std::string source;  // the source's name, for the last one
+};
+
+// One row of All Conversions: a target of the source, and the value in it.
+struct ConversionRow {
+    std::string target;
+    double result = 0.0;
+};
+
+class Converter {
+public:
+    // `nameLess` orders the lists by the names they show; `customFile` is
+    // the custom unit file the *Custom* category reads each time it shows.
+    Converter(std::function<bool(std::string_view, std::string_view)> nameLess, std::string customFile);
+
+    // The tab rows: the groups' texts, and the texts of one group's
+    // categories (none for a group outside the rows).
+    static std::vector<std::string_view> groupTexts();
+    static std::vector<std::string_view> categoryTexts(int group);
+    // The resource path of the picture of the category at `position` in the
+    // row of `group`; empty for a place that holds none.
+    static std::string_view pictureAt(int group, int position);
+
+    // The custom unit file in the data folder.
+    static std::string customFileInDataFolder();
+    // The custom unit file, and the units it holds now, as the *Custom*
+    // category would offer them (a missing file is left missing).
+    const std::string& customFile() const { return m_customFile; }
+    std::vector<customfile::Record> customUnitsNow() const;
+
+    // The options in force. The places round every result.
+    const optionsfile::Options& options() const { return m_options; }
+    void setOptions(const optionsfile::Options& options);
+
+    // Shows the category at `position` in the row of `group`: the source
+    // list is filled (a place that holds no category leaves it empty; a group
+    // outside the rows leaves both lists as they are), its first unit chosen,
+    // and that source's targets follow. *Custom* reads the custom unit file
+    // again first.
+    void showCategoryAt(int group, int position);
+    // A unit of the source list or of the target list chosen by its key;
+    // the targets follow a new source, the factor a new target. A key the
+    // list does not hold chooses nothing.
+    void chooseSource(int key);
+    void chooseTarget(int key);
+    // The source and target exchanged, when swapCheck() allows it.
+    void swap();
+    // The units at these positions of the two lists, as the options file
+    // stores them; a position outside a list chooses nothing there.
+    void restoreSourceAt(int position);
+    void restoreTargetAt(int position);
+    // The positions of the chosen units in their lists, -1 for none, as the
+    // options file stores them.
+    int sourcePosition() const;
+    int targetPosition() const;
+    // Whether the custom unit file, as *Custom* last read it, holds
+    // something that keeps part of it from being read.
+    bool customFileHasProblems() const { return m_custom.hadProblems(); }
+    // Forgets every custom unit, for a file that may have lost records: a
+    // reading alone would leave them in the later slots.
+    void forgetCustomUnits() { m_custom.clear(); }
+
+    const std::vector<ListUnit>& sources() const { return m_sources; }
+    const std::vector<ListUnit>& targets() const { return m_targets; }
+    const ListUnit* source() const;
+    const ListUnit* target() const;
+    bool isCustomCategory() const;
+    // The New entry is the chosen source: the user asks to make a unit.
+    bool newUnitAsked() const;
+
+    // The value as typed: false, and the value unchanged, for a text that is
+    // no number.
+    bool readValue(std::string_view text);
+    // The user is typing a new value: the last result no longer stands.
+    void valueTyped() { m_resultStands = false; }
+    // After a tab change by the user: value and result 0, no unit names.
+    void resetValues();
+    // "Calculate!": the labels name the two units, and the result is the
+    // value converted and rounded. `valueRead` says whether the value was
+    // taken from what the user typed; only then does the result stand for
+    // Copy Result. With the New entry chosen nothing is converted: the result
+    // is 0 and the labels stay.
+    void calculate(bool valueRead);
+
+    double value() const { return m_value; }
+    double result() const { return m_result; }
+    // The factor "Calculate!" multiplies by outside Temp; 0 where none is
+    // set.
+    double factor() const { return m_factor; }
+    // The names above the value and the result; nothing where the labels
+    // show their captions.
+    const std::optional<std::string>& fromLabel() const { return m_fromLabel; }
+    const std::optional<std::string>& toLabel() const { return m_toLabel; }
+    // The result of the last "Calculate!" still stands: no change of the
+    // units or the category since, and its value was read.
+    bool resultStands() const { return m_resultStands; }
+
+    SwapCheck swapCheck() const;
+    // The value in each target of the source, in the target list's order.
+    std::vector<ConversionRow> allConversions() const;
+
+private:
+    void fillSources(const catalogue::Category* category);
+    void fillTargets();
+    void takeFactor();
+    // The conversion from the chosen source to `target`, rounded; nothing
+    // where there is none.
+    std::optional<double> convertTo(const ListUnit& target) const;
+    void sortList(std::vector<ListUnit>& list) const;
+
+    std::function<bool(std::string_view, std::string_view)> m_nameLess;
+    std::string m_customFile;
+    optionsfile::Options m_options{0, 0, 0, std::nullopt};
+    CustomUnits m_custom;
+    std::optional<catalogue::CategoryId> m_category;
+    std::vector<ListUnit> m_sources;
+    std::vector<ListUnit> m_targets;
+    int m_source = -1;
+    int m_target = -1;
+    double m_factor = 0.0;
+    double m_value = 0.0;
+    double m_result = 0.0;
+    std::optional<std::string> m_fromLabel;
+    std::optional<std::string> m_toLabel;
+    bool m_resultStands = false;
+};
+
+}  // namespace converter

@@ -1,0 +1,241 @@
+// The converter the window shows, without a window: what its lists hold and
+// which units are chosen, what "Calculate!" gives, Swap Units' answers and
+// All Conversions' rows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Catalogue.h"
+#include "core/Converter.h"
+#include "core/NameOrder.h"
+#include "core/NumberText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using converter::Converter;
+using converter::ListUnit;
+using converter::SwapCheck;
+using Names = std::vector<std::string>;
+
+constexpr int kOther = 2, kForces = 1, kDimensions = 0;
+constexpr int kTemp = 0, kSpeed = 1, kCustom = 2, kWeight = 0, kLength = 0, kVolume = 2;
+
+Names NamesOf(const std::vector<ListUnit>& units) {
+    Names names;
+    for (const auto& unit : units) names.push_back(unit.name);
+    return names;
+}
+
+const ListUnit& Named(const std::vector<ListUnit>& units, const std::string& name) {
+    for (const auto& unit : units) {
+        if (unit.name == name) return unit;
+    }
+    static const ListUnit none;
+    ADD_FAILURE() << "no unit " << name;
+    return none;
+}
+
+// A converter on a custom unit file of a fresh folder, with two places.
+class ConverterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        do {
+            const int number = static_cast<int>(random() & 0x7fffffff);
+            m_dir = fs::temp_directory_path() / ("mirvane-converter-" + numtext::FormatInt(number));
+        } while (!fs::create_directory(m_dir));
+        m_converter.emplace([](std::string_view a, std::string_view b) { return names::NameLessNoCase(a, b); },
+                            (m_dir / "custom.qd").string());
+        m_converter->setOptions({2, 1, 1, std::nullopt});
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    void WriteCustom(const std::string& content) const {
+        std::ofstream((m_dir / "custom.qd").string(), std::ios::binary) << content;
+    }
+    void Choose(const std::string& source, const std::string& target) {
+        m_converter->chooseSource(Named(m_converter->sources(), source).key());
+        m_converter->chooseTarget(Named(m_converter->targets(), target).key());
+    }
+    double Calculate(const char* value) {
+        EXPECT_TRUE(m_converter->readValue(value)) << value;
+        m_converter->calculate(true);
+        return m_converter->result();
+    }
+
+    fs::path m_dir;
+    std::optional<Converter> m_converter;
+};
+
+TEST_F(ConverterTest, ACategoryShowsItsSourcesWithTheFirstPairChosen) {
+    m_converter->showCategoryAt(kDimensions, kLength);
+    const Names sources = NamesOf(m_converter->sources());
+    EXPECT_EQ(sources, catalogue::SourceNames(kDimensions, kLength));
+    ASSERT_NE(m_converter->source(), nullptr);
+    EXPECT_EQ(m_converter->source()->name, "Centimeters");
+    EXPECT_EQ(NamesOf(m_converter->targets()), (Names{"Feet", "Inches"}));
+    EXPECT_EQ(m_converter->target()->name, "Feet");
+    EXPECT_EQ(m_converter->factor(), 0.0328083);
+    EXPECT_EQ(m_converter->sourcePosition(), 0);
+
+    // Every unit is known by its identity, whatever its place.
+    Choose("Miles", "Nautical miles");
+    EXPECT_EQ(m_converter->source()->unit, *catalogue::UnitNamed("Miles"));
+    EXPECT_EQ(m_converter->factor(), 0.8683925);
+    EXPECT_EQ(m_converter->targetPosition(), 3);
+
+    // A place that holds no category empties both lists; a group outside
+    // the rows leaves them.
+    m_converter->showCategoryAt(kForces, 2);
+    EXPECT_TRUE(m_converter->sources().empty());
+    EXPECT_EQ(m_converter->source(), nullptr);
+    m_converter->showCategoryAt(kDimensions, kVolume);
+    m_converter->showCategoryAt(7, 0);
+    EXPECT_EQ(NamesOf(m_converter->sources()), catalogue::SourceNames(kDimensions, kVolume));
+}
+
+TEST_F(ConverterTest, CalculateConvertsRoundsAndNamesTheUnits) {
+    m_converter->showCategoryAt(kForces, kWeight);
+    Choose("Pounds", "Kilograms");
+    EXPECT_FALSE(m_converter->fromLabel());
+    EXPECT_EQ(Calculate("10"), 4.54);
+    EXPECT_EQ(m_converter->fromLabel(), "Pounds");
+    EXPECT_EQ(m_converter->toLabel(), "Kilograms");
+    EXPECT_TRUE(m_converter->resultStands());
+
+    // A text that is no number leaves the value, and a result calculated
+    // from it does not stand.
+    EXPECT_FALSE(m_converter->readValue("12,5"));
+    EXPECT_EQ(m_converter->value(), 10.0);
+    m_converter->calculate(false);
+    EXPECT_EQ(m_converter->result(), 4.54);
+    EXPECT_FALSE(m_converter->resultStands());
+
+    // A change of the units makes the result stale; a tab change clears it.
+    m_converter->calculate(true);
+    m_converter->chooseTarget(Named(m_converter->targets(), "Grams").key());
+    EXPECT_FALSE(m_converter->resultStands());
+    m_converter->resetValues();
+    EXPECT_EQ(m_converter->value(), 0.0);
+    EXPECT_EQ(m_converter->result(), 0.0);
+    EXPECT_FALSE(m_converter->toLabel());
+}
+
+TEST_F(ConverterTest, TempConvertsByItsUnitsFormulas) {
+    struct Case {
+        const char* source;
+        const char* target;
+        const char* value;
+        double shown;
+    };
+    const Case cases[] = {
+        {"Celsius", "Fahrenheit", "37", 98.6},   {"Celsius", "Kelvin", "10", 283},
+        {"Fahrenheit", "Celsius", "100", 37.78}, {"Fahrenheit", "Kelvin", "32", 273},
+        {"Kelvin", "Celsius", "0", -273},        {"Kelvin", "Fahrenheit", "373", 212},
+    };
+    m_converter->showCategoryAt(kOther, kTemp);
+    for (const auto& c : cases) {
+        Choose(c.source, c.target);
+        EXPECT_EQ(m_converter->factor(), 0.0);
+        EXPECT_EQ(Calculate(c.value), c.shown) << c.source << " -> " << c.target;
+    }
+    // No target chosen: the old result stays, rounded again.
+    m_converter->chooseTarget(-100);
+    m_converter->setOptions({0, 1, 1, std::nullopt});
+    EXPECT_EQ(Calculate("5"), 212);
+    EXPECT_EQ(m_converter->toLabel(), "");
+}
+
+TEST_F(ConverterTest, TheNewEntryIsNoUnit) {
+    // The user's units follow the New entry in the order of their names.
+    WriteCustom("Mirvane\r\nSpans Inches 9\r\nCubits Inches 18\r\n");
+    m_converter->showCategoryAt(kForces, kWeight);
+    Choose("Pounds", "Kilograms");
+    m_converter->showCategoryAt(kOther, kCustom);
+    EXPECT_EQ(NamesOf(m_converter->sources()), (Names{"Cubits", "Spans", std::string(catalogue::kNewEntry)}));
+    EXPECT_FALSE(m_converter->newUnitAsked());
+    EXPECT_EQ(NamesOf(m_converter->targets()), Names{"Inches"});
+    EXPECT_EQ(m_converter->factor(), 18.0);
+    EXPECT_EQ(Calculate("2"), 36.0);
+
+    // With the New entry chosen nothing converts: the result is 0, the
+    // labels stay, no factor is left over and nothing stands to be copied.
+    m_converter->chooseSource(Named(m_converter->sources(), std::string(catalogue::kNewEntry)).key());
+    EXPECT_TRUE(m_converter->newUnitAsked());
+    EXPECT_TRUE(m_converter->targets().empty());
+    EXPECT_EQ(m_converter->factor(), 0.0);
+    EXPECT_EQ(Calculate("10"), 0.0);
+    EXPECT_EQ(m_converter->fromLabel(), "Cubits");
+    EXPECT_FALSE(m_converter->resultStands());
+    EXPECT_TRUE(m_converter->allConversions().empty());
+    EXPECT_EQ(m_converter->swapCheck().answer, SwapCheck::Answer::NoUnits);
+}
+
+TEST_F(ConverterTest, SwapAnswersByTheListsOfTheCategory) {
+    WriteCustom("Mirvane\r\nFeet Meters 0.3048\r\nMeters Feet 3.28\r\nRods Feet 16.5\r\n");
+    struct Case {
+        int group, category;
+        const char* source;
+        const char* target;
+        SwapCheck::Answer answer;
+    };
+    using A = SwapCheck::Answer;
+    const Case cases[] = {
+        {kForces, kWeight, "Pounds", "Kilograms", A::Possible},
+        {kDimensions, kLength, "Miles", "Meters", A::DoesNotConvert},  // Meters go to Feet, Inches, Yards only
+        {kDimensions, kLength, "Meters", "Yards", A::NoConversionsOfItsOwn},
+        {kOther, kCustom, "Feet", "Meters", A::Possible},
+        {kOther, kCustom, "Rods", "Feet", A::DoesNotConvert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+        m_converter->showCategoryAt(c.group, c.category);
+        Choose(c.source, c.target);
+        const SwapCheck check = m_converter->swapCheck();
+        EXPECT_EQ(check.answer, c.answer);
+        EXPECT_EQ(check.target, c.target);
+        m_converter->swap();
+        const bool swapped = c.answer == A::Possible;
+        EXPECT_EQ(m_converter->source()->name, swapped ? c.target : c.source);
+        EXPECT_EQ(m_converter->target()->name, swapped ? c.source : c.target);
+    }
+}
+
+TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
+    for (const auto& [group, category, source] :
+         {std::tuple{kDimensions, kVolume, "Cubic feet"}, std::tuple{kOther, kTemp, "Kelvin"},
+          std::tuple{kOther, kSpeed, "Knots"}}) {
+        SCOPED_TRACE(source);
+        m_converter->showCategoryAt(group, category);
+        m_converter->chooseSource(Named(m_converter->sources(), source).key());
+        ASSERT_TRUE(m_converter->readValue("12.5"));
+        const auto rows = m_converter->allConversions();
+        ASSERT_EQ(rows.size(), m_converter->targets().size());
+        for (const auto& row : rows) {
+            m_converter->chooseTarget(Named(m_converter->targets(), row.target).key());
+            m_converter->calculate(true);
+            EXPECT_EQ(row.result, m_converter->result()) << row.target;
+        }
+    }
+}
+
+TEST_F(ConverterTest, PositionsAreReadAndGivenOnlyForTheOptionsFile) {
+    m_converter->showCategoryAt(kOther, kSpeed);
+    m_converter->restoreSourceAt(2);
+    m_converter->restoreTargetAt(1);
+    EXPECT_EQ(m_converter->sourcePosition(), 2);
+    EXPECT_EQ(m_converter->targetPosition(), 1);
+    EXPECT_EQ(m_converter->source()->name, catalogue::SourceNames(kOther, kSpeed)[2]);
+    m_converter->restoreTargetAt(40);
+    EXPECT_EQ(m_converter->target(), nullptr);
+    EXPECT_EQ(m_converter->targetPosition(), -1);
+    EXPECT_EQ(m_converter->factor(), 0.0);
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ QLabel* MakeTopStatic(QWidget* parent, const QString& text) {
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Mirvane ") + QLatin1String(buildinfo::kVersion));
+    setWindowTitle(tr("About Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
 }
@@ -46,31 +46,31 @@ void AboutDialog::createControls() {
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("programIcon"));
-    icon->setAccessibleName(QStringLiteral("Mirvane"));
+    icon->setAccessibleName(tr("Mirvane"));
     du.Place(icon, 11, 17, 20, 20);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(ui::RenderSvg(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
 
-    QLabel* title = MakeTopStatic(this, QStringLiteral("Mirvane2 Version %1 by Quorvex").arg(QLatin1String(buildinfo::kVersion)));
+    QLabel* title = MakeTopStatic(this, tr("Mirvane2 Version %1 by Quorvex").arg(QLatin1String(buildinfo::kVersion)));
     title->setWordWrap(true);
     du.Place(title, 41, 10, 119, 16);
-    QLabel* notice = MakeTopStatic(this, QStringLiteral("Copyright (C) Quorvex"));
+    QLabel* notice = MakeTopStatic(this, tr("Copyright (C) Quorvex"));
     du.Place(notice, 41, 29, 119, 8);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     du.Place(ok, 179, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &AboutDialog::accept);
 
-    auto* website = new QPushButton(QStringLiteral("WebSite"), this);
+    auto* website = new QPushButton(tr("WebSite"), this);
     website->setObjectName(QStringLiteral("websiteButton"));
     du.Place(website, 179, 25, 50, 14);
     connect(website, &QPushButton::clicked, this, &AboutDialog::onWebsite);
 
-    QLabel* visit = MakeTopStatic(this, QStringLiteral("Visit us at ") + WebAddress());
+    QLabel* visit = MakeTopStatic(this, tr("Visit us at %1").arg(WebAddress()));
     du.Place(visit, 66, 43, 103, 8);
-    QLabel* bugs = MakeTopStatic(this, QStringLiteral("Please report bugs to :E-mail - ") + SupportEmail());
+    QLabel* bugs = MakeTopStatic(this, tr("Please report bugs to :E-mail - %1").arg(SupportEmail()));
     du.Place(bugs, 38, 59, 160, 8);
 
     // The addresses are chosen when building and may not fit their place:

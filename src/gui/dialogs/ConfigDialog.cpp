@@ -23,7 +23,7 @@ int ShowableFlag(int flag) { return flag < 0 || flag > 2 ? 0 : flag; }
 
 ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
     : QDialog(parent), m_options(options) {
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
     m_options.rememberLast = ShowableFlag(m_options.rememberLast);
@@ -45,13 +45,13 @@ void ConfigDialog::createControls() {
     const ui::DialogUnits du(font());
     const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     du.Place(m_okButton, 41, 92, 50, 12);
     connect(m_okButton, &QPushButton::clicked, this, &ConfigDialog::accept);
 
-    auto* options = new QGroupBox(QStringLiteral("Options:"), this);
+    auto* options = new QGroupBox(tr("Options:"), this);
     du.Place(options, 7, 7, 120, 41);
 
     // The number changes only through the arrows.
@@ -64,12 +64,12 @@ void ConfigDialog::createControls() {
 
     m_decimalsArrows = new ui::SpinArrows(this);
     m_decimalsArrows->setObjectName(QStringLiteral("decimalsArrows"));
-    m_decimalsArrows->setAccessibleName(QStringLiteral("Decimal places"));
+    m_decimalsArrows->setAccessibleName(tr("Decimal places"));
     m_decimalsArrows->setBuddy(m_decimalsEdit);
 
-    QLabel* roundTo = ui::MakeStatic(this, QStringLiteral("Round to"));
+    QLabel* roundTo = ui::MakeStatic(this, tr("Round to"));
     roundTo->setBuddy(m_decimalsEdit);  // names the edit for screen readers
-    QLabel* places = ui::MakeStatic(this, QStringLiteral("decimal places"));
+    QLabel* places = ui::MakeStatic(this, tr("decimal places"));
 
     // "Round to [n][^v] decimal places" on one line, each part after the
     // one before it; a text wider than its place in this font widens it and
@@ -86,16 +86,16 @@ void ConfigDialog::createControls() {
     placeInLine(m_decimalsArrows, 17, 11, 11, false);
     placeInLine(places, 19, 48, 8, true);
 
-    m_rememberLastBox = new QCheckBox(QStringLiteral("Remember last conversion"), this);
+    m_rememberLastBox = new QCheckBox(tr("Remember last conversion"), this);
     m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
     du.Place(m_rememberLastBox, 15, 63, 98, 10);
 
-    auto* onExit = new QGroupBox(QStringLiteral("On Exit:"), this);
+    auto* onExit = new QGroupBox(tr("On Exit:"), this);
     du.Place(onExit, 7, 52, 119, 40);
     // Created after the box above it, the frame would cover it.
     onExit->stackUnder(m_rememberLastBox);
 
-    m_saveOptionsBox = new QCheckBox(QStringLiteral("Save options"), this);
+    m_saveOptionsBox = new QCheckBox(tr("Save options"), this);
     m_saveOptionsBox->setObjectName(QStringLiteral("saveOptionsBox"));
     du.Place(m_saveOptionsBox, 15, 79, 57, 10);
     for (QWidget* box : std::initializer_list<QWidget*>{m_rememberLastBox, m_saveOptionsBox}) ui::WidenToText(box);
@@ -120,11 +120,11 @@ void ConfigDialog::accept() {
         m_decimalsEdit->selectAll();
     };
     if (!decimals) {
-        refuse(QStringLiteral("Please enter an integer."));
+        refuse(tr("Please enter an integer."));
         return;
     }
     if (*decimals < kMinDecimals || *decimals > kMaxDecimals) {
-        refuse(QStringLiteral("Please enter an integer between %1 and %2.").arg(kMinDecimals).arg(kMaxDecimals));
+        refuse(tr("Please enter an integer between %1 and %2.").arg(kMinDecimals).arg(kMaxDecimals));
         return;
     }
     m_options.decimals = *decimals;

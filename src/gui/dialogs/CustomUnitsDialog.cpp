@@ -1,5 +1,6 @@
 #include "gui/dialogs/CustomUnitsDialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,13 +29,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) 
 }
 
 QString Described(const customfile::Record& record) {
-    return ui::DisplayName(record.from) + QStringLiteral(" to ") + ui::DisplayName(record.to);
+    //: A custom unit in the question before it is deleted: its from name
+    //: and its to name.
+    return QCoreApplication::translate("CustomUnitsDialog", "%1 to %2")
+        .arg(ui::DisplayName(record.from), ui::DisplayName(record.to));
 }
 
 }  // namespace
 
 CustomUnitsDialog::CustomUnitsDialog(std::string path, QWidget* parent) : QDialog(parent), m_path(std::move(path)) {
-    setWindowTitle(QStringLiteral("Custom Units"));
+    setWindowTitle(tr("Custom Units"));
     setObjectName(QStringLiteral("customUnitsDialog"));
 
     m_problems = new QLabel(this);
@@ -44,23 +48,23 @@ CustomUnitsDialog::CustomUnitsDialog(std::string path, QWidget* parent) : QDialo
 
     m_table = new QTableWidget(0, 3, this);
     m_table->setObjectName(QStringLiteral("unitTable"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Factor")});
+    m_table->setHorizontalHeaderLabels({tr("From"), tr("To"), tr("Factor")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setAccessibleName(QStringLiteral("Custom units"));
+    m_table->setAccessibleName(tr("Custom units"));
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CustomUnitsDialog::updateButtons);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_editButton->isEnabled()) onEdit();
     });
 
-    m_addButton = MakeButton(this, QStringLiteral("&Add..."), "addButton");
-    m_editButton = MakeButton(this, QStringLiteral("&Edit..."), "editButton");
-    m_deleteButton = MakeButton(this, QStringLiteral("&Delete"), "deleteButton");
-    m_closeButton = MakeButton(this, QStringLiteral("&Close"), "closeButton");
+    m_addButton = MakeButton(this, tr("&Add..."), "addButton");
+    m_editButton = MakeButton(this, tr("&Edit..."), "editButton");
+    m_deleteButton = MakeButton(this, tr("&Delete"), "deleteButton");
+    m_closeButton = MakeButton(this, tr("&Close"), "closeButton");
     connect(m_addButton, &QPushButton::clicked, this, &CustomUnitsDialog::onAdd);
     connect(m_editButton, &QPushButton::clicked, this, &CustomUnitsDialog::onEdit);
     connect(m_deleteButton, &QPushButton::clicked, this, &CustomUnitsDialog::onDelete);
@@ -85,9 +89,9 @@ void CustomUnitsDialog::reload() {
     m_layout = m_text ? customfile::Scan(*m_text) : customfile::Layout{};
 
     QStringList problems;
-    if (!m_text) problems << QStringLiteral("The file \"%1\" cannot be read.").arg(QString::fromStdString(m_path));
+    if (!m_text) problems << tr("The file \"%1\" cannot be read.").arg(QString::fromStdString(m_path));
     for (const auto& problem : m_layout.problems) {
-        problems << QStringLiteral("line %1: %2").arg(problem.line).arg(QString::fromStdString(problem.reason));
+        problems << tr("line %1: %2").arg(problem.line).arg(QString::fromStdString(problem.reason));
     }
     m_problems->setText(problems.join(QLatin1Char('\n')));
     m_problems->setVisible(!problems.isEmpty());
@@ -105,13 +109,13 @@ void CustomUnitsDialog::reload() {
             auto* item = new QTableWidgetItem(texts[column]);
             if (!inUse) {
                 item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(QStringLiteral("Not in use: the window reads the first %1 units only.")
+                item->setToolTip(tr("Not in use: the window reads the first %1 units only.")
                                      .arg(customfile::kMaxRecords));
             }
             m_table->setItem(row, column, item);
         }
         m_table->setVerticalHeaderItem(
-            row, new QTableWidgetItem(inUse ? QString::number(row + 1) : QStringLiteral("Not in use")));
+            row, new QTableWidgetItem(inUse ? QString::number(row + 1) : tr("Not in use")));
     }
     m_table->resizeColumnsToContents();
     updateButtons();
@@ -140,13 +144,13 @@ CustomUnitsDialog::Written CustomUnitsDialog::write(const std::string& text) {
         // writing over it would lose what that one wrote.
         reload();
         ui::MessageBox(this,
-                       QStringLiteral("The file \"%1\" was changed by another program and has been read again. "
+                       tr("The file \"%1\" was changed by another program and has been read again. "
                                       "Nothing was saved; please make your change once more.")
                            .arg(file));
         return Written::ChangedOnDisk;
     }
     if (!textfile::Replace(m_path, text)) {
-        ui::MessageBox(this, QStringLiteral("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
+        ui::MessageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
         return Written::Failed;
     }
     m_changed = true;
@@ -181,7 +185,7 @@ void CustomUnitsDialog::onEdit() {
                 for (const auto& other : records) {
                     if (other.record.from == record.from) {
                         return NewUnitDialog::SaveRefusal{
-                            QStringLiteral("A unit named \"%1\" already exists. Please choose another name.")
+                            tr("A unit named \"%1\" already exists. Please choose another name.")
                                 .arg(ui::DisplayName(record.from)),
                             Field::From, false};
                     }
@@ -194,7 +198,7 @@ void CustomUnitsDialog::onEdit() {
             expected[row].factorText = factorText;
             if (!customfile::ReadsAs(changed, expected, *m_text, m_layout)) {
                 return NewUnitDialog::SaveRefusal{
-                    QStringLiteral("Cannot save the unit: written to the file \"%1\", it would change how the units "
+                    tr("Cannot save the unit: written to the file \"%1\", it would change how the units "
                                    "there are read. Please choose other names.")
                         .arg(file),
                     Field::From, false};
@@ -216,8 +220,8 @@ void CustomUnitsDialog::onDelete() {
     QStringList names;
     for (const std::size_t row : rows) names << Described(m_layout.records[row].record);
     const QString question = rows.size() == 1
-                                 ? QStringLiteral("Delete this unit?\n\n%1").arg(names.front())
-                                 : QStringLiteral("Delete these %1 units?\n\n%2").arg(rows.size()).arg(names.join(QLatin1Char('\n')));
+                                 ? tr("Delete this unit?\n\n%1").arg(names.front())
+                                 : tr("Delete these %1 units?\n\n%2").arg(rows.size()).arg(names.join(QLatin1Char('\n')));
     if (!ui::Question(this, question)) return;
 
     const std::string changed = customfile::WithoutRecords(*m_text, m_layout, rows);
@@ -226,10 +230,13 @@ void CustomUnitsDialog::onDelete() {
         if (!std::binary_search(rows.begin(), rows.end(), i)) kept.push_back(m_layout.records[i]);
     }
     if (!customfile::ReadsAs(changed, kept, *m_text, m_layout)) {
-        ui::MessageBox(this, QStringLiteral("Cannot delete: without %1 the file \"%2\" would read otherwise. Please "
-                                            "edit it by hand.")
-                                 .arg(rows.size() == 1 ? QStringLiteral("this unit") : QStringLiteral("these units"),
-                                      QString::fromStdString(m_path)));
+        const QString file = QString::fromStdString(m_path);
+        ui::MessageBox(this, rows.size() == 1 ? tr("Cannot delete: without this unit the file \"%1\" would read "
+                                                   "otherwise. Please edit it by hand.")
+                                                    .arg(file)
+                                              : tr("Cannot delete: without these units the file \"%1\" would read "
+                                                   "otherwise. Please edit it by hand.")
+                                                    .arg(file));
         return;
     }
     write(changed);

@@ -32,13 +32,13 @@ QAccessibleInterface* ReasonAccessible(const QString&, QObject* object) {
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
     : QDialog(parent), m_names(std::move(custom)) {
-    setWindowTitle(QStringLiteral("Find Unit"));
+    setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 
-    auto* prompt = new QLabel(QStringLiteral("&Unit or conversion (such as psi, 10 lb kg, -40 °C in °F):"), this);
+    auto* prompt = new QLabel(tr("&Unit or conversion (such as psi, 10 lb kg, -40 °C in °F):"), this);
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("findEdit"));
-    m_edit->setAccessibleName(QStringLiteral("Find"));
+    m_edit->setAccessibleName(tr("Find"));
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
     prompt->setBuddy(m_edit);
 
@@ -54,7 +54,7 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_reason->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Go"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Go"));
     connect(buttons, &QDialogButtonBox::accepted, this, &FindUnitDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &FindUnitDialog::reject);
 

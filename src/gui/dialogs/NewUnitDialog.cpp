@@ -34,7 +34,7 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
 }  // namespace
 
 NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("New..."));
+    setWindowTitle(tr("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const ui::DialogUnits du(font());
     const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
@@ -45,16 +45,16 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
     m_factorEdit->setAlignment(Qt::AlignRight);
     m_toEdit = MakeEdit(this, "toNameEdit");
 
-    m_createButton = new QPushButton(QStringLiteral("Create"), this);
+    m_createButton = new QPushButton(tr("Create"), this);
     m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setDefault(true);
     connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
 
-    QLabel* captions[] = {MakeCaption(this, QStringLiteral("Unit name from:"), m_fromEdit),
-                          MakeCaption(this, QStringLiteral("Multiply by:"), m_factorEdit),
-                          MakeCaption(this, QStringLiteral("Unit name to get:"), m_toEdit)};
+    QLabel* captions[] = {MakeCaption(this, tr("Unit name from:"), m_fromEdit),
+                          MakeCaption(this, tr("Multiply by:"), m_factorEdit),
+                          MakeCaption(this, tr("Unit name to get:"), m_toEdit)};
 
-    m_closeButton = new QPushButton(QStringLiteral("X"), this);
+    m_closeButton = new QPushButton(tr("X"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
 
@@ -92,8 +92,8 @@ NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void NewUnitDialog::editRecord(const customfile::Record& record, const std::string& factorText, SaveEdit save) {
-    setWindowTitle(QStringLiteral("Edit..."));
-    m_createButton->setText(QStringLiteral("Save"));
+    setWindowTitle(tr("Edit..."));
+    m_createButton->setText(tr("Save"));
     m_editing = record;
     m_editingFactorText = factorText;
     m_save = std::move(save);
@@ -105,14 +105,14 @@ void NewUnitDialog::editRecord(const customfile::Record& record, const std::stri
 bool NewUnitDialog::readEdits() {
     const auto factor = numtext::ReadDouble(m_factorEdit->text().toStdString());
     if (!factor) {
-        refuse(QStringLiteral("Please enter a number."), m_factorEdit);
+        refuse(tr("Please enter a number."), m_factorEdit);
         return false;
     }
     m_multiplier = *factor;
     for (auto [edit, name] : {std::pair{m_fromEdit, &m_fromName}, std::pair{m_toEdit, &m_toName}}) {
         *name = edit->text();
         if (name->size() > customfile::kMaxNameLength) {
-            refuse(QStringLiteral("Please enter no more than %1 characters.").arg(customfile::kMaxNameLength), edit);
+            refuse(tr("Please enter no more than %1 characters.").arg(customfile::kMaxNameLength), edit);
             return false;
         }
     }
@@ -130,7 +130,7 @@ void NewUnitDialog::showEvent(QShowEvent* event) {
 
 void NewUnitDialog::onCreate() {
     if (!readEdits() || m_fromName.isEmpty() || m_toName.isEmpty()) {
-        ui::MessageBox(this, QStringLiteral("Make sure you have something in all catagories!"), ui::Icon::None);
+        ui::MessageBox(this, tr("Make sure you have something in all catagories!"), ui::Icon::None);
         return;
     }
     if (m_editing) {
@@ -143,7 +143,7 @@ void NewUnitDialog::onCreate() {
     const std::string path = datafolder::PathOf(customfile::kFileName);
     const QString file = QString::fromStdString(path);
     const QString cannotOpen =
-        QStringLiteral("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
+        tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
     const std::string from = m_fromName.toStdString();
     const std::string to = m_toName.toStdString();
     auto refusal = customfile::CheckRecord(from, to, m_multiplier);
@@ -152,11 +152,11 @@ void NewUnitDialog::onCreate() {
         using customfile::Refusal;
         switch (*refusal) {
         case Refusal::NameWithSpace:
-            refuse(QStringLiteral("A unit name cannot contain spaces or tabs."),
+            refuse(tr("A unit name cannot contain spaces or tabs."),
                    customfile::HasSeparator(from) ? m_fromEdit : m_toEdit);
             break;
         case Refusal::InfiniteFactor:
-            refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
+            refuse(tr("The number to multiply by is too large."), m_factorEdit);
             break;
         case Refusal::Unreadable: {
             // Say what stands in the way: a file there that cannot be read
@@ -165,33 +165,33 @@ void NewUnitDialog::onCreate() {
             if (!info.exists()) {
                 refuse(cannotOpen, nullptr);
             } else if (!info.isFile()) {
-                refuse(QStringLiteral("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
+                refuse(tr("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
             } else {
-                refuse(QStringLiteral("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
+                refuse(tr("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
             }
             break;
         }
         case Refusal::Full:
-            refuse(QStringLiteral("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
+            refuse(tr("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
                                   "can be shown.")
                        .arg(file)
                        .arg(customfile::kMaxRecords),
                    nullptr);
             break;
         case Refusal::UnreadRecords:
-            refuse(QStringLiteral("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
+            refuse(tr("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
                                   "unit after it would be shown.")
                        .arg(file),
                    nullptr);
             break;
         case Refusal::ChangesReading:
-            refuse(QStringLiteral("Cannot save the unit: added to the file \"%1\", it would change how the units "
+            refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units "
                                   "there are read. Please choose other names.")
                        .arg(file),
                    m_fromEdit);
             break;
         case Refusal::DuplicateFrom:
-            refuse(QStringLiteral("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),
+            refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),
                    m_fromEdit);
             break;
         }
@@ -214,10 +214,10 @@ void NewUnitDialog::saveEdit() {
     customfile::Record record{bytesOf(m_fromName, m_editing->from), bytesOf(m_toName, m_editing->to), m_multiplier};
     if (const auto refusal = customfile::CheckRecord(record.from, record.to, record.factor)) {
         if (*refusal == customfile::Refusal::NameWithSpace) {
-            refuse(QStringLiteral("A unit name cannot contain spaces or tabs."),
+            refuse(tr("A unit name cannot contain spaces or tabs."),
                    customfile::HasSeparator(record.from) ? m_fromEdit : m_toEdit);
         } else {
-            refuse(QStringLiteral("The number to multiply by is too large."), m_factorEdit);
+            refuse(tr("The number to multiply by is too large."), m_factorEdit);
         }
         return;
     }

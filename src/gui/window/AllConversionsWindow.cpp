@@ -11,11 +11,11 @@
 
 AllConversionsWindow::AllConversionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("allConversionsWindow"));
-    setWindowTitle(QStringLiteral("All Conversions"));
+    setWindowTitle(tr("All Conversions"));
     m_table = new QTableWidget(0, 2, this);
     m_table->setObjectName(QStringLiteral("conversionsTable"));
-    m_table->setAccessibleName(QStringLiteral("All Conversions"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Unit"), QStringLiteral("Result")});
+    m_table->setAccessibleName(tr("All Conversions"));
+    m_table->setHorizontalHeaderLabels({tr("Unit"), tr("Result")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -57,7 +57,9 @@ QString AllConversionsWindow::selectedLines() const {
     std::sort(rows.begin(), rows.end());
     QStringList lines;
     for (const int row : rows) {
-        lines << QStringLiteral("%1 %2 = %3 %4")
+        //: One row copied: the value, the source unit, the result and the
+        //: target unit.
+        lines << tr("%1 %2 = %3 %4")
                      .arg(m_valueText, m_source, m_table->item(row, 1)->text(), m_table->item(row, 0)->text());
     }
     return lines.join(QLatin1Char('\n'));

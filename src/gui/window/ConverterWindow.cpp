@@ -94,7 +94,8 @@ ConverterWindow::ConverterWindow(QWidget* parent)
       m_converter([](std::string_view a, std::string_view b) { return ui::DisplayLess(ui::DisplayName(a), ui::DisplayName(b)); },
                   converter::Converter::customFileInDataFolder()),
       m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
-    setWindowTitle(QStringLiteral("Mirvane ") + QLatin1String(buildinfo::kVersion));
+    //: The window's title: the program's name and its version.
+    setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     createMenu();
@@ -111,33 +112,33 @@ ConverterWindow::~ConverterWindow() = default;
 
 void ConverterWindow::createMenu() {
     m_menuBar = new QMenuBar(this);
-    QMenu* edit = m_menuBar->addMenu(QStringLiteral("&Edit"));
-    QAction* config = edit->addAction(QStringLiteral("Config..."));
+    QMenu* edit = m_menuBar->addMenu(tr("&Edit"));
+    QAction* config = edit->addAction(tr("Config..."));
     config->setObjectName(QStringLiteral("configAction"));
     connect(config, &QAction::triggered, this, &ConverterWindow::onConfigure);
     edit->addSeparator();
-    QAction* about = edit->addAction(QStringLiteral("About..."));
+    QAction* about = edit->addAction(tr("About..."));
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &ConverterWindow::onAbout);
-    QAction* exit = edit->addAction(QStringLiteral("E&xit"));
+    QAction* exit = edit->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("exitAction"));
     // The menu's Exit closes like the close box: nothing is read.
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     createToolsMenu();
 
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("&Help"));
-    QAction* search = help->addAction(QStringLiteral("Search..."));
+    QMenu* help = m_menuBar->addMenu(tr("&Help"));
+    QAction* search = help->addAction(tr("Search..."));
     search->setObjectName(QStringLiteral("searchAction"));
     search->setEnabled(false);
     help->addSeparator();
-    QAction* contact = help->addAction(QStringLiteral("Contact Us!"));
+    QAction* contact = help->addAction(tr("Contact Us!"));
     contact->setObjectName(QStringLiteral("contactAction"));
     connect(contact, &QAction::triggered, this, &ConverterWindow::onAbout);
 }
 
 void ConverterWindow::createToolsMenu() {
-    m_toolsMenu = m_menuBar->addMenu(QStringLiteral("&Tools"));
+    m_toolsMenu = m_menuBar->addMenu(tr("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("toolsMenu"));
     struct Command {
         const char* text;
@@ -147,24 +148,24 @@ void ConverterWindow::createToolsMenu() {
         void (ConverterWindow::*run)();
     };
     const Command commands[] = {
-        {"&Find Unit...", QKeySequence(Qt::CTRL | Qt::Key_F), "findUnitAction",
-         "Go to a unit or a conversion by typing it", &ConverterWindow::onFindUnit},
-        {"&All Conversions...", QKeySequence(Qt::CTRL | Qt::Key_L), "allConversionsAction",
-         "Show the value converted into every target of the source", &ConverterWindow::onAllConversions},
-        {"S&wap Units", QKeySequence(Qt::CTRL | Qt::Key_R), "swapUnitsAction", "", &ConverterWindow::onSwapUnits},
-        {"&Copy Result", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "copyResultAction",
-         "Copy the last conversion calculated", &ConverterWindow::onCopyResult},
+        {QT_TR_NOOP("&Find Unit..."), QKeySequence(Qt::CTRL | Qt::Key_F), "findUnitAction",
+         QT_TR_NOOP("Go to a unit or a conversion by typing it"), &ConverterWindow::onFindUnit},
+        {QT_TR_NOOP("&All Conversions..."), QKeySequence(Qt::CTRL | Qt::Key_L), "allConversionsAction",
+         QT_TR_NOOP("Show the value converted into every target of the source"), &ConverterWindow::onAllConversions},
+        {QT_TR_NOOP("S&wap Units"), QKeySequence(Qt::CTRL | Qt::Key_R), "swapUnitsAction", "", &ConverterWindow::onSwapUnits},
+        {QT_TR_NOOP("&Copy Result"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "copyResultAction",
+         QT_TR_NOOP("Copy the last conversion calculated"), &ConverterWindow::onCopyResult},
     };
     for (const auto& command : commands) {
-        QAction* action = m_toolsMenu->addAction(QString::fromUtf8(command.text));
+        QAction* action = m_toolsMenu->addAction(tr(command.text));
         action->setObjectName(QLatin1String(command.name));
         action->setShortcut(command.key);
-        action->setStatusTip(QString::fromUtf8(command.tip));
+        action->setStatusTip(*command.tip ? tr(command.tip) : QString());
         connect(action, &QAction::triggered, this, command.run);
         if (command.run == &ConverterWindow::onSwapUnits) m_swapAction = action;
         if (command.run == &ConverterWindow::onCopyResult) m_copyResultAction = action;
     }
-    QAction* customUnits = m_toolsMenu->addAction(QStringLiteral("C&ustom Units..."));
+    QAction* customUnits = m_toolsMenu->addAction(tr("C&ustom Units..."));
     customUnits->setObjectName(QStringLiteral("customUnitsAction"));
     connect(customUnits, &QAction::triggered, this, &ConverterWindow::onCustomUnits);
     // Nothing to swap or copy before start-up.
@@ -223,10 +224,10 @@ void ConverterWindow::createControls() {
     // the closed box keeps its natural height.
     m_sourceList = new ui::UnitComboBox(m_client);
     m_sourceList->setObjectName(QStringLiteral("sourceList"));
-    m_sourceList->setAccessibleDescription(QStringLiteral("Source unit"));
+    m_sourceList->setAccessibleDescription(tr("Source unit"));
     m_targetList = new ui::UnitComboBox(m_client);
     m_targetList->setObjectName(QStringLiteral("targetList"));
-    m_targetList->setAccessibleDescription(QStringLiteral("Target unit"));
+    m_targetList->setAccessibleDescription(tr("Target unit"));
     for (auto [list, x] : {std::pair{m_sourceList, 45}, std::pair{m_targetList, 130}}) {
         const QRect r = du.ToPixels(x, 76, 73, 91);
         list->setGeometry(r.x(), r.y(), r.width(), list->sizeHint().height());
@@ -237,27 +238,27 @@ void ConverterWindow::createControls() {
     connect(m_sourceList, &ui::UnitComboBox::closedListStepped, this, &ConverterWindow::onSourceStepped);
     connect(m_targetList, &ui::UnitComboBox::closedListStepped, this, &ConverterWindow::onTargetStepped);
 
-    m_valueEdit = MakeNumberEdit(m_client, "valueEdit", QStringLiteral("Value"));
+    m_valueEdit = MakeNumberEdit(m_client, "valueEdit", tr("Value"));
     du.Place(m_valueEdit, 45, 57, 66, 12);
     // A new value makes the last result stale until "Calculate!".
     connect(m_valueEdit, &QLineEdit::textEdited, this, [this] {
         m_converter.valueTyped();
         updateTools();
     });
-    m_resultEdit = MakeNumberEdit(m_client, "resultEdit", QStringLiteral("Result"));
+    m_resultEdit = MakeNumberEdit(m_client, "resultEdit", tr("Result"));
     m_resultEdit->setReadOnly(true);
     du.Place(m_resultEdit, 137, 57, 66, 12);
 
     // Enter on a focused button presses that button, as in a dialog;
     // anywhere else it presses "Calculate!" (keyPressEvent).
-    m_calculateButton = new QPushButton(QStringLiteral("Calculate!"), m_client);
+    m_calculateButton = new QPushButton(tr("Calculate!"), m_client);
     m_calculateButton->setObjectName(QStringLiteral("calculateButton"));
     m_calculateButton->setAutoDefault(true);
     m_calculateButton->setDefault(true);
     du.Place(m_calculateButton, 163, 95, 50, 17);
     connect(m_calculateButton, &QPushButton::clicked, this, &ConverterWindow::onCalculate);
 
-    m_exitButton = new QPushButton(QStringLiteral("E&xit"), m_client);
+    m_exitButton = new QPushButton(tr("E&xit"), m_client);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setAutoDefault(true);
     du.Place(m_exitButton, 190, 132, 50, 14);
@@ -266,20 +267,20 @@ void ConverterWindow::createControls() {
     // The two labels show unit names after "Calculate!": each takes the
     // room up to the next control on its line, and a name longer than that
     // shows elided, whole in its tooltip.
-    m_sourceLabel = MakeNameLabel(m_client, QStringLiteral("From:"), "sourceLabel");
-    m_sourceLabel->setAccessibleDescription(QStringLiteral("Source label"));
+    m_sourceLabel = MakeNameLabel(m_client, tr("From:"), "sourceLabel");
+    m_sourceLabel->setAccessibleDescription(tr("Source label"));
     du.Place(m_sourceLabel, 45, 46, 88, 8);
     m_equalsCaption = ui::MakeStatic(m_client, QStringLiteral("="));
     du.Place(m_equalsCaption, 121, 59, 8, 8);
-    m_targetLabel = MakeNameLabel(m_client, QStringLiteral("To:"), "targetLabel");
-    m_targetLabel->setAccessibleDescription(QStringLiteral("Target label"));
+    m_targetLabel = MakeNameLabel(m_client, tr("To:"), "targetLabel");
+    m_targetLabel->setAccessibleDescription(tr("Target label"));
     du.Place(m_targetLabel, 137, 45, 103, 8);
-    m_toCaption = ui::MakeStatic(m_client, QStringLiteral("To:"), "toCaption");
+    m_toCaption = ui::MakeStatic(m_client, tr("To:"), "toCaption");
     du.Place(m_toCaption, 118, 78, 12, 8);
 
     m_picture = new QLabel(m_client);
     m_picture->setObjectName(QStringLiteral("categoryPicture"));
-    m_picture->setAccessibleDescription(QStringLiteral("Category picture"));
+    m_picture->setAccessibleDescription(tr("Category picture"));
     m_picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
     m_picture->resize(0, 0);
 
@@ -363,7 +364,7 @@ void ConverterWindow::onExit() {
 
 bool ConverterWindow::readEdits() {
     if (m_converter.readValue(m_valueEdit->text().toStdString())) return true;
-    ui::MessageBox(this, QStringLiteral("Please enter a number."), ui::Icon::Exclamation);
+    ui::MessageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
     m_valueEdit->setFocus(Qt::OtherFocusReason);
     m_valueEdit->selectAll();
     return false;
@@ -371,12 +372,12 @@ bool ConverterWindow::readEdits() {
 
 QString ConverterWindow::fromLabel() const {
     const auto& name = m_converter.fromLabel();
-    return name ? ui::DisplayName(*name) : QStringLiteral("From:");
+    return name ? ui::DisplayName(*name) : tr("From:");
 }
 
 QString ConverterWindow::toLabel() const {
     const auto& name = m_converter.toLabel();
-    return name ? ui::DisplayName(*name) : QStringLiteral("To:");
+    return name ? ui::DisplayName(*name) : tr("To:");
 }
 
 void ConverterWindow::showValues() {
@@ -392,7 +393,9 @@ void ConverterWindow::showValues() {
 
 QString ConverterWindow::resultWords() const {
     const auto number = [](double value) { return QString::fromStdString(numtext::FormatDouble(value)); };
-    return QStringLiteral("%1 %2 = %3 %4")
+    //: What a screen reader hears after Calculate!, and what Copy Result
+    //: copies: the value, the source unit, the result and the target unit.
+    return tr("%1 %2 = %3 %4")
         .arg(number(m_converter.value()), fromLabel(), number(m_converter.result()), toLabel())
         .trimmed();
 }
@@ -471,7 +474,9 @@ void ConverterWindow::onStepCategory(int step) {
     const int shownGroup = m_groupTabs->currentIndex();
     const int shownCategory = m_categoryTabs->currentIndex();
     if (shownGroup < 0 || shownCategory < 0) return;
-    announce(m_groupTabs->tabText(shownGroup) + QStringLiteral(", ") + m_categoryTabs->tabText(shownCategory));
+    //: What a screen reader hears on stepping to a category: its group's
+    //: tab text and its own.
+    announce(tr("%1, %2").arg(m_groupTabs->tabText(shownGroup), m_categoryTabs->tabText(shownCategory)));
 }
 
 void ConverterWindow::announce(const QString& text) {
@@ -708,10 +713,10 @@ bool ConverterWindow::canSwap(QString* why) const {
     const QString target = ui::DisplayName(check.target);
     const QString source = ui::DisplayName(check.source);
     switch (check.answer) {
-    case Answer::NoUnits: *why = QStringLiteral("There are no units to swap"); break;
-    case Answer::NoConversionsOfItsOwn: *why = QStringLiteral("%1 has no conversions of its own").arg(target); break;
-    case Answer::DoesNotConvert: *why = QStringLiteral("%1 does not convert to %2").arg(target, source); break;
-    case Answer::Possible: *why = QStringLiteral("Exchange the source and target units"); break;
+    case Answer::NoUnits: *why = tr("There are no units to swap"); break;
+    case Answer::NoConversionsOfItsOwn: *why = tr("%1 has no conversions of its own").arg(target); break;
+    case Answer::DoesNotConvert: *why = tr("%1 does not convert to %2").arg(target, source); break;
+    case Answer::Possible: *why = tr("Exchange the source and target units"); break;
     }
     return check.answer == Answer::Possible;
 }

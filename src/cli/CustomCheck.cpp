@@ -6,6 +6,23 @@
 #include "core/TextFile.h"
 
 namespace customcheck {
+namespace {
+
+// A problem in the command line's words.
+std::string Reason(const customfile::Problem& problem) {
+    using Kind = customfile::Problem::Kind;
+    const auto limit = numtext::FormatInt(static_cast<int>(problem.limit));
+    switch (problem.kind) {
+    case Kind::NeedsToNameAndFactor: return "a record needs a to name and a factor";
+    case Kind::NeedsFactor: return "a record needs a factor";
+    case Kind::NotANumber: return "\"" + problem.word + "\" is not a number";
+    case Kind::TooLong: return "the file is longer than " + limit + " bytes; the rest is not read";
+    case Kind::BeyondRecords: return "the records from here on are not read: the window reads the first " + limit;
+    }
+    return {};
+}
+
+}  // namespace
 
 int Run(const std::string& path, std::ostream& err) {
     const auto text = customfile::ReadText(path, textfile::WhenMissing::Leave);
@@ -15,7 +32,7 @@ int Run(const std::string& path, std::ostream& err) {
     }
     const customfile::Layout layout = customfile::Scan(*text);
     for (const auto& problem : layout.problems) {
-        err << customfile::kFileName << ':' << numtext::FormatInt(problem.line) << ": " << problem.reason << '\n';
+        err << customfile::kFileName << ':' << numtext::FormatInt(problem.line) << ": " << Reason(problem) << '\n';
     }
     err.flush();
     return layout.problems.empty() ? 0 : 1;

@@ -41,9 +41,9 @@ std::optional<Word> NextWord(std::string_view text, std::size_t& pos) {
     return Word{begin, pos};
 }
 
-// A word as a reason quotes it: a long one is cut, at the start of a
+// A word as a problem shows it: a long one is cut, at the start of a
 // character.
-std::string Quoted(std::string_view word) {
+std::string Shown(std::string_view word) {
     constexpr std::size_t kShown = 30;
     std::string shown(word);
     if (word.size() > kShown) {
@@ -51,7 +51,7 @@ std::string Quoted(std::string_view word) {
         while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
         shown.assign(word.substr(0, cut)).append("...");
     }
-    return "\"" + shown + "\"";
+    return shown;
 }
 
 }  // namespace
@@ -90,14 +90,14 @@ Layout Scan(std::string_view text) {
         const auto to = NextWord(seen, pos);
         const auto factor = to ? NextWord(seen, pos) : std::nullopt;
         if (!factor) {
-            layout.problems.push_back(
-                {lines.At(from->begin), to ? "a record needs a factor" : "a record needs a to name and a factor"});
+            layout.problems.push_back({lines.At(from->begin),
+                                       to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
             stopped = true;
             break;
         }
         const std::string_view factorText = seen.substr(factor->begin, factor->end - factor->begin);
         if (numtext::NumberPrefixLength(factorText) != factorText.size()) {
-            layout.problems.push_back({lines.At(factor->begin), Quoted(factorText) + " is not a number"});
+            layout.problems.push_back({lines.At(factor->begin), Problem::Kind::NotANumber, Shown(factorText), 0});
             stopped = true;
             break;
         }
@@ -116,13 +116,11 @@ Layout Scan(std::string_view text) {
         layout.records.push_back(std::move(placed));
     }
     if (cut && !stopped) {
-        layout.problems.push_back({lines.At(seen.size()), "the file is longer than " + numtext::FormatInt(int(kReadLimit)) +
-                                                               " bytes; the rest is not read"});
+        layout.problems.push_back({lines.At(seen.size()), Problem::Kind::TooLong, {}, kReadLimit});
     }
     if (layout.records.size() > static_cast<std::size_t>(kMaxRecords)) {
-        const Problem beyond{layout.records[kMaxRecords].line,
-                             "the records from here on are not read: the window reads the first " +
-                                 numtext::FormatInt(kMaxRecords)};
+        const Problem beyond{layout.records[kMaxRecords].line, Problem::Kind::BeyondRecords, {},
+                             static_cast<std::size_t>(kMaxRecords)};
         layout.problems.insert(layout.problems.begin(), beyond);
     }
     return layout;

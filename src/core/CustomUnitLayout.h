@@ -27,10 +27,22 @@ struct PlacedRecord {
     int line = 0;
 };
 
-// Something that keeps part of the file from being read.
+// Something that keeps part of the file from being read, as data: the
+// Custom Units dialog and the command line each say it in their own words.
 struct Problem {
+    enum class Kind {
+        NeedsToNameAndFactor,  // a from name with nothing after it
+        NeedsFactor,           // a from name and a to name, and no factor
+        NotANumber,            // `word`, where a factor goes, is not wholly a number
+        TooLong,               // the file is longer than `limit` bytes: the rest is not read
+        BeyondRecords,         // the records from here on are not read: the first `limit` are
+    };
     int line = 0;
-    std::string reason;
+    Kind kind = Kind::NeedsFactor;
+    // NotANumber: the word as a message shows it, a long one cut at the
+    // start of a character with "..." after it.
+    std::string word;
+    std::size_t limit = 0;
 };
 
 struct Layout {

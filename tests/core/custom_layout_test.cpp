@@ -26,9 +26,22 @@ std::vector<std::string> Described(const Layout& layout) {
     return out;
 }
 
+// Each problem in a line of its own, to compare in one go.
 std::vector<std::string> Problems(const Layout& layout) {
+    using Kind = customfile::Problem::Kind;
     std::vector<std::string> out;
-    for (const auto& p : layout.problems) out.push_back("line " + numtext::FormatInt(p.line) + ": " + p.reason);
+    for (const auto& p : layout.problems) {
+        const std::string limit = numtext::FormatInt(static_cast<int>(p.limit));
+        std::string what;
+        switch (p.kind) {
+        case Kind::NeedsToNameAndFactor: what = "a record needs a to name and a factor"; break;
+        case Kind::NeedsFactor: what = "a record needs a factor"; break;
+        case Kind::NotANumber: what = "\"" + p.word + "\" is not a number"; break;
+        case Kind::TooLong: what = "the file is longer than " + limit + " bytes; the rest is not read"; break;
+        case Kind::BeyondRecords: what = "the records from here on are not read: the window reads the first " + limit; break;
+        }
+        out.push_back("line " + numtext::FormatInt(p.line) + ": " + what);
+    }
     return out;
 }
 

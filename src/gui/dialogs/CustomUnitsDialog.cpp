@@ -91,7 +91,8 @@ void CustomUnitsDialog::reload() {
     QStringList problems;
     if (!m_text) problems << tr("The file \"%1\" cannot be read.").arg(QString::fromStdString(m_path));
     for (const auto& problem : m_layout.problems) {
-        problems << tr("line %1: %2").arg(problem.line).arg(QString::fromStdString(problem.reason));
+        //: A problem of the custom unit file: its line and what is wrong there.
+        problems << tr("line %1: %2").arg(problem.line).arg(reasonOf(problem));
     }
     m_problems->setText(problems.join(QLatin1Char('\n')));
     m_problems->setVisible(!problems.isEmpty());
@@ -119,6 +120,19 @@ void CustomUnitsDialog::reload() {
     }
     m_table->resizeColumnsToContents();
     updateButtons();
+}
+
+QString CustomUnitsDialog::reasonOf(const customfile::Problem& problem) {
+    using Kind = customfile::Problem::Kind;
+    const auto limit = static_cast<qulonglong>(problem.limit);
+    switch (problem.kind) {
+    case Kind::NeedsToNameAndFactor: return tr("a record needs a to name and a factor");
+    case Kind::NeedsFactor: return tr("a record needs a factor");
+    case Kind::NotANumber: return tr("\"%1\" is not a number").arg(ui::DisplayName(problem.word));
+    case Kind::TooLong: return tr("the file is longer than %1 bytes; the rest is not read").arg(limit);
+    case Kind::BeyondRecords: return tr("the records from here on are not read: the window reads the first %1").arg(limit);
+    }
+    return QString();
 }
 
 std::vector<std::size_t> CustomUnitsDialog::selectedRows() const {

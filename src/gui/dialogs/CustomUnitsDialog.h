@@ -36,6 +36,8 @@ private:
     void onDelete();
     void updateButtons();
     std::vector<std::size_t> selectedRows() const;
+    // A problem of the file in the dialog's words.
+    static QString reasonOf(const customfile::Problem& problem);
     // Replaces the file with `text` when it still holds what was read; reads
     // it again either way. A file changed meanwhile is not written, and the
     // user is told.

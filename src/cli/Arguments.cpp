@@ -191,8 +191,70 @@ std::string HelpText() {
     return text.append(kAfterOptions);
 }
 
+namespace {
+
+using Refused = commandline::OrRefusal<Request>;
+
+Refused Unexpected(const std::string& argument) {
+    return Refused::Refused("unexpected argument " + Quote(argument));
+}
+
+// The listings only the completion asks for.
+Refused ReadHiddenListing(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
+    if (given.listOptions) {
+        if (!positional.empty()) return Unexpected(positional.front());
+        request.command = Command::kListOptions;
+        return request;
+    }
+    if (positional.size() > 1) return Unexpected(positional[1]);
+    request.command = Command::kListNames;
+    request.argument = FirstOf(positional);
+    return request;
+}
+
+// --places, where it may go and as it reads; a refusal or nothing.
+std::optional<std::string> ReadPlaces(const ReadOptions& given, Request& request) {
+    if (given.places && !given.convert && !given.batch) return "--places goes with --convert or --batch";
+    if (given.places.values.size() > 1) return "--places is given more than once";
+    if (!given.places) return std::nullopt;
+    const std::string& placesText = given.places.values.front();
+    const std::optional<int> places = numtext::ReadInt(placesText);
+    if (!places || *places < 0 || *places > kMaxPlaces) {
+        return "--places takes a whole number from 0 to " + numtext::FormatInt(kMaxPlaces) + ", not " +
+               Quote(placesText);
+    }
+    request.places = *places;
+    return std::nullopt;
+}
+
+// --convert, --batch or --list with what follows it, or nothing to do.
+Refused ReadCommand(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
+    if (given.convert) {
+        if (given.convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
+        if (positional.size() < 2) return Refused::Refused("--convert needs a value, a source unit and a target unit");
+        if (positional.size() > 2) return Unexpected(positional[2]);
+        request.command = Command::kConvert;
+        request.value = given.convert.values.front();
+        request.from = positional[0];
+        request.to = positional[1];
+        return request;
+    }
+    if (given.batch || given.list) {
+        if (positional.size() > 1) return Unexpected(positional[1]);
+        request.command = given.batch ? Command::kBatch : Command::kList;
+        request.argument = FirstOf(positional);
+        return request;
+    }
+    if (!positional.empty()) {
+        return Refused::Refused("unexpected argument " + Quote(positional.front()) +
+                                "; give --convert, --batch or --list (see mirvane --help)");
+    }
+    return Refused::Refused("nothing to do; give --convert, --batch or --list (see mirvane --help)");
+}
+
+}  // namespace
+
 commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) {
-    using Refused = commandline::OrRefusal<Request>;
     ReadArguments read;
     if (const auto refusal = Sort(arguments, read)) return Refused::Refused(*refusal);
     const ReadOptions& given = read.options;
@@ -208,63 +270,18 @@ commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) 
     for (const Given* joined : {&given.list, &given.batch, &given.listNames}) {
         positional.insert(positional.begin(), joined->values.begin(), joined->values.end());
     }
-    const auto unexpected = [](const std::string& argument) {
-        return Refused::Refused("unexpected argument " + Quote(argument));
-    };
-    if (given.listOptions) {
-        if (!positional.empty()) return unexpected(positional.front());
-        request.command = Command::kListOptions;
-        return request;
-    }
-    if (given.listNames) {
-        if (positional.size() > 1) return unexpected(positional[1]);
-        request.command = Command::kListNames;
-        request.argument = FirstOf(positional);
-        return request;
-    }
+    if (given.listOptions || given.listNames) return ReadHiddenListing(given, positional, request);
 
     const int commands = int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.batch));
     if (given.checkCustom) {
         if (commands > 0 || given.places) return Refused::Refused("--check-custom goes alone, with --user-data at most");
-        if (!positional.empty()) return unexpected(positional.front());
+        if (!positional.empty()) return Unexpected(positional.front());
         request.command = Command::kCheckCustom;
         return request;
     }
     if (commands > 1) return Refused::Refused("--convert, --batch and --list cannot be given together");
-    if (given.places && !given.convert && !given.batch) {
-        return Refused::Refused("--places goes with --convert or --batch");
-    }
-    if (given.places.values.size() > 1) return Refused::Refused("--places is given more than once");
-    if (given.places) {
-        const std::string& placesText = given.places.values.front();
-        const std::optional<int> places = numtext::ReadInt(placesText);
-        if (!places || *places < 0 || *places > kMaxPlaces) {
-            return Refused::Refused("--places takes a whole number from 0 to " + numtext::FormatInt(kMaxPlaces) +
-                                    ", not " + Quote(placesText));
-        }
-        request.places = *places;
-    }
-    if (given.convert) {
-        if (given.convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
-        if (positional.size() < 2) return Refused::Refused("--convert needs a value, a source unit and a target unit");
-        if (positional.size() > 2) return unexpected(positional[2]);
-        request.command = Command::kConvert;
-        request.value = given.convert.values.front();
-        request.from = positional[0];
-        request.to = positional[1];
-        return request;
-    }
-    if (given.batch || given.list) {
-        if (positional.size() > 1) return unexpected(positional[1]);
-        request.command = given.batch ? Command::kBatch : Command::kList;
-        request.argument = FirstOf(positional);
-        return request;
-    }
-    if (!positional.empty()) {
-        return Refused::Refused("unexpected argument " + Quote(positional.front()) +
-                                "; give --convert, --batch or --list (see mirvane --help)");
-    }
-    return Refused::Refused("nothing to do; give --convert, --batch or --list (see mirvane --help)");
+    if (const auto refusal = ReadPlaces(given, request)) return Refused::Refused(*refusal);
+    return ReadCommand(given, positional, request);
 }
 
 }  // namespace arguments

@@ -153,12 +153,15 @@ public:
                 for (const auto& target : targets) {
                     PairInfo pair;
                     pair.factor = LookupFactor(source, target);
-                    const auto from = TempScaleOf(*UnitNamed(source));
-                    const auto to = TempScaleOf(*UnitNamed(target));
-                    if (info.id == CategoryId::Temp && from && to) {
-                        pair.byFormula = true;
-                        pair.from = *from;
-                        pair.to = *to;
+                    if (info.id == CategoryId::Temp) {
+                        // Only Temp's units have scales; no other pair looks.
+                        const auto from = TempScaleOf(*UnitNamed(source));
+                        const auto to = TempScaleOf(*UnitNamed(target));
+                        pair.byFormula = from && to;
+                        if (pair.byFormula) {
+                            pair.from = *from;
+                            pair.to = *to;
+                        }
                     }
                     row.emplace(target, pair);
                 }

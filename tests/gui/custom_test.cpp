@@ -65,6 +65,13 @@ protected:
         categories = dlg->findChild<QWidget*>(QStringLiteral("categoryTabs"));
         ASSERT_TRUE(from && to && groups && categories);
     }
+    // A new window on *Custom*, reached by its tabs, where no dialog may open.
+    void OpenOnCustom() {
+        OpenWindow();
+        m_unexpected.Start();
+        ClickTab(groups, QStringLiteral("Other"));
+        ClickTab(categories, QStringLiteral("*Custom*"));
+    }
     void CloseWindow() {
         if (dlg) dlg->hide();
         dlg.reset();
@@ -155,10 +162,7 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
 
 TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
     WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo Qux 4\r\nzz Top 5");
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"),
                               QStringLiteral("Furlongs"), kNew, QStringLiteral("zz")};
     ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
@@ -299,10 +303,7 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
 // hold the records before it.
 TEST_F(CustomCategoryTest, RecordsFromOneThatDoesNotReadOnAreLeftOutAndToldOnce) {
     WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     EXPECT_EQ(MessageTexts(), QStringList{kNotAllUsable});
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Rods"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "first showing");
@@ -318,10 +319,7 @@ TEST_F(CustomCategoryTest, RecordsFromOneThatDoesNotReadOnAreLeftOutAndToldOnce)
 // choosing it opens the New dialog.
 TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     WriteFile(kFile, "Mirvane\r\nFoo Bar 2\r\nGoo Gar 3");
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Goo"), kNew};
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Down);
@@ -368,10 +366,7 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
 TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) {
     const std::string before = "\r\nFurlongs Meters 201.168\r\nSpans Inches 9";
     WriteFile(kFile, before);
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
@@ -399,10 +394,7 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     const QString esta = QString::fromUtf8("\xc3\x89sta");
     WriteFile(kFile, "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
                      "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     // An accent sorts after the plain letter and its kinds among themselves
     // in code order: è before é.
     const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres, QStringLiteral("eclair"), esta,
@@ -425,10 +417,7 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.
     WriteFile(kFile, "Mirvane\r\n\xc9sta Otra 2");
-    OpenWindow();
-    m_unexpected.Start();
-    ClickTab(groups, QStringLiteral("Other"));
-    ClickTab(categories, QStringLiteral("*Custom*"));
+    OpenOnCustom();
     ExpectShown({esta, kNew}, esta, {QStringLiteral("Otra")}, 2, "only unit");
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);

@@ -85,13 +85,13 @@ std::string Words(const typednames::Ambiguous& refusal) {
 std::string Words(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;
     switch (why.fault) {
-        case ValueFault::kEmpty: return "it is empty";
-        case ValueFault::kComma: return "a comma cannot stand for the decimal point; use a point";
-        case ValueFault::kNoNumber: return "it does not begin with a number";
-        case ValueFault::kExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
-        case ValueFault::kTextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
-        case ValueFault::kZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
-        case ValueFault::kTooSmall: break;
+        case ValueFault::Empty: return "it is empty";
+        case ValueFault::Comma: return "a comma cannot stand for the decimal point; use a point";
+        case ValueFault::NoNumber: return "it does not begin with a number";
+        case ValueFault::ExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
+        case ValueFault::TextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
+        case ValueFault::ZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
+        case ValueFault::TooSmall: break;
     }
     return "it is too small for a double; write 0 for zero";
 }
@@ -116,7 +116,7 @@ std::string Words(const typednames::Refusal& refusal) {
 }
 
 std::string Words(typedconversion::SplitError error) {
-    if (error == typedconversion::SplitError::kQuoteNotClosed) return "a double quote is not closed";
+    if (error == typedconversion::SplitError::QuoteNotClosed) return "a double quote is not closed";
     return "a closing double quote must be followed by a blank";
 }
 

@@ -47,8 +47,8 @@ std::optional<SplitError> SplitFields(std::string_view line, Fields& fields) {
         if (line[at] == '#') break;
         if (line[at] == '"') {
             const auto close = line.find('"', at + 1);
-            if (close == std::string_view::npos) return SplitError::kQuoteNotClosed;
-            if (close + 1 < line.size() && !IsBlank(line[close + 1])) return SplitError::kNoBlankAfterQuote;
+            if (close == std::string_view::npos) return SplitError::QuoteNotClosed;
+            if (close + 1 < line.size() && !IsBlank(line[close + 1])) return SplitError::NoBlankAfterQuote;
             fields.emplace_back(line.substr(at + 1, close - at - 1));
             at = close + 1;
             continue;

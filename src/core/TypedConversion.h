@@ -24,7 +24,7 @@ using Fields = std::vector<std::string>;
 // starts a comment that runs to the line's end. None for a blank line or a
 // comment. Why it cannot be split otherwise: a quote that is not closed, or
 // a closing quote with something right after it.
-enum class SplitError { kQuoteNotClosed, kNoBlankAfterQuote };
+enum class SplitError { QuoteNotClosed, NoBlankAfterQuote };
 std::optional<SplitError> SplitFields(std::string_view line, Fields& fields);
 
 // The category a source name is listed in, by group and category position;

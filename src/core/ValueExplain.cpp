@@ -18,21 +18,21 @@ bool MantissaIsZero(std::string_view number) {
 }
 
 ValueRefusal Reason(std::string_view text) {
-    if (text.empty()) return {ValueFault::kEmpty, {}, {}};
+    if (text.empty()) return {ValueFault::Empty, {}, {}};
     const std::size_t length = numtext::NumberPrefixLength(text);
     const std::string_view rest = text.substr(length);
-    if (!rest.empty() && rest.front() == ',') return {ValueFault::kComma, {}, {}};
-    if (length == 0) return {ValueFault::kNoNumber, {}, {}};
+    if (!rest.empty() && rest.front() == ',') return {ValueFault::Comma, {}, {}};
+    if (length == 0) return {ValueFault::NoNumber, {}, {}};
     if (rest.front() == 'e' || rest.front() == 'E') {
         std::size_t i = 1;
         if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
         if (i == rest.size() || !IsDigit(rest[i])) {
-            return {ValueFault::kExponentWithoutDigits, std::string(rest.substr(0, 1)), {}};
+            return {ValueFault::ExponentWithoutDigits, std::string(rest.substr(0, 1)), {}};
         }
     }
-    if (!rest.empty()) return {ValueFault::kTextAfterNumber, std::string(rest), std::string(text.substr(0, length))};
-    if (MantissaIsZero(text)) return {ValueFault::kZeroWithoutDigit, {}, {}};
-    return {ValueFault::kTooSmall, {}, {}};
+    if (!rest.empty()) return {ValueFault::TextAfterNumber, std::string(rest), std::string(text.substr(0, length))};
+    if (MantissaIsZero(text)) return {ValueFault::ZeroWithoutDigit, {}, {}};
+    return {ValueFault::TooSmall, {}, {}};
 }
 
 // The length of the UTF-8 sequence `text` starts with, when it is well

@@ -11,17 +11,17 @@ namespace valuetext {
 
 // What is wrong with a refused value text.
 enum class ValueFault {
-    kEmpty,                  // nothing but blanks
-    kComma,                  // a comma where a decimal point would stand
-    kNoNumber,               // the text does not begin with a number
-    kExponentWithoutDigits,  // `part` is the marker, "e" or "E"
-    kTextAfterNumber,        // `part` follows the number `number`
-    kZeroWithoutDigit,       // a zero written without its digit 0 ("-0", ".0")
-    kTooSmall,               // too small for a double, yet not zero
+    Empty,                  // nothing but blanks
+    Comma,                  // a comma where a decimal point would stand
+    NoNumber,               // the text does not begin with a number
+    ExponentWithoutDigits,  // `part` is the marker, "e" or "E"
+    TextAfterNumber,        // `part` follows the number `number`
+    ZeroWithoutDigit,       // a zero written without its digit 0 ("-0", ".0")
+    TooSmall,               // too small for a double, yet not zero
 };
 
 struct ValueRefusal {
-    ValueFault fault = ValueFault::kEmpty;
+    ValueFault fault = ValueFault::Empty;
     std::string part;
     std::string number;
 };

@@ -94,8 +94,8 @@ TEST_F(Refusals, ATypedLineSaysWhatIsAtFault) {
         EXPECT_TRUE(std::holds_alternative<Refusal>(found)) << line;
         return std::holds_alternative<Refusal>(found) ? std::get<Refusal>(std::move(found)) : Refusal{};
     };
-    EXPECT_EQ(std::get<SplitError>(refusal("10 \"Pounds kg")), SplitError::kQuoteNotClosed);
-    EXPECT_EQ(std::get<SplitError>(refusal("10 \"lb\"kg")), SplitError::kNoBlankAfterQuote);
+    EXPECT_EQ(std::get<SplitError>(refusal("10 \"Pounds kg")), SplitError::QuoteNotClosed);
+    EXPECT_EQ(std::get<SplitError>(refusal("10 \"lb\"kg")), SplitError::NoBlankAfterQuote);
     EXPECT_TRUE(std::holds_alternative<NothingTyped>(refusal(" # a comment")));
     EXPECT_EQ(std::get<TooManyFields>(refusal("1 2 3 4 5 6")).count, 6u);
     EXPECT_EQ(std::get<WordBetweenNames>(refusal("10 lb kg g")).word, "kg");
@@ -107,10 +107,10 @@ TEST_F(Refusals, ATypedLineSaysWhatIsAtFault) {
         const char* part;
         const char* number;
     };
-    for (const auto& c : {ValueCase{"1,5 lb kg", valuetext::ValueFault::kComma, "", ""},
-                          ValueCase{"5E+ lb kg", valuetext::ValueFault::kExponentWithoutDigits, "E", ""},
-                          ValueCase{"12abc lb kg", valuetext::ValueFault::kTextAfterNumber, "abc", "12"},
-                          ValueCase{"-0 lb kg", valuetext::ValueFault::kZeroWithoutDigit, "", ""}}) {
+    for (const auto& c : {ValueCase{"1,5 lb kg", valuetext::ValueFault::Comma, "", ""},
+                          ValueCase{"5E+ lb kg", valuetext::ValueFault::ExponentWithoutDigits, "E", ""},
+                          ValueCase{"12abc lb kg", valuetext::ValueFault::TextAfterNumber, "abc", "12"},
+                          ValueCase{"-0 lb kg", valuetext::ValueFault::ZeroWithoutDigit, "", ""}}) {
         SCOPED_TRACE(c.line);
         const auto value = std::get<ValueRefused>(refusal(c.line));
         EXPECT_EQ(value.valueText, std::string(c.line).substr(0, std::string(c.line).find(' ')));

@@ -52,7 +52,7 @@ QString FindUnitRefusals::ConvertsTo(const std::vector<typednames::Reach>& sourc
 }
 
 QString FindUnitRefusals::Text(typedconversion::SplitError error) {
-    if (error == typedconversion::SplitError::kQuoteNotClosed) return tr("a double quote is not closed");
+    if (error == typedconversion::SplitError::QuoteNotClosed) return tr("a double quote is not closed");
     return tr("a closing double quote must be followed by a blank");
 }
 
@@ -66,19 +66,19 @@ QString FindUnitRefusals::Text(const typedconversion::TooManyFields& refusal) {
 QString FindUnitRefusals::Text(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;
     switch (why.fault) {
-        case ValueFault::kEmpty: return tr("it is empty");
-        case ValueFault::kComma: return tr("a comma cannot stand for the decimal point; use a point");
-        case ValueFault::kNoNumber: return tr("it does not begin with a number");
-        case ValueFault::kExponentWithoutDigits:
+        case ValueFault::Empty: return tr("it is empty");
+        case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
+        case ValueFault::NoNumber: return tr("it does not begin with a number");
+        case ValueFault::ExponentWithoutDigits:
             //: %1 is the exponent's letter, "e" or "E", as in 1e5.
             return tr("the exponent after %1 has no digits").arg(Quoted(why.part));
-        case ValueFault::kTextAfterNumber:
+        case ValueFault::TextAfterNumber:
             //: %1 is the text after the number %2, as in 12abc.
             return tr("%1 follows the number %2").arg(Quoted(why.part), Quoted(why.number));
-        case ValueFault::kZeroWithoutDigit:
+        case ValueFault::ZeroWithoutDigit:
             //: A zero written as "-0" or ".0".
             return tr("a zero must begin with the digit 0 (write 0)");
-        case ValueFault::kTooSmall: break;
+        case ValueFault::TooSmall: break;
     }
     //: A value such as 1e-400, which a double cannot hold.
     return tr("it is too small for a double; write 0 for zero");

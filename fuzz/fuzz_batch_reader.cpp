@@ -10,6 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "cli/BatchLine.h"
+#include "cli/RefusalWords.h"
 #include "core/Calculation.h"
 #include "core/NumberText.h"
 #include "core/TypedNames.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 static_cast<void>(calculation::Convert(found->conversion, *value));
             }
         } else {
-            FUZZ_CHECK(!std::get<std::string>(resolved).empty());
+            FUZZ_CHECK(!refusalwords::Words(std::get<typednames::Refusal>(resolved)).empty());
         }
     }
     return 0;

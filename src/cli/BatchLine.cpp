@@ -1,5 +1,6 @@
 #include "cli/BatchLine.h"
 
+#include "cli/RefusalWords.h"
 #include "core/TypedConversion.h"
 
 namespace batchline {
@@ -54,7 +55,8 @@ ReadResult LineReader::Next(std::string& line) {
 
 std::optional<std::string> Split(std::string_view line, Fields& fields) {
     // A batch line splits as the window's Find Unit line does.
-    return typedconversion::SplitFields(line, fields);
+    if (const auto error = typedconversion::SplitFields(line, fields)) return refusalwords::Words(*error);
+    return std::nullopt;
 }
 
 }  // namespace batchline

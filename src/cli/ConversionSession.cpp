@@ -11,6 +11,7 @@
 
 #include "cli/BatchLine.h"
 #include "cli/DataFiles.h"
+#include "cli/RefusalWords.h"
 #include "core/Calculation.h"
 #include "core/NumberText.h"
 #include "core/ValueExplain.h"
@@ -26,7 +27,7 @@ using valuetext::Quote;
 // Why the command line refuses a value text; nothing when it takes it.
 std::optional<std::string> WhyValueRefused(std::string_view valueText) {
     const std::optional<double> value = numtext::ReadDouble(valueText);
-    if (!value) return "the value " + Quote(valueText) + " is refused: " + *valuetext::WhyRefused(valueText);
+    if (!value) return refusalwords::ValueRefusedWords(valueText, *valuetext::WhyRefused(valueText));
     // The window takes such a value as infinity; here a result must be a
     // number a script can use.
     if (!std::isfinite(*value)) return "the value " + Quote(valueText) + " is refused: it is too large for a double";
@@ -46,7 +47,9 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
     if (auto refusal = WhyValueRefused(valueText)) return Refused::Refused(std::move(*refusal));
     const double value = *numtext::ReadDouble(valueText);
     auto resolved = m_names->Resolve(from, to);
-    if (const auto* refusal = std::get_if<std::string>(&resolved)) return Refused::Refused(*refusal);
+    if (const auto* refusal = std::get_if<typednames::Refusal>(&resolved)) {
+        return Refused::Refused(refusalwords::Words(*refusal));
+    }
     const auto& found = std::get<typednames::Resolved>(resolved);
     if (!found.conversion.byFormula && !std::isfinite(found.conversion.factor)) {
         return Refused::Refused("the factor from " + Quote(found.from) + " to " + Quote(found.to) +

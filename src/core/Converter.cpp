@@ -1,6 +1,8 @@
 #include "core/Converter.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/Calculation.h"
@@ -27,6 +29,19 @@ std::vector<std::string_view> Converter::groupTexts() { return catalogue::GroupN
 
 std::vector<std::string_view> Converter::categoryTexts(int group) { return catalogue::CategoryNames(group); }
 
+std::pair<int, int> Converter::categoryAfter(int group, int position, int step) {
+    const int groups = catalogue::kGroupCount;
+    const auto count = [](int g) { return static_cast<int>(catalogue::CategoryNames(g).size()); };
+    if (group < 0 || group >= groups) {
+        group = step > 0 ? 0 : groups - 1;
+        return {group, step > 0 ? 0 : count(group) - 1};
+    }
+    if (position < 0 || position >= count(group)) return {group, step > 0 ? 0 : count(group) - 1};
+    if (position + step >= 0 && position + step < count(group)) return {group, position + step};
+    group = (group + step + groups) % groups;
+    return {group, step > 0 ? 0 : count(group) - 1};
+}
+
 std::string_view Converter::pictureAt(int group, int position) {
     const auto category = catalogue::CategoryAt(group, position);
     return category ? category->picture : std::string_view();
@@ -43,6 +58,24 @@ void Converter::setOptions(const optionsfile::Options& options) {
     m_options.decimals = options.decimals;
     m_options.saveOptions = options.saveOptions;
     m_options.rememberLast = options.rememberLast;
+}
+
+std::string Converter::optionsFileInDataFolder() { return datafolder::PathOf(optionsfile::kFileName); }
+
+std::optional<std::array<int, 4>> Converter::loadOptions(const std::string& path) {
+    const auto fields = optionsfile::TryRead(path);
+    std::error_code error;
+    m_optionsUnreadable = !fields && std::filesystem::exists(path, error);
+    const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
+    setOptions(options);
+    return options.lastConversion;
+}
+
+void Converter::saveOptions(const std::string& path, int group, int category) {
+    if (m_optionsSaved) return;
+    m_optionsSaved = true;
+    if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
+    optionsfile::Save(path, m_options, {group, category, sourcePosition(), targetPosition()});
 }
 
 // The lists.
@@ -158,6 +191,18 @@ const ListUnit* Converter::source() const {
 
 const ListUnit* Converter::target() const {
     return m_target >= 0 && m_target < static_cast<int>(m_targets.size()) ? &m_targets[m_target] : nullptr;
+}
+
+bool Converter::readCustomUnitsAgain(int group, int position) {
+    const ListUnit* chosen = source();
+    const std::string name = chosen ? chosen->name : std::string();
+    // A reading alone would leave lost records in the later slots.
+    m_custom.clear();
+    if (!isCustomCategory()) return false;
+    showCategoryAt(group, position);
+    const auto same = std::find_if(m_sources.begin(), m_sources.end(), [&name](const ListUnit& u) { return u.name == name; });
+    if (same != m_sources.end()) chooseSource(same->key());
+    return true;
 }
 
 bool Converter::isCustomCategory() const { return m_category == catalogue::CategoryId::Custom; }

@@ -11,10 +11,12 @@
 // alike: Temp by the formula of its two units' scales, every other category
 // by a factor (a custom unit's own, or the catalogue pair's).
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/CatalogueIds.h"
@@ -66,6 +68,10 @@ public:
     // categories (none for a group outside the rows).
     static std::vector<std::string_view> groupTexts();
     static std::vector<std::string_view> categoryTexts(int group);
+    // The category `step` places after (group, position) in the order the
+    // tab rows show, across the groups and round; from a place outside the
+    // rows (an options file can leave one), the first or the last category.
+    static std::pair<int, int> categoryAfter(int group, int position, int step);
     // The resource path of the picture of the category at `position` in the
     // row of `group`; empty for a place that holds none.
     static std::string_view pictureAt(int group, int position);
@@ -80,6 +86,22 @@ public:
     // The options in force. The places round every result.
     const optionsfile::Options& options() const { return m_options; }
     void setOptions(const optionsfile::Options& options);
+    // The options file in the data folder.
+    static std::string optionsFileInDataFolder();
+    // Takes the options of the options file at `path` (a missing file is
+    // created empty), and answers the group, category, source and target
+    // positions of the last conversion when the file asks for it to be
+    // restored. A file that is there but cannot be read still holds the
+    // user's options: the first-run values taken in its place are never
+    // saved over it.
+    std::optional<std::array<int, 4>> loadOptions(const std::string& path);
+    // Writes the options, the tab positions given and the positions of the
+    // two chosen units to the options file at `path`, once a run: with "Save
+    // options" off the file keeps what the last saving run wrote. The
+    // positions are written whatever the remember flag says; it decides only
+    // whether the next start restores them. A failed write leaves the old
+    // file whole and is not reported: the program is closing.
+    void saveOptions(const std::string& path, int group, int category);
 
     // Shows the category at `position` in the row of `group`: the source
     // list is filled (a place that holds no category leaves it empty; a group
@@ -105,9 +127,13 @@ public:
     // Whether the custom unit file, as *Custom* last read it, holds
     // something that keeps part of it from being read.
     bool customFileHasProblems() const { return m_custom.hadProblems(); }
-    // Forgets every custom unit, for a file that may have lost records: a
-    // reading alone would leave them in the later slots.
-    void forgetCustomUnits() { m_custom.clear(); }
+
+    // After the custom unit file may have changed: every custom unit is
+    // forgotten, and where *Custom* is on show (at `position` in the row of
+    // `group`), its lists read the file again, on the same unit where it
+    // still exists: a record keeps its name, not its slot. False when
+    // another category is on show.
+    bool readCustomUnitsAgain(int group, int position);
 
     const std::vector<ListUnit>& sources() const { return m_sources; }
     const std::vector<ListUnit>& targets() const { return m_targets; }
@@ -160,6 +186,8 @@ private:
     std::function<bool(std::string_view, std::string_view)> m_nameLess;
     std::string m_customFile;
     optionsfile::Options m_options{0, 0, 0, std::nullopt};
+    bool m_optionsUnreadable = false;
+    bool m_optionsSaved = false;
     CustomUnits m_custom;
     std::optional<catalogue::CategoryId> m_category;
     std::vector<ListUnit> m_sources;

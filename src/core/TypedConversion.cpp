@@ -5,12 +5,9 @@
 
 #include "core/Catalogue.h"
 #include "core/NumberText.h"
-#include "core/ValueExplain.h"
 
 namespace typedconversion {
 namespace {
-
-using valuetext::Quote;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -39,7 +36,7 @@ Category CategoryOf(const std::string& source, const std::string& target, const 
 
 }  // namespace
 
-std::optional<std::string> SplitFields(std::string_view line, Fields& fields) {
+std::optional<SplitError> SplitFields(std::string_view line, Fields& fields) {
     fields.clear();
     std::size_t at = 0;
     while (at < line.size()) {
@@ -50,10 +47,8 @@ std::optional<std::string> SplitFields(std::string_view line, Fields& fields) {
         if (line[at] == '#') break;
         if (line[at] == '"') {
             const auto close = line.find('"', at + 1);
-            if (close == std::string_view::npos) return std::string("a double quote is not closed");
-            if (close + 1 < line.size() && !IsBlank(line[close + 1])) {
-                return std::string("a closing double quote must be followed by a blank");
-            }
+            if (close == std::string_view::npos) return SplitError::QuoteNotClosed;
+            if (close + 1 < line.size() && !IsBlank(line[close + 1])) return SplitError::NoBlankAfterQuote;
             fields.emplace_back(line.substr(at + 1, close - at - 1));
             at = close + 1;
             continue;
@@ -77,15 +72,12 @@ std::optional<Category> CategoryOfSource(std::string_view source) {
     return std::nullopt;
 }
 
-std::variant<Place, std::string> Locate(std::string_view line, const typednames::Resolver& names) {
+std::variant<Place, Refusal> Locate(std::string_view line, const typednames::Resolver& names) {
     Fields fields;
-    if (auto refusal = SplitFields(line, fields)) return *refusal;
+    if (const auto refusal = SplitFields(line, fields)) return *refusal;
     const std::size_t count = fields.size();
-    if (count == 0) return std::string("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
-    if (count > 4) {
-        return "expected a unit or VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(count)) +
-               " fields; quote names that hold blanks";
-    }
+    if (count == 0) return NothingTyped{};
+    if (count > 4) return TooManyFields{count};
     // [VALUE] FROM [[to|in] TO]: two fields are a value and a unit when the
     // first reads as a number, three are a pair with a joining word when
     // the first does not.
@@ -102,27 +94,25 @@ std::variant<Place, std::string> Locate(std::string_view line, const typednames:
         from = fields[0];
         to = fields[2];
     } else {
-        if (count == 4 && !IsJoiningWord(fields[2])) {
-            return "expected VALUE FROM to TO, found " + Quote(fields[2]) + " between the names";
-        }
+        if (count == 4 && !IsJoiningWord(fields[2])) return WordBetweenNames{fields[2]};
         place.valueText = fields[0];
         from = fields[1];
         to = fields[count - 1];
     }
     if (place.valueText) {
-        if (const auto why = valuetext::WhyRefused(*place.valueText)) {
-            return "the value " + Quote(*place.valueText) + " is refused: " + *why;
-        }
+        if (auto why = valuetext::WhyRefused(*place.valueText)) return ValueRefused{*place.valueText, std::move(*why)};
     }
     if (to.empty()) {
         auto unit = names.ResolveUnit(from);
-        if (auto* refusal = std::get_if<std::string>(&unit)) return std::move(*refusal);
+        if (auto* refusal = std::get_if<typednames::UnknownName>(&unit)) {
+            return typednames::Refusal(std::move(*refusal));
+        }
         auto& found = std::get<typednames::Unit>(unit);
         place.source = std::move(found.source);
         place.target = std::move(found.target);
     } else {
         auto pair = names.Resolve(from, to);
-        if (auto* refusal = std::get_if<std::string>(&pair)) return std::move(*refusal);
+        if (auto* refusal = std::get_if<typednames::Refusal>(&pair)) return std::move(*refusal);
         auto& found = std::get<typednames::Resolved>(pair);
         place.source = std::move(found.from);
         place.target = std::move(found.to);

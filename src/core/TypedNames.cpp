@@ -6,14 +6,11 @@
 #include <string>
 
 #include "core/Catalogue.h"
-#include "core/ValueExplain.h"
 
 namespace typednames {
 namespace {
 
-using valuetext::Quote;
-
-// How many close names an error about an unknown name offers.
+// How many close names a refusal of an unknown name offers.
 constexpr std::size_t kSuggestions = 3;
 constexpr std::size_t kLongestLikeAName = 64;
 // No name to suggest is this long; the distance measure has room for it.
@@ -74,15 +71,6 @@ bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
     return more <= limit && fewer <= limit;
 }
 
-std::string QuotedList(const std::vector<std::string>& names, std::string_view lastJoin = ", ") {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) list += i + 1 == names.size() ? lastJoin : std::string_view(", ");
-        list += Quote(names[i]);
-    }
-    return list;
-}
-
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
@@ -93,13 +81,6 @@ std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& 
         for (const auto& name : level) AddOnce(names, name);
     }
     return names;
-}
-
-// " ("Pounds per sq in" or "PSI")" after a typed name that stands for other
-// names than itself; nothing when it is the one name it stands for.
-std::string NamesMeant(std::string_view typed, const std::vector<std::string>& names) {
-    if (names.size() == 1 && names.front() == typed) return {};
-    return " (" + QuotedList(names, " or ") + ")";
 }
 
 bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
@@ -193,21 +174,21 @@ void Resolver::MakeSuggestions() const {
     Names all = catalogue::AllSourceNames();
     for (const auto& name : catalogue::AllTargetNames()) all.push_back(name);
     std::unordered_set<std::string> seen;
-    const auto suggest = [this, &seen](const std::string& key, std::string folded, std::string shown) {
+    const auto suggest = [this, &seen](const std::string& key, std::string folded, Suggestion offered) {
         if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
         const Counts counts = CountsOf(folded);
-        m_suggestions.push_back({std::move(folded), std::move(shown), counts});
+        m_suggestions.push_back({std::move(folded), std::move(offered), counts});
     };
-    for (const auto& name : all) suggest(Folded(name), Folded(name), Quote(name));
+    for (const auto& name : all) suggest(Folded(name), Folded(name), {name, {}});
     for (const auto& record : m_custom) {
-        for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), Quote(*name));
+        for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), {*name, {}});
     }
     for (const auto name : catalogue::NamesWithShortNames()) {
         for (const auto shortName : catalogue::ShortNames(name)) {
             const std::string folded = Folded(shortName);
             AddOnce(m_shortNameCases[folded], std::string(shortName));
             if (seen.count(folded) > 0) continue;  // "bar": the name "Bar" is suggested
-            suggest(std::string(shortName) + '\n', folded, Quote(shortName) + " (" + std::string(name) + ")");
+            suggest(std::string(shortName) + '\n', folded, {std::string(shortName), std::string(name)});
         }
     }
 }
@@ -221,7 +202,7 @@ void Resolver::AddFixed(Role& role, const std::string& name, const Names& inRole
     }
 }
 
-std::vector<Resolver::Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
+std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
     const std::string name(typed);
     std::vector<Names> levels;
     if (role.exact.count(name) > 0) {
@@ -249,7 +230,7 @@ std::vector<Resolver::Names> Resolver::Candidates(std::string_view typed, const 
     return levels;
 }
 
-Resolver::Names Resolver::TargetsOf(const std::string& source) const {
+Names Resolver::TargetsOf(const std::string& source) const {
     Names targets = catalogue::TargetNames(source);
     const auto record = std::find_if(m_custom.begin(), m_custom.end(),
                                      [&source](const customfile::Record& r) { return r.from == source; });
@@ -257,7 +238,7 @@ Resolver::Names Resolver::TargetsOf(const std::string& source) const {
     return targets;
 }
 
-Resolver::Names Resolver::SourcesOf(const std::string& target) const {
+Names Resolver::SourcesOf(const std::string& target) const {
     Names sources;
     for (const auto& source : catalogue::AllSourceNames()) {
         if (catalogue::FindPair(source, target)) sources.push_back(source);
@@ -268,20 +249,19 @@ Resolver::Names Resolver::SourcesOf(const std::string& target) const {
     return sources;
 }
 
-// "unknown unit "Furlong"; did you mean "Furlongs", ...?": the names and
-// short names nearest to `name` ignoring case, nearest first, and in their
-// order among equally near ones. A name further off than a third of the
-// typed length is no misspelling of it; a text of one or two letters may
-// differ only in case.
-std::string Resolver::UnknownName(std::string_view name) const {
-    std::string message = "unknown unit " + Quote(name);
+// An unknown name with the names and short names nearest to it ignoring
+// case, nearest first, and in their order among equally near ones. A name
+// further off than a third of the typed length is no misspelling of it; a
+// text of one or two letters may differ only in case.
+UnknownName Resolver::RefuseUnknown(std::string_view name) const {
+    UnknownName refusal{std::string(name), {}, false};
     // No unit name comes near this long; a longer text is no misspelling.
-    if (name.size() > kLongestLikeAName) return message;
+    if (name.size() > kLongestLikeAName) return refusal;
     MakeSuggestions();
     const std::string folded = Folded(name);
     const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
     const Counts counts = CountsOf(folded);
-    std::vector<std::pair<std::size_t, const Suggestion*>> near;
+    std::vector<std::pair<std::size_t, const Nearby*>> near;
     for (const auto& suggestion : m_suggestions) {
         const std::size_t a = folded.size(), b = suggestion.folded.size();
         if ((a > b ? a - b : b - a) > limit || !CountsWithin(counts, suggestion.counts, limit)) continue;
@@ -290,48 +270,35 @@ std::string Resolver::UnknownName(std::string_view name) const {
     }
     std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (near.size() > kSuggestions) near.resize(kSuggestions);
-    if (near.empty()) return message;
-    message += "; did you mean ";
-    for (std::size_t i = 0; i < near.size(); ++i) {
-        if (i > 0) message += i + 1 == near.size() ? " or " : ", ";
-        message += near[i].second->shown;
-    }
-    message += "?";
+    if (near.empty()) return refusal;
+    for (const auto& [distance, suggestion] : near) refusal.nearest.push_back(suggestion->offered);
     // Only a custom name can differ in nothing but case and still not match.
     const auto nearest = near.front();
     const bool custom = std::any_of(m_custom.begin(), m_custom.end(), [&](const customfile::Record& r) {
         return Folded(r.from) == nearest.second->folded || Folded(r.to) == nearest.second->folded;
     });
-    if (nearest.first == 0 && custom) message += " Custom units match exactly, case included.";
-    return message;
+    refusal.customNameInOtherCase = nearest.first == 0 && custom;
+    return refusal;
 }
 
-std::string Resolver::OnlyATarget(std::string_view from, const Names& targets) const {
-    std::string message = Quote(from) + NamesMeant(from, targets) + " is only a target";
-    if (targets.size() == 1) return message + "; it is reached from " + QuotedList(SourcesOf(targets.front()));
-    for (const auto& target : targets) message += "; " + Quote(target) + " is reached from " + QuotedList(SourcesOf(target));
-    return message;
+std::vector<Reach> Resolver::WithTargets(const Names& sources) const {
+    std::vector<Reach> reaches;
+    for (const auto& source : sources) reaches.push_back({source, TargetsOf(source)});
+    return reaches;
 }
 
-std::string Resolver::OnlyASource(std::string_view to, const Names& names, const Names& sources) const {
-    std::string message = Quote(to) + NamesMeant(to, names) + " is only a source";
-    for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
-    return message;
+NoConversion Resolver::RefuseNoConversion(std::string_view from, const Names& sources, std::string_view to,
+                                          const Names& targets) const {
+    auto otherCase = FindOtherCase(from, true, targets);
+    if (!otherCase) otherCase = FindOtherCase(to, false, sources);
+    return {std::string(from), sources, std::string(to), WithTargets(sources), std::move(otherCase)};
 }
 
-std::string Resolver::NoConversion(std::string_view from, const Names& sources, std::string_view to,
-                                   const Names& targets) const {
-    std::string message = "no conversion from " + Quote(from) + NamesMeant(from, sources) + " to " + Quote(to);
-    for (const auto& source : sources) message += "; " + Quote(source) + " converts to " + QuotedList(TargetsOf(source));
-    std::string hint = OtherCaseHint(from, true, targets);
-    if (hint.empty()) hint = OtherCaseHint(to, false, sources);
-    return message + hint;
-}
-
-std::string Resolver::OtherCaseHint(std::string_view typed, bool asSource, const Names& partners) const {
+std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool asSource,
+                                                 const Names& partners) const {
     MakeSuggestions();
     const auto cases = m_shortNameCases.find(Folded(typed));
-    if (cases == m_shortNameCases.end()) return {};
+    if (cases == m_shortNameCases.end()) return std::nullopt;
     const Role& role = asSource ? m_sources : m_targets;
     for (const auto& shortName : cases->second) {
         if (shortName == typed) continue;
@@ -341,14 +308,14 @@ std::string Resolver::OtherCaseHint(std::string_view typed, bool asSource, const
             for (const auto& partner : partners) {
                 const bool converts = asSource ? calculation::FindConversion(name, partner, m_custom).has_value()
                                                : calculation::FindConversion(partner, name, m_custom).has_value();
-                if (converts) return "; did you mean " + Quote(shortName) + " (" + name + ")?";
+                if (converts) return OtherCase{shortName, name};
             }
         }
     }
-    return {};
+    return std::nullopt;
 }
 
-std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std::string_view to) const {
+std::variant<Resolved, Refusal> Resolver::Resolve(std::string_view from, std::string_view to) const {
     // A batch names the same few pairs again and again.
     std::string key = std::to_string(from.size());
     key.append(1, ':').append(from).append(to);
@@ -358,18 +325,20 @@ std::variant<Resolved, std::string> Resolver::Resolve(std::string_view from, std
     return result;
 }
 
-std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
+std::variant<Resolved, Refusal> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
     const auto sourceLevels = Candidates(from, m_sources);
     if (sourceLevels.empty()) {
         const auto asTarget = Candidates(from, m_targets);
-        if (!asTarget.empty()) return OnlyATarget(from, Flattened(asTarget));
-        return UnknownName(from);
+        if (asTarget.empty()) return RefuseUnknown(from);
+        OnlyATarget refusal{std::string(from), Flattened(asTarget), {}};
+        for (const auto& target : refusal.meant) refusal.targets.push_back({target, SourcesOf(target)});
+        return refusal;
     }
     const auto targetLevels = Candidates(to, m_targets);
     if (targetLevels.empty()) {
         const auto asSource = Candidates(to, m_sources);
-        if (!asSource.empty()) return OnlyASource(to, Flattened(asSource), Flattened(sourceLevels));
-        return UnknownName(to);
+        if (asSource.empty()) return RefuseUnknown(to);
+        return OnlyASource{std::string(to), Flattened(asSource), WithTargets(Flattened(sourceLevels))};
     }
     for (const auto& sources : sourceLevels) {
         for (const auto& targets : targetLevels) {
@@ -383,19 +352,16 @@ std::variant<Resolved, std::string> Resolver::ResolveAnew(std::string_view from,
             }
             if (found.size() == 1) return found.front();
             if (found.size() > 1) {
-                std::string message = Quote(from) + " to " + Quote(to) + " is ambiguous: it may be ";
-                for (std::size_t i = 0; i < found.size(); ++i) {
-                    if (i > 0) message += i + 1 == found.size() ? " or " : ", ";
-                    message += Quote(found[i].from) + " to " + Quote(found[i].to);
-                }
-                return message + "; give a full name";
+                Ambiguous refusal{std::string(from), std::string(to), {}};
+                for (const auto& pair : found) refusal.pairs.emplace_back(pair.from, pair.to);
+                return refusal;
             }
         }
     }
-    return NoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
+    return RefuseNoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
 }
 
-std::variant<Unit, std::string> Resolver::ResolveUnit(std::string_view name) const {
+std::variant<Unit, UnknownName> Resolver::ResolveUnit(std::string_view name) const {
     const auto sources = Candidates(name, m_sources);
     if (!sources.empty()) return Unit{sources.front().front(), {}};
     for (const auto& level : Candidates(name, m_targets)) {
@@ -404,7 +370,7 @@ std::variant<Unit, std::string> Resolver::ResolveUnit(std::string_view name) con
             if (!reaching.empty()) return Unit{reaching.front(), target};
         }
     }
-    return UnknownName(name);
+    return RefuseUnknown(name);
 }
 
 std::vector<std::string> Resolver::AllNames() const {

@@ -14,16 +14,19 @@
 // sq in"): the pair that forms a conversion with the other name given is
 // taken, trying the source's ways of matching first, then the target's; when
 // more than one pair would, the names are refused as ambiguous. A refusal
-// says what would have worked: the closest names for a name that is none,
-// the sources of a name that is only a target, the targets of a source. The
-// window knows nothing of this: it shows and keeps the catalogue's names
-// only.
+// is data, which the command line and the window put in words of their
+// own; it holds what would have worked: the closest names for a name that
+// is none, the sources of a name that is only a target, the targets of a
+// source. The window knows nothing of this: it shows and keeps the
+// catalogue's names only.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -46,19 +49,85 @@ struct Unit {
     std::string target;
 };
 
+using Names = std::vector<std::string>;
+
+// A name a refusal offers: a name, and for a short name the full name it
+// stands for (empty for a name).
+struct Suggestion {
+    std::string name;
+    std::string fullName;
+};
+
+// A name and the names it pairs with: a target and the sources that reach
+// it, or a source and the targets it converts to.
+struct Reach {
+    std::string name;
+    Names partners;
+};
+
+// A typed name that is no name: the nearest names, nearest first (none
+// when nothing comes near), and whether the nearest is a custom name that
+// differs only in case, which matches no custom name.
+struct UnknownName {
+    std::string typed;
+    std::vector<Suggestion> nearest;
+    bool customNameInOtherCase = false;
+};
+
+// A FROM that names only targets: the names it stands for, each with the
+// sources that reach it.
+struct OnlyATarget {
+    std::string typed;
+    Names meant;
+    std::vector<Reach> targets;
+};
+
+// A TO that names only sources: the names it stands for, and each of the
+// FROM's candidate sources with the targets it converts to.
+struct OnlyASource {
+    std::string typed;
+    Names meant;
+    std::vector<Reach> fromSources;
+};
+
+// A short name in another case that would form the conversion: "c" for
+// "Speed of light" where "C" was typed.
+struct OtherCase {
+    std::string shortName;
+    std::string name;
+};
+
+// Two names that form no conversion: the sources the FROM stands for, each
+// with the targets it converts to.
+struct NoConversion {
+    std::string from;
+    Names fromMeant;
+    std::string to;
+    std::vector<Reach> sources;
+    std::optional<OtherCase> otherCase;
+};
+
+// Two names that form more than one conversion: each pair, source first.
+struct Ambiguous {
+    std::string from;
+    std::string to;
+    std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+using Refusal = std::variant<UnknownName, OnlyATarget, OnlyASource, NoConversion, Ambiguous>;
+
 class Resolver {
 public:
     // `custom` as the custom unit file gave it, in file order.
     explicit Resolver(std::vector<customfile::Record> custom);
 
-    // The conversion two typed names stand for, or why there is none: one
-    // line, such as "unknown unit "Furlong"; did you mean "Furlongs", ...?".
-    std::variant<Resolved, std::string> Resolve(std::string_view from, std::string_view to) const;
+    // The conversion two typed names stand for, or why there is none.
+    std::variant<Resolved, Refusal> Resolve(std::string_view from, std::string_view to) const;
 
     // The unit one typed name stands for, as the first source it matches;
     // a name that is only a target gives the first source that reaches it,
-    // in list order, with that target. An unknown name gives why.
-    std::variant<Unit, std::string> ResolveUnit(std::string_view name) const;
+    // in list order, with that target; an unknown name is refused.
+    std::variant<Unit, UnknownName> ResolveUnit(std::string_view name) const;
 
     // Every name a typed name may be, each once: the catalogue's names,
     // their short names, and the custom from and to names.
@@ -72,7 +141,6 @@ public:
     std::vector<const customfile::Record*> CustomUnits() const;
 
 private:
-    using Names = std::vector<std::string>;
     // How typed names are found in one role, source or target. Each map
     // gives the names of this role, also for a key that comes from another
     // spelling of the unit.
@@ -85,11 +153,11 @@ private:
         std::unordered_map<std::string, Names> sameUnit;
     };
     // A name a misspelt name may have meant: its text folded to lower case,
-    // as a refusal shows it ("Feet", or "mg" (Milligrams)), and how often
+    // as a refusal offers it ("Feet", or "mg" for Milligrams), and how often
     // each character occurs in it, for a quick first sieve.
-    struct Suggestion {
+    struct Nearby {
         std::string folded;
-        std::string shown;
+        Suggestion offered;
         std::array<unsigned char, 32> counts;
     };
     // How many pairs Resolve remembers; more distinct pairs are resolved
@@ -103,16 +171,16 @@ private:
     // fixed and custom.
     Names TargetsOf(const std::string& source) const;
     Names SourcesOf(const std::string& target) const;
-    std::variant<Resolved, std::string> ResolveAnew(std::string_view from, std::string_view to) const;
+    std::variant<Resolved, Refusal> ResolveAnew(std::string_view from, std::string_view to) const;
     void MakeSuggestions() const;
-    std::string UnknownName(std::string_view name) const;
-    std::string OnlyATarget(std::string_view from, const Names& targets) const;
-    std::string OnlyASource(std::string_view to, const Names& names, const Names& sources) const;
-    std::string NoConversion(std::string_view from, const Names& sources, std::string_view to,
-                             const Names& targets) const;
-    // "; did you mean "c" (Speed of light)?" when `typed` is a short name in
-    // another case that would form a conversion; empty otherwise.
-    std::string OtherCaseHint(std::string_view typed, bool asSource, const Names& partners) const;
+    UnknownName RefuseUnknown(std::string_view name) const;
+    // Each name with the targets it converts to.
+    std::vector<Reach> WithTargets(const Names& sources) const;
+    NoConversion RefuseNoConversion(std::string_view from, const Names& sources, std::string_view to,
+                                    const Names& targets) const;
+    // The short name "c" (Speed of light) when `typed` is a short name in
+    // another case that would form a conversion; nothing otherwise.
+    std::optional<OtherCase> FindOtherCase(std::string_view typed, bool asSource, const Names& partners) const;
 
     std::vector<customfile::Record> m_custom;
     Role m_sources;
@@ -120,8 +188,8 @@ private:
     // Short names by their text folded to lower case, as written, and the
     // names to suggest; made by MakeSuggestions.
     mutable std::unordered_map<std::string, Names> m_shortNameCases;
-    mutable std::vector<Suggestion> m_suggestions;
-    mutable std::unordered_map<std::string, std::variant<Resolved, std::string>> m_resolved;
+    mutable std::vector<Nearby> m_suggestions;
+    mutable std::unordered_map<std::string, std::variant<Resolved, Refusal>> m_resolved;
 };
 
 }  // namespace typednames

@@ -17,22 +17,22 @@ bool MantissaIsZero(std::string_view number) {
     return true;
 }
 
-std::string Reason(std::string_view text) {
-    if (text.empty()) return "it is empty";
+ValueRefusal Reason(std::string_view text) {
+    if (text.empty()) return {ValueFault::Empty, {}, {}};
     const std::size_t length = numtext::NumberPrefixLength(text);
     const std::string_view rest = text.substr(length);
-    if (!rest.empty() && rest.front() == ',') return "a comma cannot stand for the decimal point; use a point";
-    if (length == 0) return "it does not begin with a number";
+    if (!rest.empty() && rest.front() == ',') return {ValueFault::Comma, {}, {}};
+    if (length == 0) return {ValueFault::NoNumber, {}, {}};
     if (rest.front() == 'e' || rest.front() == 'E') {
         std::size_t i = 1;
         if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
         if (i == rest.size() || !IsDigit(rest[i])) {
-            return "the exponent after " + Quote(rest.substr(0, 1)) + " has no digits";
+            return {ValueFault::ExponentWithoutDigits, std::string(rest.substr(0, 1)), {}};
         }
     }
-    if (!rest.empty()) return Quote(rest) + " follows the number " + Quote(text.substr(0, length));
-    if (MantissaIsZero(text)) return "a zero must begin with the digit 0 (write 0)";
-    return "it is too small for a double; write 0 for zero";
+    if (!rest.empty()) return {ValueFault::TextAfterNumber, std::string(rest), std::string(text.substr(0, length))};
+    if (MantissaIsZero(text)) return {ValueFault::ZeroWithoutDigit, {}, {}};
+    return {ValueFault::TooSmall, {}, {}};
 }
 
 // The length of the UTF-8 sequence `text` starts with, when it is well
@@ -75,12 +75,12 @@ std::size_t PrintableSequenceLength(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> WhyRefused(std::string_view text) {
+std::optional<ValueRefusal> WhyRefused(std::string_view text) {
     if (numtext::ReadDouble(text)) return std::nullopt;
     return Reason(numtext::ReadPart(text));
 }
 
-std::string Quote(std::string_view text) {
+std::string Shown(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     // Each piece is one character as shown: an escape, a printable byte or
     // a whole UTF-8 sequence.
@@ -109,10 +109,11 @@ std::string Quote(std::string_view text) {
         pieces.resize(kQuoteLimit - 1);
         pieces.emplace_back("\xe2\x80\xa6");
     }
-    std::string quoted = "\"";
-    for (const auto& piece : pieces) quoted += piece;
-    quoted += '"';
-    return quoted;
+    std::string shown;
+    for (const auto& piece : pieces) shown += piece;
+    return shown;
 }
+
+std::string Quote(std::string_view text) { return '"' + Shown(text) + '"'; }
 
 }  // namespace valuetext

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <array>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -15,6 +17,7 @@
 #include "core/Converter.h"
 #include "core/NameOrder.h"
 #include "core/NumberText.h"
+#include "core/OptionsFile.h"
 
 namespace {
 
@@ -236,6 +239,86 @@ TEST_F(ConverterTest, PositionsAreReadAndGivenOnlyForTheOptionsFile) {
     EXPECT_EQ(m_converter->target(), nullptr);
     EXPECT_EQ(m_converter->targetPosition(), -1);
     EXPECT_EQ(m_converter->factor(), 0.0);
+}
+
+// The options file through the converter: the first run's values and an
+// empty file, one writing a run, and a file that cannot be read never
+// written over.
+TEST_F(ConverterTest, OptionsFileIsReadAndWrittenOnce) {
+    const std::string path = (m_dir / "config.qd").string();
+    const auto content = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(m_converter->loadOptions(path), std::nullopt);
+    EXPECT_EQ(m_converter->options().decimals, optionsfile::kFirstRunDecimals);
+    EXPECT_TRUE(fs::exists(path));
+    m_converter->showCategoryAt(kOther, kSpeed);
+    m_converter->restoreSourceAt(2);
+    m_converter->restoreTargetAt(1);
+    m_converter->saveOptions(path, kOther, kSpeed);
+    EXPECT_EQ(content(), "2 1 1 2 1 2 1");
+    m_converter->restoreSourceAt(0);
+    m_converter->saveOptions(path, kOther, kSpeed);
+    EXPECT_EQ(content(), "2 1 1 2 1 2 1") << "written once a run";
+
+    const auto restored = Converter([](std::string_view a, std::string_view b) { return a < b; }, "").loadOptions(path);
+    EXPECT_EQ(restored, (std::array<int, 4>{kOther, kSpeed, 2, 1}));
+
+    // Unreadable (a folder in its place) or "Save options" off: nothing written.
+    const std::string folder = (m_dir / "folder.qd").string();
+    fs::create_directory(folder);
+    Converter unreadable([](std::string_view a, std::string_view b) { return a < b; }, "");
+    EXPECT_EQ(unreadable.loadOptions(folder), std::nullopt);
+    unreadable.saveOptions(folder, 0, 0);
+    EXPECT_TRUE(fs::is_directory(folder));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "4 0 1 0 0 0 0";
+    Converter off([](std::string_view a, std::string_view b) { return a < b; }, "");
+    off.loadOptions(path);
+    off.saveOptions(path, 1, 1);
+    EXPECT_EQ(content(), "4 0 1 0 0 0 0");
+}
+
+// The category keys step through the tabs' order, across groups and round;
+// from nowhere they start at an end.
+TEST(ConverterSteps, CategoryAfterGoesAcrossGroupsAndRound) {
+    struct Case {
+        int group, position, step, group2, position2;
+    };
+    const int lastOfOther = static_cast<int>(catalogue::CategoryNames(kOther).size()) - 1;
+    const int lastOfForces = static_cast<int>(catalogue::CategoryNames(kForces).size()) - 1;
+    const Case cases[] = {
+        {kDimensions, 0, 1, kDimensions, 1},
+        {kForces, lastOfForces, 1, kOther, 0},
+        {kOther, lastOfOther, 1, kDimensions, 0},
+        {kDimensions, 0, -1, kOther, lastOfOther},
+        {kOther, 0, -1, kForces, lastOfForces},
+        {-1, -1, 1, kDimensions, 0},
+        {-1, -1, -1, kOther, lastOfOther},
+        {kForces, 9, 1, kForces, 0},
+        {kForces, -1, -1, kForces, lastOfForces},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Converter::categoryAfter(c.group, c.position, c.step), std::make_pair(c.group2, c.position2))
+            << c.group << "," << c.position << " step " << c.step;
+    }
+}
+
+// After the file changed behind it, *Custom* stays on the unit the user
+// had, wherever its record moved; another category is left alone.
+TEST_F(ConverterTest, CustomUnitsReadAgainKeepTheUnitByName) {
+    WriteCustom("Barleycorns Inches 0.333\r\nHands Inches 4\r\n");
+    m_converter->showCategoryAt(kOther, kCustom);
+    m_converter->chooseSource(Named(m_converter->sources(), "Hands").key());
+    WriteCustom("Hands Inches 4\r\n");
+    EXPECT_TRUE(m_converter->readCustomUnitsAgain(kOther, kCustom));
+    ASSERT_NE(m_converter->source(), nullptr);
+    EXPECT_EQ(m_converter->source()->name, "Hands");
+    EXPECT_EQ(NamesOf(m_converter->sources()), (Names{"Hands", std::string(catalogue::kNewEntry)}));
+
+    m_converter->showCategoryAt(kDimensions, kLength);
+    EXPECT_FALSE(m_converter->readCustomUnitsAgain(kDimensions, kLength));
+    EXPECT_EQ(m_converter->source()->name, catalogue::SourceNames(kDimensions, kLength)[0]);
 }
 
 }  // namespace

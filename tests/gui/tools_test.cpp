@@ -17,11 +17,17 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "GuiTestSupport.h"
 #include "RunCommandLine.h"
+#include "cli/RefusalWords.h"
+#include "core/TypedConversion.h"
+#include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/window/ConverterWindow.h"
 
@@ -210,6 +216,55 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
         EXPECT_EQ(refused.err, "mirvane: " + reason.toStdString() + "\n");
     }
     EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// The kind of a refusal, down to the value's fault or the resolver's kind.
+std::pair<std::size_t, int> KindOf(const typedconversion::Refusal& refusal) {
+    if (const auto* error = std::get_if<typedconversion::SplitError>(&refusal)) {
+        return {refusal.index(), static_cast<int>(*error)};
+    }
+    if (const auto* value = std::get_if<typedconversion::ValueRefused>(&refusal)) {
+        return {refusal.index(), static_cast<int>(value->why.fault)};
+    }
+    if (const auto* names = std::get_if<typednames::Refusal>(&refusal)) {
+        return {refusal.index(), static_cast<int>(names->index())};
+    }
+    return {refusal.index(), 0};
+}
+
+// Find Unit says each refusal in words of its own, through tr(); in English
+// they are the command line's, letter for letter, shown and heard alike.
+TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
+    const std::vector<customfile::Record> custom{{"Furlongs", "Meters", 201.168}};
+    const typednames::Resolver names(custom);
+    const std::string lines[] = {
+        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g",
+        // Each fault of a value; a placeholder typed stays as typed.
+        "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
+        // Each refusal of names, with and without what it may add.
+        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet", "a\x01" "b Feet", std::string(70, 'q') + " Feet",
+        "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
+    FindUnitDialog find(custom);
+    auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
+    ASSERT_TRUE(edit && label);
+    std::set<std::pair<std::size_t, int>> kinds;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        const auto located = typedconversion::Locate(line, names);
+        const auto* refusal = std::get_if<typedconversion::Refusal>(&located);
+        ASSERT_NE(refusal, nullptr);
+        kinds.insert(KindOf(*refusal));
+        edit->setText(QString::fromStdString(line));
+        find.accept();
+        const QString words = QString::fromStdString(refusalwords::Words(*refusal));
+        EXPECT_EQ(label->text(), words);
+        EXPECT_EQ(label->accessibleName(), words);
+        EXPECT_EQ(edit->accessibleDescription(), words);
+    }
+    // Two split errors, no line, too many fields, a word between the names,
+    // seven faults of a value and five refusals of names.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
 }
 
 struct SwapCase {

@@ -39,20 +39,14 @@ ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
 ConfigDialog::~ConfigDialog() = default;
 
 void ConfigDialog::createControls() {
-    // Laid out in dialog units of the dialog's font; the creation order is
-    // the tab order. There is no Cancel button: Escape and the close box
-    // cancel.
-    const ui::DialogUnits du(font());
-    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
-
+    // The creation order is the tab order. There is no Cancel button:
+    // Escape and the close box cancel.
     m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
-    du.Place(m_okButton, 41, 92, 50, 12);
     connect(m_okButton, &QPushButton::clicked, this, &ConfigDialog::accept);
 
-    auto* options = new QGroupBox(tr("Options:"), this);
-    du.Place(options, 7, 7, 120, 41);
+    m_optionsFrame = new QGroupBox(tr("Options:"), this);
 
     // The number changes only through the arrows.
     m_decimalsEdit = new QLineEdit(this);
@@ -67,9 +61,30 @@ void ConfigDialog::createControls() {
     m_decimalsArrows->setAccessibleName(tr("Decimal places"));
     m_decimalsArrows->setBuddy(m_decimalsEdit);
 
-    QLabel* roundTo = ui::MakeStatic(this, tr("Round to"));
-    roundTo->setBuddy(m_decimalsEdit);  // names the edit for screen readers
-    QLabel* places = ui::MakeStatic(this, tr("decimal places"));
+    m_roundToCaption = ui::MakeStatic(this, tr("Round to"));
+    m_roundToCaption->setBuddy(m_decimalsEdit);  // names the edit for screen readers
+    m_placesCaption = ui::MakeStatic(this, tr("decimal places"));
+
+    m_rememberLastBox = new QCheckBox(tr("Remember last conversion"), this);
+    m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
+    m_onExitFrame = new QGroupBox(tr("On Exit:"), this);
+    // Created after the box above it, the frame would cover it.
+    m_onExitFrame->stackUnder(m_rememberLastBox);
+    m_saveOptionsBox = new QCheckBox(tr("Save options"), this);
+    m_saveOptionsBox->setObjectName(QStringLiteral("saveOptionsBox"));
+    placeControls();
+}
+
+void ConfigDialog::placeControls() {
+    // Laid out in dialog units of the dialog's font.
+    const ui::DialogUnits du(font());
+    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
+    du.Place(m_okButton, 41, 92, 50, 12);
+    du.Place(m_optionsFrame, 7, 7, 120, 41);
+    du.Place(m_rememberLastBox, 15, 63, 98, 10);
+    du.Place(m_onExitFrame, 7, 52, 119, 40);
+    du.Place(m_saveOptionsBox, 15, 79, 57, 10);
+    for (QWidget* box : std::initializer_list<QWidget*>{m_rememberLastBox, m_saveOptionsBox}) ui::WidenToText(box);
 
     // "Round to [n][^v] decimal places" on one line, each part after the
     // one before it; a text wider than its place in this font widens it and
@@ -81,33 +96,19 @@ void ConfigDialog::createControls() {
         widget->setGeometry(x, r.y(), w, r.height());
         x += w + width(2);
     };
-    placeInLine(roundTo, 19, 30, 8, true);
+    placeInLine(m_roundToCaption, 19, 30, 8, true);
     placeInLine(m_decimalsEdit, 17, 11, 12, false);
     placeInLine(m_decimalsArrows, 17, 11, 11, false);
-    placeInLine(places, 19, 48, 8, true);
-
-    m_rememberLastBox = new QCheckBox(tr("Remember last conversion"), this);
-    m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
-    du.Place(m_rememberLastBox, 15, 63, 98, 10);
-
-    auto* onExit = new QGroupBox(tr("On Exit:"), this);
-    du.Place(onExit, 7, 52, 119, 40);
-    // Created after the box above it, the frame would cover it.
-    onExit->stackUnder(m_rememberLastBox);
-
-    m_saveOptionsBox = new QCheckBox(tr("Save options"), this);
-    m_saveOptionsBox->setObjectName(QStringLiteral("saveOptionsBox"));
-    du.Place(m_saveOptionsBox, 15, 79, 57, 10);
-    for (QWidget* box : std::initializer_list<QWidget*>{m_rememberLastBox, m_saveOptionsBox}) ui::WidenToText(box);
+    placeInLine(m_placesCaption, 19, 48, 8, true);
 
     // The group boxes reach past the widest text inside them by the margin
     // the layout gives, and the dialog past them; OK stays in the middle.
     int inner = 0;
-    for (QWidget* text : std::initializer_list<QWidget*>{places, m_rememberLastBox, m_saveOptionsBox}) {
+    for (QWidget* text : std::initializer_list<QWidget*>{m_placesCaption, m_rememberLastBox, m_saveOptionsBox}) {
         inner = std::max(inner, text->geometry().right() + 1);
     }
-    const int grow = std::max(0, inner + width(5) - options->geometry().right() - 1);
-    for (QGroupBox* box : {options, onExit}) box->resize(box->width() + grow, box->height());
+    const int grow = std::max(0, inner + width(5) - m_optionsFrame->geometry().right() - 1);
+    for (QGroupBox* box : {m_optionsFrame, m_onExitFrame}) box->resize(box->width() + grow, box->height());
     m_okButton->move(m_okButton->x() + grow / 2, m_okButton->y());
     setFixedSize(du.ToPixels(136, 111) + QSize(grow, 0));
 }

@@ -8,6 +8,8 @@
 #include "core/OptionsFile.h"
 
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
@@ -41,6 +43,9 @@ protected:
 
 private:
     void createControls();
+    // Places the controls from their rectangles in dialog units; texts that
+    // need more room in this font widen and move what follows.
+    void placeControls();
 
     optionsfile::Options m_options;
     ui::SpinArrows* m_decimalsArrows = nullptr;
@@ -48,4 +53,8 @@ private:
     QLineEdit* m_decimalsEdit = nullptr;
     QCheckBox* m_rememberLastBox = nullptr;
     QCheckBox* m_saveOptionsBox = nullptr;
+    QGroupBox* m_optionsFrame = nullptr;
+    QGroupBox* m_onExitFrame = nullptr;
+    QLabel* m_roundToCaption = nullptr;
+    QLabel* m_placesCaption = nullptr;
 };

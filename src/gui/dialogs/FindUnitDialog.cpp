@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/FindUnitRefusals.h"
+
 namespace {
 
 constexpr const char* kReasonName = "findReason";
@@ -139,8 +141,8 @@ void FindUnitDialog::accept() {
     // Enter reads the line as it stands, with the names offered or not.
     m_completer->popup()->hide();
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
-    if (auto* reason = std::get_if<std::string>(&found)) {
-        const QString text = QString::fromStdString(*reason);
+    if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
+        const QString text = FindUnitRefusals::Text(*refusal);
         // Shown again each time, so that the same reason is heard again.
         m_reason->hide();
         m_reason->setText(text);

@@ -2,10 +2,11 @@
 // The Find Unit dialog: one line where the user types a unit ("psi",
 // "Furlongs") or a whole conversion ("10 lb kg", "-40 °C in °F"), with a
 // completer over every name the typed-name resolver knows. It reads the line
-// in its own accept(): a line that leads nowhere shows the resolver's reason
-// in the dialog, which stays open with the text selected; a line that leads
-// somewhere closes it, and place() tells the caller where. The main window
-// builds one for each run of Tools > Find Unit... and goes there itself.
+// in its own accept(): a line that leads nowhere shows why, in the dialog's
+// own words (FindUnitRefusals), and the dialog stays open with the text
+// selected; a line that leads somewhere closes it, and place() tells the
+// caller where. The main window builds one for each run of Tools > Find
+// Unit... and goes there itself.
 
 #include <QDialog>
 #include <vector>

@@ -141,69 +141,71 @@ void NewUnitDialog::onCreate() {
     // Refuse what would not read back as written, or could never be chosen:
     // the user would think the unit saved when it is lost.
     const std::string path = datafolder::PathOf(customfile::kFileName);
-    const QString file = QString::fromStdString(path);
-    const QString cannotOpen =
-        tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
     const std::string from = m_fromName.toStdString();
     const std::string to = m_toName.toStdString();
     auto refusal = customfile::CheckRecord(from, to, m_multiplier);
     if (!refusal) refusal = customfile::CheckAppend(customfile::ReadText(path), from, to, m_multiplier);
     if (refusal) {
-        using customfile::Refusal;
-        switch (*refusal) {
-        case Refusal::NameWithSpace:
-            refuse(tr("A unit name cannot contain spaces or tabs."),
-                   customfile::HasSeparator(from) ? m_fromEdit : m_toEdit);
-            break;
-        case Refusal::InfiniteFactor:
-            refuse(tr("The number to multiply by is too large."), m_factorEdit);
-            break;
-        case Refusal::Unreadable: {
-            // Say what stands in the way: a file there that cannot be read
-            // is not one that cannot be written.
-            const QFileInfo info(file);
-            if (!info.exists()) {
-                refuse(cannotOpen, nullptr);
-            } else if (!info.isFile()) {
-                refuse(tr("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
-            } else {
-                refuse(tr("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
-            }
-            break;
-        }
-        case Refusal::Full:
-            refuse(tr("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
-                                  "can be shown.")
-                       .arg(file)
-                       .arg(customfile::kMaxRecords),
-                   nullptr);
-            break;
-        case Refusal::UnreadRecords:
-            refuse(tr("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
-                                  "unit after it would be shown.")
-                       .arg(file),
-                   nullptr);
-            break;
-        case Refusal::ChangesReading:
-            refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units "
-                                  "there are read. Please choose other names.")
-                       .arg(file),
-                   m_fromEdit);
-            break;
-        case Refusal::DuplicateFrom:
-            refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName),
-                   m_fromEdit);
-            break;
-        }
+        refuseNewRecord(*refusal, path);
         return;
     }
-
     if (!customfile::AppendRecord(path, from, to, m_multiplier)) {
-        refuse(cannotOpen, nullptr);
+        refuse(cannotOpen(path), nullptr);
         return;
     }
     m_created = customfile::Record{from, to, m_multiplier};
     QDialog::accept();
+}
+
+QString NewUnitDialog::cannotOpen(const std::string& path) {
+    return tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(QString::fromStdString(path));
+}
+
+void NewUnitDialog::refuseNewRecord(customfile::Refusal refusal, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    using customfile::Refusal;
+    switch (refusal) {
+    case Refusal::NameWithSpace:
+        refuse(tr("A unit name cannot contain spaces or tabs."),
+               customfile::HasSeparator(m_fromName.toStdString()) ? m_fromEdit : m_toEdit);
+        break;
+    case Refusal::InfiniteFactor: refuse(tr("The number to multiply by is too large."), m_factorEdit); break;
+    case Refusal::Unreadable: {
+        // Say what stands in the way: a file there that cannot be read
+        // is not one that cannot be written.
+        const QFileInfo info(file);
+        if (!info.exists()) {
+            refuse(cannotOpen(path), nullptr);
+        } else if (!info.isFile()) {
+            refuse(tr("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
+        } else {
+            refuse(tr("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
+        }
+        break;
+    }
+    case Refusal::Full:
+        refuse(tr("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
+                  "can be shown.")
+                   .arg(file)
+                   .arg(customfile::kMaxRecords),
+               nullptr);
+        break;
+    case Refusal::UnreadRecords:
+        refuse(tr("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
+                  "unit after it would be shown.")
+                   .arg(file),
+               nullptr);
+        break;
+    case Refusal::ChangesReading:
+        refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units "
+                  "there are read. Please choose other names.")
+                   .arg(file),
+               m_fromEdit);
+        break;
+    case Refusal::DuplicateFrom:
+        refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName), m_fromEdit);
+        break;
+    }
 }
 
 void NewUnitDialog::saveEdit() {

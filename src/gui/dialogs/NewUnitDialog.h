@@ -66,6 +66,10 @@ private:
     // its text selected, and leaves the members after it as they were.
     bool readEdits();
     void onCreate();
+    // Shows why the custom unit file takes no record as typed, the focus on
+    // the edit at fault where there is one.
+    void refuseNewRecord(customfile::Refusal refusal, const std::string& path);
+    static QString cannotOpen(const std::string& path);
     // "Save" of an edited record, once the edits have read.
     void saveEdit();
     // Shows `text` and hands the focus to `edit` with its text selected.

@@ -2,9 +2,9 @@
 // The All Conversions window: a read-only table of the current value
 // converted from the current source into every one of its targets, one row
 // a target, as "Calculate!" would show each result. It shows what it is
-// given and computes nothing; the converter window, its parent, builds it
-// on first use and gives it new rows whenever the source, the category, the
-// value or the places change. Selected rows copy as lines
+// given and computes nothing; the Tools menu builds it on first use, as a
+// window of the converter window, and gives it new rows whenever the source,
+// the category, the value or the places change. Selected rows copy as lines
 // "VALUE FROM = RESULT TO".
 
 #include <QString>

@@ -5,10 +5,11 @@
 // and decides what each action does; the window turns the user's actions
 // into calls on it, shows what it answers, and runs the dialogs.
 //
-// It stands on everything below it: the converter, the options file, the
-// Configuration, New, Custom Units and About dialogs it runs, and the thin
-// layer over Qt. None of those knows the window. main() shows it; closing it
-// ends the program, and that is when the options are saved.
+// Its controls and how they show the converter are ConverterControls; the
+// Tools menu and its commands are ToolsMenu. It stands on everything below
+// it: the converter, the Configuration, New and About dialogs it runs, and
+// the thin layer over Qt. None of those knows the window. main() shows it;
+// closing it ends the program, and that is when the options are saved.
 
 #include <QIcon>
 #include <QString>
@@ -17,16 +18,12 @@
 
 #include "core/Converter.h"
 #include "core/OptionsFile.h"
+#include "gui/window/ConverterControls.h"
 
-class AllConversionsWindow;
-class QAction;
+class ToolsMenu;
 class QCloseEvent;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
 class QMenuBar;
-class QPushButton;
 class QShowEvent;
 class QTimer;
 
@@ -35,9 +32,7 @@ struct Place;
 }  // namespace typedconversion
 
 namespace ui {
-class ElidedLabel;
-class TabRow;
-class UnitComboBox;
+class Announcer;
 }  // namespace ui
 
 class ConverterWindow : public QWidget {
@@ -83,8 +78,6 @@ private slots:
     // "Exit" reads the value first, and stays open when it is refused.
     void onExit();
     void onConfigure();
-    // Tools > Custom Units...: the dialog, then the *Custom* lists read again.
-    void onCustomUnits();
     // Edit > About... and Help > Contact Us!
     void onAbout();
     // Ctrl+Tab and Ctrl+PageDown (+1), Ctrl+Shift+Tab and Ctrl+PageUp (-1):
@@ -94,24 +87,20 @@ private slots:
     void onStepCategory(int step);
     void showCategoryPicture();
     // Tools > Find Unit...: goes where the typed unit or conversion leads.
-    void onFindUnit();
-    // Tools > All Conversions...: shows (building it the first time) the
-    // window of every target's result.
-    void onAllConversions();
+    void goToFound(const typedconversion::Place& place);
     // Tools > Swap Units: the target becomes the source and the source the
     // target, then "Calculate!" with the value as it stands.
-    void onSwapUnits();
-    // Tools > Copy Result: the words a screen reader heard after "Calculate!".
-    void onCopyResult();
-
-private:
-    void createMenu();
-    // The Tools menu and its commands; nothing behind them is built before
-    // it is first used.
-    void createToolsMenu();
+    void swapUnits();
+    // After Tools > Custom Units...: the *Custom* lists read again.
+    void showCustomUnitsAgain();
     // Ctrl+Tab and the other keys that step through the categories, in
     // `window` (this one, or one of its tool windows).
     void addCategoryKeys(QWidget* window);
+
+private:
+    // The menu bar; the Tools menu's commands build nothing before they
+    // are first used.
+    void createMenu();
     void createControls();
     void createShortcuts();
     void startUp();
@@ -138,60 +127,27 @@ private:
     bool readEdits();
     // Shows the value, the result and the two labels.
     void showValues();
-    // The conversion in words that stand alone, as a screen reader hears it
-    // after "Calculate!" and Copy Result copies it.
-    QString resultWords() const;
-    // Tells a screen reader `text` once, without changing what the window
-    // shows or where the focus is.
-    void announce(const QString& text);
-
     void loadOptions();
     void saveOptions();
 
     // Goes to `place` as the user's clicks on its tabs and choices from the
     // lists would, then puts its value in the value edit and calculates.
     void goTo(const typedconversion::Place& place);
-    // Whether Swap Units can run, and why not when it cannot.
-    bool canSwap(QString* why) const;
     // After any change of the category, the units, the value or the
     // places: the Tools commands' states and the All Conversions rows.
     void updateTools();
-    // Gives the All Conversions window the current source's rows.
-    void showAllConversions();
 
     converter::Converter m_converter;
     QIcon m_icon;
 
     QMenuBar* m_menuBar = nullptr;
-    QWidget* m_client = nullptr;
-    ui::TabRow* m_groupTabs = nullptr;
-    ui::TabRow* m_categoryTabs = nullptr;
-    ui::UnitComboBox* m_sourceList = nullptr;
-    ui::UnitComboBox* m_targetList = nullptr;
-    QLineEdit* m_valueEdit = nullptr;
-    QLineEdit* m_resultEdit = nullptr;
-    QPushButton* m_calculateButton = nullptr;
-    QPushButton* m_exitButton = nullptr;
-    ui::ElidedLabel* m_sourceLabel = nullptr;
-    ui::ElidedLabel* m_targetLabel = nullptr;
-    QLabel* m_equalsCaption = nullptr;
-    QLabel* m_toCaption = nullptr;
-    QLabel* m_picture = nullptr;
-    QWidget* m_announcement = nullptr;
-    QMenu* m_toolsMenu = nullptr;
-    QAction* m_swapAction = nullptr;
-    QAction* m_copyResultAction = nullptr;
-    // Built on first use.
-    AllConversionsWindow* m_allConversions = nullptr;
+    ConverterControls m_ui;
+    ui::Announcer* m_announcer = nullptr;
+    ToolsMenu* m_tools = nullptr;
     // Puts the picture in place once the window has shown.
     QTimer* m_pictureTimer = nullptr;
 
     bool m_started = false;
-    // While a conversion found in Find Unit is shown: the keyboard comes back
-    // to the window a moment after the dialog goes, and a screen reader
-    // hears only the window that has it, so what is said then waits for it.
-    bool m_announceWhenActive = false;
-    QString m_pendingAnnouncement;
     // True while the New dialog runs, and while the category is shown again
     // after it, so that choosing nothing new does not open it again.
     bool m_inNewUnitDialog = false;
@@ -203,7 +159,4 @@ private:
     bool m_closedListChange = false;
     // The custom unit file's problems have been told in this run.
     bool m_toldCustomFileProblems = false;
-    // The options file could not be read at start-up, so it is not written.
-    bool m_optionsUnreadable = false;
-    bool m_optionsSaved = false;
 };

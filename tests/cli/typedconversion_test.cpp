@@ -1,5 +1,6 @@
 // The line typed into Find Unit: how it splits into a value and names, where
-// it leads (category, source, target), and what it refuses.
+// it leads (category, source, target), and what it refuses, in the command
+// line's words.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "cli/RefusalWords.h"
 #include "core/TypedConversion.h"
 
 namespace {
@@ -54,11 +56,13 @@ TEST_P(TypedLine, LeadsWhereTheNamesResolve) {
     const typednames::Resolver names({{"Smoots", "Meters", 1.7}, {"Smoots", "Cubits", 3.0}, {"Hands", "Cubits", 0.2}});
     const auto found = typedconversion::Locate(c.line, names);
     if (c.group < 0) {
-        ASSERT_TRUE(std::holds_alternative<std::string>(found)) << c.line;
-        EXPECT_EQ(std::get<std::string>(found).rfind(c.source, 0), 0u) << std::get<std::string>(found);
+        ASSERT_TRUE(std::holds_alternative<typedconversion::Refusal>(found)) << c.line;
+        const std::string words = refusalwords::Words(std::get<typedconversion::Refusal>(found));
+        EXPECT_EQ(words.rfind(c.source, 0), 0u) << words;
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<typedconversion::Place>(found)) << std::get<std::string>(found);
+    ASSERT_TRUE(std::holds_alternative<typedconversion::Place>(found))
+        << refusalwords::Words(std::get<typedconversion::Refusal>(found));
     const auto& place = std::get<typedconversion::Place>(found);
     EXPECT_EQ(place.category.group, c.group);
     EXPECT_EQ(place.category.category, c.category);

@@ -1,6 +1,7 @@
 // The names people type on the command line: which unit each way of typing
 // reaches, how the other name settles a short name that stands for several,
-// and what is refused. Also the short-name table against the catalogue.
+// and what is refused, in the command line's words. Also the short-name
+// table against the catalogue.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "cli/RefusalWords.h"
 #include "core/Catalogue.h"
 #include "core/TypedNames.h"
 
@@ -109,17 +111,18 @@ TEST(TypedNames, FindsTheUnitPeopleMean) {
         const auto result = resolver.Resolve(c.from, c.to);
         if (c.resolvedFrom) {
             const auto* found = std::get_if<typednames::Resolved>(&result);
-            ASSERT_NE(found, nullptr) << std::get<std::string>(result);
+            ASSERT_NE(found, nullptr) << refusalwords::Words(std::get<typednames::Refusal>(result));
             EXPECT_EQ(found->from, c.resolvedFrom);
             EXPECT_EQ(found->to, c.resolvedTo);
         } else {
-            const auto* refusal = std::get_if<std::string>(&result);
-            ASSERT_NE(refusal, nullptr) << std::get<typednames::Resolved>(result).from;
+            const auto* refused = std::get_if<typednames::Refusal>(&result);
+            ASSERT_NE(refused, nullptr) << std::get<typednames::Resolved>(result).from;
+            const std::string refusal = refusalwords::Words(*refused);
             const std::string_view reason = c.resolvedTo;
             if (reason.size() >= 3 && reason.substr(reason.size() - 3) == "...") {
-                EXPECT_EQ(refusal->rfind(reason.substr(0, reason.size() - 3), 0), 0u) << *refusal;
+                EXPECT_EQ(refusal.rfind(reason.substr(0, reason.size() - 3), 0), 0u) << refusal;
             } else {
-                EXPECT_EQ(*refusal, reason);
+                EXPECT_EQ(refusal, reason);
             }
         }
     }

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "cli/RefusalWords.h"
 #include "core/NumberText.h"
 #include "core/ValueExplain.h"
 
 namespace {
 
-using valuetext::WhyRefused;
+// Why a text is refused, in the command line's words; nothing when taken.
+std::optional<std::string> WhyRefused(std::string_view text) {
+    const auto why = valuetext::WhyRefused(text);
+    if (!why) return std::nullopt;
+    return refusalwords::Words(*why);
+}
 
 struct Case {
     const char* text;

@@ -1,0 +1,144 @@
+#include "cli/RefusalWords.h"
+
+#include <variant>
+#include <vector>
+
+#include "core/NumberText.h"
+
+namespace refusalwords {
+namespace {
+
+using valuetext::Quote;
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// "a", "b", "c", or with `lastJoin` " or ": "a", "b" or "c".
+template <typename T, typename Show>
+std::string Listed(const std::vector<T>& items, Show show, std::string_view lastJoin = ", ") {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) list += i + 1 == items.size() ? lastJoin : std::string_view(", ");
+        list += show(items[i]);
+    }
+    return list;
+}
+
+std::string QuotedList(const typednames::Names& names, std::string_view lastJoin = ", ") {
+    return Listed(names, [](const std::string& name) { return Quote(name); }, lastJoin);
+}
+
+// "psi" ("Pounds per sq in" or "PSI"): a typed name, with the names it
+// stands for unless it is the one name it stands for.
+std::string Named(const std::string& typed, const typednames::Names& meant) {
+    if (meant.size() == 1 && meant.front() == typed) return Quote(typed);
+    return Quote(typed) + " (" + QuotedList(meant, " or ") + ")";
+}
+
+// "; "Meters" converts to "Feet", "Inches", "Yards"" for each source.
+std::string ConvertsTo(const std::vector<typednames::Reach>& sources) {
+    std::string words;
+    for (const auto& source : sources) {
+        words += "; " + Quote(source.name) + " converts to " + QuotedList(source.partners);
+    }
+    return words;
+}
+
+std::string Words(const typednames::OnlyATarget& refusal) {
+    std::string words = Named(refusal.typed, refusal.meant) + " is only a target";
+    if (refusal.targets.size() == 1) {
+        return words + "; it is reached from " + QuotedList(refusal.targets.front().partners);
+    }
+    for (const auto& target : refusal.targets) {
+        words += "; " + Quote(target.name) + " is reached from " + QuotedList(target.partners);
+    }
+    return words;
+}
+
+std::string Words(const typednames::OnlyASource& refusal) {
+    return Named(refusal.typed, refusal.meant) + " is only a source" + ConvertsTo(refusal.fromSources);
+}
+
+std::string Words(const typednames::NoConversion& refusal) {
+    std::string words = "no conversion from " + Named(refusal.from, refusal.fromMeant) + " to " + Quote(refusal.to) +
+                        ConvertsTo(refusal.sources);
+    if (refusal.otherCase) {
+        words += "; did you mean " + Quote(refusal.otherCase->shortName) + " (" + refusal.otherCase->name + ")?";
+    }
+    return words;
+}
+
+std::string Words(const typednames::Ambiguous& refusal) {
+    const auto pair = [](const std::pair<std::string, std::string>& p) {
+        return Quote(p.first) + " to " + Quote(p.second);
+    };
+    return Quote(refusal.from) + " to " + Quote(refusal.to) + " is ambiguous: it may be " +
+           Listed(refusal.pairs, pair, " or ") + "; give a full name";
+}
+
+}  // namespace
+
+std::string Words(const valuetext::ValueRefusal& why) {
+    using valuetext::ValueFault;
+    switch (why.fault) {
+        case ValueFault::Empty: return "it is empty";
+        case ValueFault::Comma: return "a comma cannot stand for the decimal point; use a point";
+        case ValueFault::NoNumber: return "it does not begin with a number";
+        case ValueFault::ExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
+        case ValueFault::TextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
+        case ValueFault::ZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
+        case ValueFault::TooSmall: break;
+    }
+    return "it is too small for a double; write 0 for zero";
+}
+
+std::string ValueRefusedWords(std::string_view valueText, const valuetext::ValueRefusal& why) {
+    return "the value " + Quote(valueText) + " is refused: " + Words(why);
+}
+
+std::string Words(const typednames::UnknownName& refusal) {
+    std::string words = "unknown unit " + Quote(refusal.typed);
+    if (refusal.nearest.empty()) return words;
+    const auto offered = [](const typednames::Suggestion& s) {
+        return s.fullName.empty() ? Quote(s.name) : Quote(s.name) + " (" + s.fullName + ")";
+    };
+    words += "; did you mean " + Listed(refusal.nearest, offered, " or ") + "?";
+    if (refusal.customNameInOtherCase) words += " Custom units match exactly, case included.";
+    return words;
+}
+
+std::string Words(const typednames::Refusal& refusal) {
+    return std::visit([](const auto& kind) { return Words(kind); }, refusal);
+}
+
+std::string Words(typedconversion::SplitError error) {
+    if (error == typedconversion::SplitError::QuoteNotClosed) return "a double quote is not closed";
+    return "a closing double quote must be followed by a blank";
+}
+
+std::string Words(const typedconversion::Refusal& refusal) {
+    using typedconversion::ValueRefused;
+    return std::visit(
+        Overloaded{
+            [](typedconversion::SplitError error) { return Words(error); },
+            [](const typedconversion::NothingTyped&) {
+                return std::string("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
+            },
+            [](const typedconversion::TooManyFields& fields) {
+                return "expected a unit or VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(fields.count)) +
+                       " fields; quote names that hold blanks";
+            },
+            [](const typedconversion::WordBetweenNames& between) {
+                return "expected VALUE FROM to TO, found " + Quote(between.word) + " between the names";
+            },
+            [](const ValueRefused& value) { return ValueRefusedWords(value.valueText, value.why); },
+            [](const typednames::Refusal& names) { return Words(names); },
+        },
+        refusal);
+}
+
+}  // namespace refusalwords

@@ -1,0 +1,30 @@
+#pragma once
+// The core's refusals in the command line's words: one English line each,
+// as `mirvane` prints it after "mirvane: ".
+
+#include <string>
+#include <string_view>
+
+#include "core/TypedConversion.h"
+#include "core/TypedNames.h"
+#include "core/ValueExplain.h"
+
+namespace refusalwords {
+
+// "a comma cannot stand for the decimal point; use a point".
+std::string Words(const valuetext::ValueRefusal& why);
+// "the value "1,5" is refused: " and why.
+std::string ValueRefusedWords(std::string_view valueText, const valuetext::ValueRefusal& why);
+
+// "unknown unit "Furlong"; did you mean "Furlongs"?", ""Yards" is only a
+// target; it is reached from "Meters"" and the like.
+std::string Words(const typednames::Refusal& refusal);
+std::string Words(const typednames::UnknownName& refusal);
+
+// "a double quote is not closed".
+std::string Words(typedconversion::SplitError error);
+// A split error, a blank line, a wrong number of fields, a refused value
+// or the resolver's refusal of a typed line.
+std::string Words(const typedconversion::Refusal& refusal);
+
+}  // namespace refusalwords

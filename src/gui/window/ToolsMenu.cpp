@@ -1,0 +1,143 @@
+#include "gui/window/ToolsMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QTimer>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "core/TypedConversion.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/FindUnitDialog.h"
+#include "gui/widgets/ModalRun.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/window/AllConversionsWindow.h"
+
+namespace {
+
+QString formatted(double value) {
+    return QString::fromStdString(numtext::FormatDouble(value));
+}
+
+}  // namespace
+
+ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
+    : QMenu(tr("&Tools"), window), m_converter(converter), m_window(window) {
+    setObjectName(QStringLiteral("toolsMenu"));
+    struct Command {
+        const char* text;
+        QKeySequence key;
+        const char* name;
+        const char* tip;
+        void (ToolsMenu::*run)();
+    };
+    const Command commands[] = {
+        {QT_TR_NOOP("&Find Unit..."), QKeySequence(Qt::CTRL | Qt::Key_F), "findUnitAction",
+         QT_TR_NOOP("Go to a unit or a conversion by typing it"), &ToolsMenu::onFindUnit},
+        {QT_TR_NOOP("&All Conversions..."), QKeySequence(Qt::CTRL | Qt::Key_L), "allConversionsAction",
+         QT_TR_NOOP("Show the value converted into every target of the source"), &ToolsMenu::onAllConversions},
+        {QT_TR_NOOP("S&wap Units"), QKeySequence(Qt::CTRL | Qt::Key_R), "swapUnitsAction", "", &ToolsMenu::onSwapUnits},
+        {QT_TR_NOOP("&Copy Result"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "copyResultAction",
+         QT_TR_NOOP("Copy the last conversion calculated"), &ToolsMenu::onCopyResult},
+        {QT_TR_NOOP("C&ustom Units..."), QKeySequence(), "customUnitsAction", "", &ToolsMenu::onCustomUnits},
+    };
+    for (const auto& command : commands) {
+        QAction* action = addAction(tr(command.text));
+        action->setObjectName(QLatin1String(command.name));
+        action->setShortcut(command.key);
+        action->setStatusTip(*command.tip ? tr(command.tip) : QString());
+        connect(action, &QAction::triggered, this, command.run);
+        if (command.run == &ToolsMenu::onSwapUnits) m_swapAction = action;
+        if (command.run == &ToolsMenu::onCopyResult) m_copyResultAction = action;
+    }
+    // Nothing to swap or copy before start-up.
+    m_swapAction->setEnabled(false);
+    m_copyResultAction->setEnabled(false);
+}
+
+QString ToolsMenu::resultWords(const converter::Converter& converter) {
+    const auto label = [](const std::optional<std::string>& name) {
+        return name ? ui::DisplayName(*name) : QString();
+    };
+    //: What a screen reader hears after Calculate!, and what Copy Result
+    //: copies: the value, the source unit, the result and the target unit.
+    return tr("%1 %2 = %3 %4")
+        .arg(formatted(converter.value()), label(converter.fromLabel()), formatted(converter.result()),
+             label(converter.toLabel()))
+        .trimmed();
+}
+
+void ToolsMenu::update() {
+    m_copyResultAction->setEnabled(m_converter.resultStands());
+    QString why;
+    m_swapAction->setEnabled(canSwap(&why));
+    m_swapAction->setStatusTip(why);
+    m_swapAction->setToolTip(why);
+    if (m_allConversions && m_allConversions->isVisible()) showAllConversions();
+}
+
+void ToolsMenu::closeToolWindows() {
+    if (m_allConversions) m_allConversions->close();
+}
+
+void ToolsMenu::onFindUnit() {
+    FindUnitDialog dialog(m_converter.customUnitsNow(), m_window);
+    if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
+}
+
+bool ToolsMenu::canSwap(QString* why) const {
+    using Answer = converter::SwapCheck::Answer;
+    const converter::SwapCheck check = m_converter.swapCheck();
+    const QString target = ui::DisplayName(check.target);
+    const QString source = ui::DisplayName(check.source);
+    switch (check.answer) {
+    case Answer::NoUnits: *why = tr("There are no units to swap"); break;
+    case Answer::NoConversionsOfItsOwn: *why = tr("%1 has no conversions of its own").arg(target); break;
+    case Answer::DoesNotConvert: *why = tr("%1 does not convert to %2").arg(target, source); break;
+    case Answer::Possible: *why = tr("Exchange the source and target units"); break;
+    }
+    return check.answer == Answer::Possible;
+}
+
+void ToolsMenu::onSwapUnits() {
+    QString why;
+    if (canSwap(&why)) emit swapChosen();
+}
+
+void ToolsMenu::onCopyResult() {
+    if (m_converter.resultStands()) QApplication::clipboard()->setText(resultWords(m_converter));
+}
+
+void ToolsMenu::onCustomUnits() {
+    {
+        CustomUnitsDialog dialog(m_converter.customFile(), m_window);
+        ui::runModal(dialog);
+    }
+    emit customUnitsEdited();
+}
+
+void ToolsMenu::onAllConversions() {
+    if (!m_allConversions) {
+        m_allConversions = new AllConversionsWindow(m_window);
+        m_allConversions->addActions(actions());
+        emit toolWindowMade(m_allConversions);
+    }
+    showAllConversions();
+    m_allConversions->show();
+    // Once the menu that ran the command has closed and handed the keyboard
+    // back here, it goes on to the table.
+    QTimer::singleShot(0, m_allConversions, [window = m_allConversions] {
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void ToolsMenu::showAllConversions() {
+    std::vector<AllConversionsWindow::Row> rows;
+    for (const auto& row : m_converter.allConversions()) rows.push_back({ui::DisplayName(row.target), formatted(row.result)});
+    const converter::ListUnit* source = m_converter.source();
+    m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::DisplayName(source->name) : QString(),
+                                     rows);
+}

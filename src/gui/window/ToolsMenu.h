@@ -1,0 +1,72 @@
+#pragma once
+// The Tools menu: the commands beyond the converter's own controls (Find
+// Unit, All Conversions, Swap Units, Copy Result, Custom Units), their states
+// and the All Conversions window, built on first use. It reads the converter
+// the window shows; a command that changes the window's choices goes back to
+// the window as a signal, and the window carries it out as the user's clicks
+// would.
+//
+// A new command is a row of the table in the constructor and a slot here;
+// one that changes what the window shows adds a signal the window answers.
+
+#include <QMenu>
+#include <QString>
+
+#include "core/Converter.h"
+
+class AllConversionsWindow;
+class QAction;
+
+namespace typedconversion {
+struct Place;
+}  // namespace typedconversion
+
+class ToolsMenu : public QMenu {
+    Q_OBJECT
+public:
+    // `window` is the converter window, the parent of the dialogs and of
+    // the All Conversions window.
+    ToolsMenu(const converter::Converter& converter, QWidget* window);
+
+    // After any change of the category, the units, the value or the
+    // places: the commands' states and the All Conversions rows.
+    void update();
+    // Closes the All Conversions window with the main window.
+    void closeToolWindows();
+
+    // The conversion in words that stand alone, as a screen reader hears it
+    // after "Calculate!" and Copy Result copies it.
+    static QString resultWords(const converter::Converter& converter);
+
+signals:
+    // Find Unit found where the typed unit or conversion leads.
+    void placeFound(const typedconversion::Place& place);
+    // Swap Units chosen, and the converter allows it.
+    void swapChosen();
+    // The Custom Units dialog has closed: the file may have changed.
+    void customUnitsEdited();
+    // A tool window was made: it takes the window's keys.
+    void toolWindowMade(QWidget* window);
+
+private slots:
+    // Find Unit...: the dialog, over the custom units *Custom* would show.
+    void onFindUnit();
+    // All Conversions...: shows (building it the first time) the window of
+    // every target's result.
+    void onAllConversions();
+    void onSwapUnits();
+    // Copy Result: the words a screen reader heard after "Calculate!".
+    void onCopyResult();
+    void onCustomUnits();
+
+private:
+    // Whether Swap Units can run, and why not when it cannot.
+    bool canSwap(QString* why) const;
+    void showAllConversions();
+
+    const converter::Converter& m_converter;
+    QWidget* m_window;
+    QAction* m_swapAction = nullptr;
+    QAction* m_copyResultAction = nullptr;
+    AllConversionsWindow* m_allConversions = nullptr;
+};

@@ -9,8 +9,8 @@
 #include "cli/CustomCheck.h"
 #include "cli/DataFiles.h"
 #include "cli/Listing.h"
-#include "cli/UserDataFolder.h"
 #include "core/BuildInfo.h"
+#include "core/DataFolder.h"
 #include "core/DataFolder.h"
 
 namespace commandline {
@@ -36,7 +36,7 @@ constexpr WindowOption kWindowOptions[] = {
 bool IsRequested(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (argument == userdata::kOption) continue;
+        if (argument == datafolder::kUserFolderOption) continue;
         if (argument.size() < 2 || argument[0] != '-') return true;
         argument.remove_prefix(argument[1] == '-' ? 2 : 1);
         const auto equals = argument.find('=');
@@ -58,7 +58,7 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (!read.Succeeded()) return Refuse(streams, read.Refusal());
     const arguments::Request& request = read.Value();
     // The data folder is found only for a command that reads it.
-    const auto folder = [&request] { return request.userData ? userdata::FolderPath() : datafolder::Folder(); };
+    const auto folder = [&request] { return datafolder::Choose(request.userData); };
     using arguments::Command;
     switch (request.command) {
     case Command::kHelp:

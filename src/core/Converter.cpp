@@ -22,8 +22,10 @@ int ListUnit::key() const {
     return -1;
 }
 
-Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, std::string customFile)
-    : m_nameLess(std::move(nameLess)), m_customFile(std::move(customFile)) {}
+Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, const std::string& dataFolder)
+    : m_nameLess(std::move(nameLess)),
+      m_customFile(datafolder::PathOf(dataFolder, customfile::kFileName)),
+      m_optionsFile(datafolder::PathOf(dataFolder, optionsfile::kFileName)) {}
 
 std::vector<std::string_view> Converter::groupTexts() { return catalogue::GroupNames(); }
 
@@ -47,8 +49,6 @@ std::string_view Converter::pictureAt(int group, int position) {
     return category ? category->picture : std::string_view();
 }
 
-std::string Converter::customFileInDataFolder() { return datafolder::PathOf(customfile::kFileName); }
-
 std::vector<customfile::Record> Converter::customUnitsNow() const {
     const auto text = customfile::ReadText(m_customFile, textfile::WhenMissing::Leave);
     return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
@@ -60,22 +60,20 @@ void Converter::setOptions(const optionsfile::Options& options) {
     m_options.rememberLast = options.rememberLast;
 }
 
-std::string Converter::optionsFileInDataFolder() { return datafolder::PathOf(optionsfile::kFileName); }
-
-std::optional<std::array<int, 4>> Converter::loadOptions(const std::string& path) {
-    const auto fields = optionsfile::TryRead(path);
+std::optional<std::array<int, 4>> Converter::loadOptions() {
+    const auto fields = optionsfile::TryRead(m_optionsFile);
     std::error_code error;
-    m_optionsUnreadable = !fields && std::filesystem::exists(path, error);
+    m_optionsUnreadable = !fields && std::filesystem::exists(m_optionsFile, error);
     const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
     setOptions(options);
     return options.lastConversion;
 }
 
-void Converter::saveOptions(const std::string& path, int group, int category) {
+void Converter::saveOptions(int group, int category) {
     if (m_optionsSaved) return;
     m_optionsSaved = true;
     if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
-    optionsfile::Save(path, m_options, {group, category, sourcePosition(), targetPosition()});
+    optionsfile::Save(m_optionsFile, m_options, {group, category, sourcePosition(), targetPosition()});
 }
 
 // The lists.

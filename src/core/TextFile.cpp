@@ -84,12 +84,14 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::nullopt;
+        // Left missing, a file reads as empty whether its folder is there or
+        // not: nothing of the user's stands in its place.
+        if (whenMissing == WhenMissing::Leave) return std::string();
         const std::string folder = FolderPrefix(path);
         struct stat parent {};
         if (::stat(folder.empty() ? "." : folder.c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)) {
             return std::nullopt;
         }
-        if (whenMissing == WhenMissing::Leave) return std::string();
         // O_EXCL creates the file and never opens one that appeared meanwhile.
         const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (created >= 0) ::close(created);

@@ -55,7 +55,7 @@ protected:
             m_dir = fs::temp_directory_path() / ("mirvane-converter-" + numtext::FormatInt(number));
         } while (!fs::create_directory(m_dir));
         m_converter.emplace([](std::string_view a, std::string_view b) { return names::NameLessNoCase(a, b); },
-                            (m_dir / "custom.qd").string());
+                            m_dir.string());
         m_converter->setOptions({2, 1, 1, std::nullopt});
     }
     void TearDown() override { fs::remove_all(m_dir); }
@@ -250,32 +250,32 @@ TEST_F(ConverterTest, OptionsFileIsReadAndWrittenOnce) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    EXPECT_EQ(m_converter->loadOptions(path), std::nullopt);
+    const auto inFolder = [](const fs::path& folder) {
+        return Converter([](std::string_view a, std::string_view b) { return a < b; }, folder.string());
+    };
+    EXPECT_EQ(m_converter->loadOptions(), std::nullopt);
     EXPECT_EQ(m_converter->options().decimals, optionsfile::kFirstRunDecimals);
     EXPECT_TRUE(fs::exists(path));
     m_converter->showCategoryAt(kOther, kSpeed);
     m_converter->restoreSourceAt(2);
     m_converter->restoreTargetAt(1);
-    m_converter->saveOptions(path, kOther, kSpeed);
+    m_converter->saveOptions(kOther, kSpeed);
     EXPECT_EQ(content(), "2 1 1 2 1 2 1");
     m_converter->restoreSourceAt(0);
-    m_converter->saveOptions(path, kOther, kSpeed);
+    m_converter->saveOptions(kOther, kSpeed);
     EXPECT_EQ(content(), "2 1 1 2 1 2 1") << "written once a run";
-
-    const auto restored = Converter([](std::string_view a, std::string_view b) { return a < b; }, "").loadOptions(path);
-    EXPECT_EQ(restored, (std::array<int, 4>{kOther, kSpeed, 2, 1}));
+    EXPECT_EQ(inFolder(m_dir).loadOptions(), (std::array<int, 4>{kOther, kSpeed, 2, 1}));
 
     // Unreadable (a folder in its place) or "Save options" off: nothing written.
-    const std::string folder = (m_dir / "folder.qd").string();
-    fs::create_directory(folder);
-    Converter unreadable([](std::string_view a, std::string_view b) { return a < b; }, "");
-    EXPECT_EQ(unreadable.loadOptions(folder), std::nullopt);
-    unreadable.saveOptions(folder, 0, 0);
-    EXPECT_TRUE(fs::is_directory(folder));
+    fs::create_directories(m_dir / "other" / "config.qd");
+    Converter unreadable = inFolder(m_dir / "other");
+    EXPECT_EQ(unreadable.loadOptions(), std::nullopt);
+    unreadable.saveOptions(0, 0);
+    EXPECT_TRUE(fs::is_directory(m_dir / "other" / "config.qd"));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "4 0 1 0 0 0 0";
-    Converter off([](std::string_view a, std::string_view b) { return a < b; }, "");
-    off.loadOptions(path);
-    off.saveOptions(path, 1, 1);
+    Converter off = inFolder(m_dir);
+    off.loadOptions();
+    off.saveOptions(1, 1);
     EXPECT_EQ(content(), "4 0 1 0 0 0 0");
 }
 

@@ -103,8 +103,8 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
     if (start) Start();
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow() {
-    auto dlg = std::make_unique<ConverterWindow>();
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder) {
+    auto dlg = std::make_unique<ConverterWindow>(dataFolder);
     dlg->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
     return dlg;

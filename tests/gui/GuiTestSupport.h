@@ -115,7 +115,9 @@ T* FindChild(const QObject* parent, const char* name) {
     return w;
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow();
+// Shows the main window on the data folder `dataFolder` and waits until it
+// is active.
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data");
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(ConverterWindow& dlg);
 

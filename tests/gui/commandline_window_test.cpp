@@ -13,7 +13,6 @@
 
 #include "GuiTestSupport.h"
 #include "RunCommandLine.h"
-#include "cli/UserDataFolder.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 #include "gui/window/ConverterWindow.h"
@@ -28,7 +27,6 @@ public:
         qputenv("XDG_DATA_HOME", path.toUtf8());
     }
     ~DataHome() {
-        datafolder::SetFolder("data");
         if (m_previous.isNull()) {
             qunsetenv("XDG_DATA_HOME");
         } else {
@@ -48,9 +46,7 @@ protected:
         GuiTest::TearDown();
     }
 
-    void Start() {
-        m_dlg = StartMainWindow();
-    }
+    void Start(const std::string& dataFolder = "data") { m_dlg = StartMainWindow(dataFolder); }
     void Close() {
         m_dlg->close();
         m_dlg.reset();
@@ -162,15 +158,16 @@ TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
     const DataHome dataHome(home);
     const QString folder = home + QStringLiteral("/mirvane/data");
 
-    ASSERT_TRUE(userdata::UseForWindow());
+    const std::string chosen = datafolder::Choose(true);
+    ASSERT_TRUE(datafolder::Make(chosen));
     EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_EQ(datafolder::Folder(), folder.toStdString());
-    Start();
+    EXPECT_EQ(chosen, folder.toStdString());
+    Start(chosen);
     SetDecimalPlaces(*m_dlg, 5);
     Close();
     WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
 
-    Start();
+    Start(chosen);
     EXPECT_EQ(m_dlg->options().decimals, 5);
     const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
     EXPECT_EQ(window, "248.35537");

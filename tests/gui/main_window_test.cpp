@@ -491,14 +491,14 @@ TEST_F(MainWindowTest, TheWindowGrowsWithItsFont) {
     const QSize normal = dlg->sizeHint();
     QFont big = dlg->font();
     big.setPointSizeF(big.pointSizeF() * 2);
-    ConverterWindow larger;
+    ConverterWindow larger("data");
     larger.setFont(big);
     larger.ensurePolished();
-    ConverterWindow fresh;
+    ConverterWindow fresh("data");
     EXPECT_EQ(fresh.sizeHint(), normal);
     QFont oldFont = QApplication::font();
     QApplication::setFont(big);
-    ConverterWindow grown;
+    ConverterWindow grown("data");
     QApplication::setFont(oldFont);
     EXPECT_GT(grown.sizeHint().width(), normal.width() * 3 / 2);
     EXPECT_GT(grown.sizeHint().height(), normal.height() * 3 / 2);

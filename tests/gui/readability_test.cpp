@@ -212,7 +212,7 @@ TEST_F(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
         }
         const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
             [&] { return std::make_unique<ConfigDialog>(window->options(), window.get()); },
-            [&] { return std::make_unique<NewUnitDialog>(window.get()); },
+            [&] { return std::make_unique<NewUnitDialog>(window->converter().customFile(), window.get()); },
             [&] { return std::make_unique<AboutDialog>(window.get()); },
         };
         for (const auto& make : dialogs) {

@@ -10,6 +10,8 @@ app_id=$2
 here=$(dirname "$(realpath "$0")")
 source "$here/window_test_lib.sh"
 work=$(mktemp -d)
+# No test reads or writes a real home folder.
+export XDG_DATA_HOME="$work/home"
 compositor=
 window=
 cleanup() {

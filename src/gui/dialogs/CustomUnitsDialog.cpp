@@ -174,7 +174,7 @@ CustomUnitsDialog::Written CustomUnitsDialog::write(const std::string& text) {
 
 void CustomUnitsDialog::onAdd() {
     {
-        NewUnitDialog dialog(this);
+        NewUnitDialog dialog(m_path, this);
         ui::runModal(dialog);
         if (dialog.createdUnit()) m_changed = true;
     }
@@ -186,7 +186,7 @@ void CustomUnitsDialog::onEdit() {
     if (rows.size() != 1 || !m_text) return;
     const std::size_t row = rows.front();
     const customfile::PlacedRecord placed = m_layout.records[row];
-    NewUnitDialog dialog(this);
+    NewUnitDialog dialog(m_path, this);
     dialog.editRecord(
         placed.record, placed.factorText,
         [this, row](const customfile::Record& record,

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/CustomUnitFile.h"
-#include "core/DataFolder.h"
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogUnits.h"
@@ -33,7 +32,8 @@ QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
 
 }  // namespace
 
-NewUnitDialog::NewUnitDialog(QWidget* parent) : QDialog(parent) {
+NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
+    : QDialog(parent), m_customFile(std::move(customFile)) {
     setWindowTitle(tr("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const ui::DialogUnits du(font());
@@ -140,7 +140,7 @@ void NewUnitDialog::onCreate() {
 
     // Refuse what would not read back as written, or could never be chosen:
     // the user would think the unit saved when it is lost.
-    const std::string path = datafolder::PathOf(customfile::kFileName);
+    const std::string& path = m_customFile;
     const std::string from = m_fromName.toStdString();
     const std::string to = m_toName.toStdString();
     auto refusal = customfile::CheckRecord(from, to, m_multiplier);

@@ -24,7 +24,8 @@ class QShowEvent;
 class NewUnitDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewUnitDialog(QWidget* parent = nullptr);
+    // `customFile`: the custom unit file a new unit is added to.
+    explicit NewUnitDialog(std::string customFile, QWidget* parent = nullptr);
 
     // Why a save function did not save an edited record: the message to
     // show, the edit to hand the focus to, and whether the dialog closes
@@ -89,4 +90,5 @@ private:
     QLineEdit* m_toEdit = nullptr;
     QPushButton* m_createButton = nullptr;
     QPushButton* m_closeButton = nullptr;
+    std::string m_customFile;
 };

@@ -41,10 +41,10 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(QWidget* parent)
+ConverterWindow::ConverterWindow(const std::string& dataFolder, QWidget* parent)
     : QWidget(parent),
       m_converter([](std::string_view a, std::string_view b) { return ui::DisplayLess(ui::DisplayName(a), ui::DisplayName(b)); },
-                  converter::Converter::customFileInDataFolder()),
+                  dataFolder),
       m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
     setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
@@ -340,7 +340,7 @@ void ConverterWindow::runNewUnitDialog() {
     {
         // The category is read back from the file below, whatever the
         // dialog did.
-        NewUnitDialog dialog(this);
+        NewUnitDialog dialog(m_converter.customFile(), this);
         ui::runModal(dialog);
     }
     showCategory();
@@ -359,7 +359,7 @@ void ConverterWindow::showCustomUnitsAgain() {
 // and saving them when the window closes.
 
 void ConverterWindow::loadOptions() {
-    const auto lastConversion = m_converter.loadOptions(converter::Converter::optionsFileInDataFolder());
+    const auto lastConversion = m_converter.loadOptions();
     if (!lastConversion) return;
 
     // A quiet selection raises nothing, so each level runs its own
@@ -397,7 +397,7 @@ void ConverterWindow::onConfigure() {
 }
 
 void ConverterWindow::saveOptions() {
-    m_converter.saveOptions(converter::Converter::optionsFileInDataFolder(), m_ui.groupTabs->currentIndex(),
+    m_converter.saveOptions(m_ui.groupTabs->currentIndex(),
                             m_ui.categoryTabs->currentIndex());
 }
 

@@ -1,8 +1,6 @@
 #include "gui/dialogs/FindUnitDialog.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -14,23 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/dialogs/FindUnitRefusals.h"
-
-namespace {
-
-constexpr const char* kReasonName = "findReason";
-
-// The reason for a refusal reaches a screen reader as a notification that
-// shows, read out by its name each time it appears: the focus stays in the
-// edit, and a change of the edit's description is not presented.
-QAccessibleInterface* ReasonAccessible(const QString&, QObject* object) {
-    if (object && object->objectName() == QLatin1String(kReasonName) &&
-        qobject_cast<FindUnitDialog*>(object->parent())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "gui/widgets/Announcer.h"
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
     : QDialog(parent), m_names(std::move(custom)) {
@@ -44,13 +26,12 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
     prompt->setBuddy(m_edit);
 
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(ReasonAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    // The reason for a refusal reaches a screen reader as a notification
+    // that shows: the focus stays in the edit, and a change of the edit's
+    // description is not presented.
     m_reason = new QLabel(this);
-    m_reason->setObjectName(QLatin1String(kReasonName));
+    m_reason->setObjectName(QStringLiteral("findReason"));
+    ui::makeNotification(m_reason);
     m_reason->setWordWrap(true);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->hide();
@@ -144,10 +125,7 @@ void FindUnitDialog::accept() {
     if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
         const QString text = FindUnitRefusals::Text(*refusal);
         // Shown again each time, so that the same reason is heard again.
-        m_reason->hide();
-        m_reason->setText(text);
-        m_reason->setAccessibleName(text);
-        m_reason->show();
+        ui::notify(m_reason, text);
         m_edit->setAccessibleDescription(text);
         m_edit->setFocus(Qt::OtherFocusReason);
         m_edit->selectAll();

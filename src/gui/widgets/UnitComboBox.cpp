@@ -132,22 +132,9 @@ int UnitComboBox::textRoom() const {
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
 }
 
-QString UnitComboBox::shownText() const {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom());
-}
+QString UnitComboBox::shownText() const { return Elision::shown(fontMetrics(), currentText(), textRoom()); }
 
-void UnitComboBox::refreshElision() {
-    const bool elided = shownText() != currentText();
-    const QString tip = elided ? currentText() : QString();
-    if (toolTip() != tip) setToolTip(tip);
-    if (elided) {
-        if (accessibleName() != currentText()) setAccessibleName(currentText());
-        m_namedForElision = true;
-    } else if (m_namedForElision) {
-        setAccessibleName(QString());
-        m_namedForElision = false;
-    }
-}
+void UnitComboBox::refreshElision() { m_elision.apply(this, currentText(), textRoom()); }
 
 void UnitComboBox::paintEvent(QPaintEvent*) {
     // As QComboBox paints, with the text elided to its room.
@@ -156,7 +143,7 @@ void UnitComboBox::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
+    option.currentText = Elision::shown(fontMetrics(), option.currentText, textRoom());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/widgets/Elision.h"
+
 namespace ui {
 
 // How a name's bytes are shown: as UTF-8 when they are valid UTF-8,
@@ -86,7 +88,7 @@ private:
     int textRoom() const;
     // Sets the tooltip and accessible name for the selected name.
     void refreshElision();
-    bool m_namedForElision = false;
+    Elision m_elision;
 };
 
 }  // namespace ui

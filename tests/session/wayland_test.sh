@@ -34,6 +34,9 @@ wait_until 60 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: 
 # telling every Wayland request and event.
 start_window() {
   rm -rf "$work/run" && mkdir -p "$work/run/data"
+  # Gone before the window starts: the output of an earlier run (the leak
+  # check's probe) would otherwise show a frame before this run has begun.
+  rm -f "$work/err"
   (cd "$work/run" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$@" \
      "$program" 2>"$work/err") &
   window=$!

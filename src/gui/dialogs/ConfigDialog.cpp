@@ -6,11 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <algorithm>
-#include <initializer_list>
 
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
@@ -76,41 +75,22 @@ void ConfigDialog::createControls() {
 }
 
 void ConfigDialog::placeControls() {
-    // Laid out in dialog units of the dialog's font.
-    const ui::DialogUnits du(font());
-    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
-    du.Place(m_okButton, 41, 92, 50, 12);
-    du.Place(m_optionsFrame, 7, 7, 120, 41);
-    du.Place(m_rememberLastBox, 15, 63, 98, 10);
-    du.Place(m_onExitFrame, 7, 52, 119, 40);
-    du.Place(m_saveOptionsBox, 15, 79, 57, 10);
-    for (QWidget* box : std::initializer_list<QWidget*>{m_rememberLastBox, m_saveOptionsBox}) ui::WidenToText(box);
-
-    // "Round to [n][^v] decimal places" on one line, each part after the
-    // one before it; a text wider than its place in this font widens it and
-    // moves what follows.
-    int x = width(16);
-    const auto placeInLine = [&](QWidget* widget, int y, int units, int height, bool text) {
-        const QRect r = du.ToPixels(0, y, units, height);
-        const int w = text ? std::max(r.width(), widget->sizeHint().width()) : r.width();
-        widget->setGeometry(x, r.y(), w, r.height());
-        x += w + width(2);
-    };
-    placeInLine(m_roundToCaption, 19, 30, 8, true);
-    placeInLine(m_decimalsEdit, 17, 11, 12, false);
-    placeInLine(m_decimalsArrows, 17, 11, 11, false);
-    placeInLine(m_placesCaption, 19, 48, 8, true);
-
-    // The group boxes reach past the widest text inside them by the margin
-    // the layout gives, and the dialog past them; OK stays in the middle.
-    int inner = 0;
-    for (QWidget* text : std::initializer_list<QWidget*>{m_placesCaption, m_rememberLastBox, m_saveOptionsBox}) {
-        inner = std::max(inner, text->geometry().right() + 1);
-    }
-    const int grow = std::max(0, inner + width(5) - m_optionsFrame->geometry().right() - 1);
-    for (QGroupBox* box : {m_optionsFrame, m_onExitFrame}) box->resize(box->width() + grow, box->height());
-    m_okButton->move(m_okButton->x() + grow / 2, m_okButton->y());
-    setFixedSize(du.ToPixels(136, 111) + QSize(grow, 0));
+    // "Round to [n][^v] decimal places" is one line: a text that widens
+    // moves what follows. The frames grow around the texts they hold, the
+    // dialog with them, and OK stays in the middle.
+    using ui::Fit;
+    const ui::DialogTable table{136, 111, {
+        {m_okButton, 41, 92, 50, 12, Fit::Centred},
+        {m_optionsFrame, 7, 7, 120, 41, Fit::Frame},
+        {m_decimalsEdit, 48, 17, 11, 12, Fit::Fixed, 1},
+        {m_decimalsArrows, 61, 17, 11, 11, Fit::Fixed, 1},
+        {m_roundToCaption, 16, 19, 30, 8, Fit::Text, 1},
+        {m_placesCaption, 74, 19, 48, 8, Fit::Text, 1},
+        {m_rememberLastBox, 15, 63, 98, 10, Fit::Text},
+        {m_onExitFrame, 7, 52, 119, 40, Fit::Frame},
+        {m_saveOptionsBox, 15, 79, 57, 10, Fit::Text},
+    }};
+    table.place(this, ui::DialogUnits(font()));
 }
 
 void ConfigDialog::accept() {

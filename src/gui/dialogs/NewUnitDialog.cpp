@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <utility>
 
 #include "core/CustomUnitFile.h"
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
@@ -36,8 +36,6 @@ NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
     : QDialog(parent), m_customFile(std::move(customFile)) {
     setWindowTitle(tr("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const ui::DialogUnits du(font());
-    const auto width = [&du](int units) { return du.ToPixels(units, 0).width(); };
 
     // Creation order is the tab order: the three edits, then the buttons.
     m_fromEdit = MakeEdit(this, "fromNameEdit");
@@ -50,42 +48,29 @@ NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
     m_createButton->setDefault(true);
     connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
 
-    QLabel* captions[] = {MakeCaption(this, tr("Unit name from:"), m_fromEdit),
-                          MakeCaption(this, tr("Multiply by:"), m_factorEdit),
-                          MakeCaption(this, tr("Unit name to get:"), m_toEdit)};
+    QLabel* fromCaption = MakeCaption(this, tr("Unit name from:"), m_fromEdit);
+    QLabel* factorCaption = MakeCaption(this, tr("Multiply by:"), m_factorEdit);
+    QLabel* toCaption = MakeCaption(this, tr("Unit name to get:"), m_toEdit);
 
     m_closeButton = new QPushButton(tr("X"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(m_closeButton, &QPushButton::clicked, this, &NewUnitDialog::accept);
 
     // Three columns, each an edit under its caption, then the two buttons,
-    // in dialog units of the dialog's font. A caption may take the gap after
-    // its edit but for 2 units; one wider than that widens its column, and
+    // all on one line: a caption too wide for its column widens it, and
     // everything after it moves along, so that no caption runs into the next.
-    QLineEdit* edits[] = {m_fromEdit, m_factorEdit, m_toEdit};
-    const int columnX[] = {7, 65, 123};
-    const int captionIndent[] = {0, 0, 1};
-    // How far what follows has moved from its place in the template.
-    int moved = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QRect edit = du.ToPixels(columnX[i], 15, 54, 12);
-        const int indent = width(columnX[i] + captionIndent[i]) - width(columnX[i]);
-        const int text = captions[i]->sizeHint().width();
-        const int column = std::max(edit.width(), indent + text - width(2));
-        edits[i]->setGeometry(edit.x() + moved, edit.y(), column, edit.height());
-        const QRect caption = du.ToPixels(columnX[i] + captionIndent[i], 6, 0, 8);
-        captions[i]->setGeometry(caption.x() + moved, caption.y(), std::max(column - indent, text), caption.height());
-        moved += column - edit.width();
-    }
-    const auto placeButton = [&](QPushButton* button, int x, int units) {
-        const QRect r = du.ToPixels(x, 6, units, 21);
-        const int w = std::max(r.width(), button->fontMetrics().horizontalAdvance(button->text()) + width(4));
-        button->setGeometry(r.x() + moved, r.y(), w, r.height());
-        moved += w - r.width();
-    };
-    placeButton(m_createButton, 185, 25);
-    placeButton(m_closeButton, 213, 15);
-    setFixedSize(du.ToPixels(235, 34) + QSize(moved, 0));
+    using ui::Fit;
+    const ui::DialogTable table{235, 34, {
+        {m_fromEdit, 7, 15, 54, 12, Fit::Fixed, 1},
+        {m_factorEdit, 65, 15, 54, 12, Fit::Fixed, 1},
+        {m_toEdit, 123, 15, 54, 12, Fit::Fixed, 1},
+        {m_createButton, 185, 6, 25, 21, Fit::Text, 1},
+        {fromCaption, 7, 6, 50, 8, Fit::Caption, 0, m_fromEdit},
+        {factorCaption, 65, 6, 36, 8, Fit::Caption, 0, m_factorEdit},
+        {toCaption, 124, 6, 55, 8, Fit::Caption, 0, m_toEdit},
+        {m_closeButton, 213, 6, 15, 21, Fit::Text, 1},
+    }};
+    table.place(this, ui::DialogUnits(font()));
 
     m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);

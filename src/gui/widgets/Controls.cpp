@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QWidget>
-#include <algorithm>
 
 namespace ui {
 
@@ -12,13 +11,6 @@ QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name, Qt::A
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     return label;
-}
-
-void WidenToText(QWidget* widget, int right) {
-    const int wanted = widget->sizeHint().width();
-    if (wanted <= widget->width()) return;
-    const int room = right - widget->x();
-    widget->resize(std::max(widget->width(), std::min(wanted, room)), widget->height());
 }
 
 }  // namespace ui

@@ -1,9 +1,6 @@
 #include "gui/widgets/DialogUnits.h"
 
 #include <QFontMetrics>
-#include <QWidget>
-
-#include "gui/widgets/Controls.h"
 
 namespace ui {
 namespace {
@@ -30,15 +27,6 @@ QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
 
 QSize DialogUnits::ToPixels(int width, int height) const {
     return ToPixels(0, 0, width, height).size();
-}
-
-void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height) const {
-    widget->setGeometry(ToPixels(x, y, width, height));
-}
-
-void DialogUnits::PlaceCaption(QWidget* widget, int x, int y, int width, int height) const {
-    Place(widget, x, y, width, height);
-    WidenToText(widget);
 }
 
 }  // namespace ui

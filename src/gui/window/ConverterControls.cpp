@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <initializer_list>
-#include <utility>
 
 #include "core/Converter.h"
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/ElidedLabel.h"
 #include "gui/widgets/Picture.h"
@@ -51,6 +51,7 @@ ui::UnitComboBox* makeUnitList(QWidget* parent, const char* name, const QString&
     auto* list = new ui::UnitComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleDescription(description);
+    list->setMinimumContentsLength(1);
     return list;
 }
 
@@ -83,7 +84,7 @@ void showText(ui::ElidedLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnits& du) {
+QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar) {
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("clientArea"));
     auto* layout = new QVBoxLayout(window);
@@ -92,7 +93,6 @@ QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnit
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    client->setFixedSize(du.ToPixels(247, 153));
     return client;
 }
 
@@ -101,7 +101,7 @@ QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnit
 ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) {
     const ui::DialogUnits du(window->font());
     ConverterControls c;
-    c.client = makeClientArea(window, menuBar, du);
+    c.client = makeClientArea(window, menuBar);
     QWidget* client = c.client;
 
     // The creation order is the tab order.
@@ -130,34 +130,24 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
 }
 
 void ConverterControls::place(const ui::DialogUnits& du) const {
-    struct Placement {
-        QWidget* widget;
-        int x, y, width, height;
-    };
-    for (const Placement& p : {
-             Placement{groupTabs, 7, 7, 233, 124},
-             Placement{categoryTabs, 29, 29, 188, 94},
-             Placement{valueEdit, 45, 57, 66, 12},
-             Placement{resultEdit, 137, 57, 66, 12},
-             Placement{calculateButton, 163, 95, 50, 17},
-             Placement{exitButton, 190, 132, 50, 14},
-             Placement{sourceLabel, 45, 46, 88, 8},
-             Placement{equalsCaption, 121, 59, 8, 8},
-             Placement{targetLabel, 137, 45, 103, 8},
-             Placement{toCaption, 118, 78, 12, 8},
-         }) {
-        du.Place(p.widget, p.x, p.y, p.width, p.height);
-    }
-    // A drop-down list's height in the layout is that of its list dropped;
-    // the closed box keeps its natural height.
-    for (const auto& [list, x] : {std::pair{sourceList, 45}, std::pair{targetList, 130}}) {
-        const QRect r = du.ToPixels(x, 76, 73, 91);
-        list->setGeometry(r.x(), r.y(), r.width(), list->sizeHint().height());
-        list->setMinimumContentsLength(1);
-    }
-    // The picture takes its size from the drawing it shows.
-    picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
-    picture->resize(0, 0);
+    using ui::Fit;
+    // The client area is the dialog the window has always been.
+    const ui::DialogTable table{247, 153, {
+        {groupTabs, 7, 7, 233, 124},
+        {categoryTabs, 29, 29, 188, 94},
+        {sourceList, 45, 76, 73, 91, Fit::DropDown},
+        {targetList, 130, 76, 73, 91, Fit::DropDown},
+        {valueEdit, 45, 57, 66, 12},
+        {resultEdit, 137, 57, 66, 12},
+        {calculateButton, 163, 95, 50, 17},
+        {exitButton, 190, 132, 50, 14},
+        {sourceLabel, 45, 46, 88, 8},
+        {equalsCaption, 121, 59, 8, 8},
+        {targetLabel, 137, 45, 103, 8},
+        {toCaption, 118, 78, 12, 8},
+        {picture, 47, 93, 0, 0, Fit::Picture},
+    }};
+    table.place(client, du);
 }
 
 void ConverterControls::raisePageControls() const {

@@ -19,6 +19,7 @@
 #include "core/NumberText.h"
 #include "core/OptionsFile.h"
 #include "core/TextFile.h"
+#include "HostileBytes.h"
 
 namespace customfile {
 // Defined with the custom unit file's own tests, in the same test program.
@@ -31,28 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using customfile::Record;
 
-// Bytes of every value, NUL and white space among them, the same each run.
-std::string Junk(std::size_t size, std::uint32_t seed) {
-    std::string junk(size, '\0');
-    std::minstd_rand random(seed);
-    for (char& c : junk) c = static_cast<char>(random() & 0xff);
-    return junk;
-}
 
-// Bytes this process has read through read() and its kind so far.
-std::uint64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::string value;
-    while (io >> key >> value) {
-        std::uint64_t count = 0;
-        if (key == "rchar:" && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
-            return count;
-        }
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
 
 class HostileFileTest : public ::testing::Test {
 protected:
@@ -85,9 +65,9 @@ TEST_F(HostileFileTest, ABoundedReadTakesTheFileStartAndReadsNoFurther) {
                           {textfile::kWholeFile, content.size()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bound);
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const auto text = textfile::ReadOrCreate(path, c.bound);
-        const std::uint64_t read = BytesRead() - before;
+        const std::int64_t read = BytesRead() - before;
         ASSERT_TRUE(text.has_value());
         EXPECT_TRUE(*text == content.substr(0, c.got)) << "size " << text->size();
         // The stream reads ahead by at most a buffer or two.
@@ -157,7 +137,7 @@ TEST_F(HostileFileTest, TheOptionsFileIsReadNoFurtherThanItsFirstFourKilobytes) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.content, "config.qd");
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const optionsfile::Fields fields = optionsfile::Read(path);
         EXPECT_LE(BytesRead() - before, 64u * 1024u);
         for (int i = 0; i < optionsfile::kFieldCount; ++i) EXPECT_EQ(fields[i], c.fields[i]) << "field " << i + 1;
@@ -242,7 +222,7 @@ TEST_F(HostileFileTest, NoRecordIsAcceptedForAFileThatRunsPastTheBound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.content, "custom.qd");
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const auto text = customfile::ReadText(path);
         EXPECT_LE(BytesRead() - before, customfile::kReadLimit + 64 * 1024);
         ASSERT_TRUE(text.has_value());

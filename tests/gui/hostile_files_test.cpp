@@ -35,6 +35,7 @@
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
 #include "gui/window/ConverterWindow.h"
+#include "HostileBytes.h"
 
 namespace {
 
@@ -50,29 +51,7 @@ const QString kUnreadRecord = QStringLiteral(
     "would be shown.");
 constexpr std::size_t kHuge = std::size_t{32} << 20;
 
-// Bytes of every value, NUL and white space among them, the same each run.
-std::string Junk(std::size_t size, std::uint32_t seed) {
-    std::string junk(size, '\0');
-    std::minstd_rand random(seed);
-    for (char& c : junk) c = static_cast<char>(random() & 0xff);
-    return junk;
-}
 
-// Bytes this process has read through read() and its kind so far: what a
-// reading of a file costs, whatever the machine's speed.
-std::int64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::string value;
-    while (io >> key >> value) {
-        std::int64_t count = 0;
-        if (key == "rchar:" && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
-            return count;
-        }
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
 
 // While it lives, this thread meets file permissions as the user "nobody".
 // The tests run as root, whom no permission stops. The filesystem identity is

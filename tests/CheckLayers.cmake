@@ -35,7 +35,7 @@ function(layer_of node out)
     set(layer core_base)
   elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds)$")
     set(layer core_catalogue)
-  elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout)$")
+  elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout|CustomUnitStore)$")
     set(layer core_files)
   elseif(node MATCHES "^core/(Calculation|CustomUnits)$")
     set(layer core_calculation)
@@ -76,7 +76,8 @@ set(allowed_app ${core} cli widgets dialogs window app)
 set(qt_free ${core} cli)
 # The window shows the converter: the catalogue, the arithmetic and the
 # custom units are the converter's to use, never the window's.
-set(behind_the_converter core/Catalogue core/CatalogueData core/Calculation core/CustomUnits core/CustomUnitFile)
+set(behind_the_converter core/Catalogue core/CatalogueData core/Calculation core/CustomUnits core/CustomUnitFile
+    core/CustomUnitStore)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(nodes "")

@@ -7,7 +7,7 @@
 
 #include "core/Calculation.h"
 #include "core/Catalogue.h"
-#include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 
@@ -50,8 +50,7 @@ std::string_view Converter::pictureAt(int group, int position) {
 }
 
 std::vector<customfile::Record> Converter::customUnitsNow() const {
-    const auto text = customfile::ReadText(m_customFile, textfile::WhenMissing::Leave);
-    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
+    return customfile::Store::ForFile(m_customFile).read(textfile::WhenMissing::Leave).records();
 }
 
 void Converter::setOptions(const optionsfile::Options& options) {

@@ -56,17 +56,6 @@ std::string Shown(std::string_view word) {
 
 }  // namespace
 
-Readable ReadableRecords(std::string_view text) {
-    const Layout layout = Scan(text);
-    Readable readable;
-    readable.problems = !layout.problems.empty();
-    for (const auto& placed : layout.records) {
-        if (readable.records.size() == static_cast<std::size_t>(kMaxRecords)) break;
-        readable.records.push_back(placed.record);
-    }
-    return readable;
-}
-
 Layout Scan(std::string_view text) {
     Layout layout;
     layout.headed = Parse(text).headed;

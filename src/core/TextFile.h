@@ -29,10 +29,6 @@ enum class WhenMissing { Create, Leave };
 std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes = kWholeFile,
                                         WhenMissing whenMissing = WhenMissing::Create);
 
-// Appends `text` to the end of the file in one write, creating the file when
-// it is missing; `prefixIfEmpty` goes first when the file was empty.
-bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text);
-
 // Replaces the file whole: the text goes to a temporary file beside it, which
 // is then renamed over it. A symbolic link stays a link: the file it leads
 // to is replaced. The new file keeps the old one's permission bits, and its

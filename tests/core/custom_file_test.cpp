@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitStore.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
@@ -150,7 +151,7 @@ TEST_F(CustomFileTest, AFileWithoutAHeaderWordTakesRecordsInTheSameForm) {
     const std::string before = "\r\nFurlongs Meters 201.168\r\nSpans Inches 9";
     Write(before);
     EXPECT_FALSE(customfile::CheckFile(customfile::ReadText(Path()), "Cubits"));
-    EXPECT_TRUE(customfile::AppendRecord(Path(), "Cubits", "Meters", 0.4572));
+    EXPECT_EQ(customfile::Store::ForFile(Path()).append({"Cubits", "Meters", 0.4572}).refusal, std::nullopt);
     EXPECT_EQ(Read(), before + "\r\nCubits Meters 0.4572");
     CustomUnits table;
     EXPECT_EQ(table.load(Path()), 3);
@@ -204,7 +205,9 @@ TEST_F(CustomFileTest, AMissingFileIsCreatedEmptyOnlyWhereItsFolderExists) {
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
-TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
+// A record goes on a line of its own, with the line end the file uses last,
+// and no empty line before it.
+TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOneAndFollowsItsLineEnds) {
     struct Case {
         const char* name;
         std::optional<std::string> before;
@@ -215,13 +218,23 @@ TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
         {"empty", "", "Mirvane\r\nFurlongs Meters 201.168"},
         {"only line ends", "\r\n", "\r\nMirvane\r\nFurlongs Meters 201.168"},
         {"headed", "Mirvane", "Mirvane\r\nFurlongs Meters 201.168"},
-        {"with records", "Mirvane\nFoo Bar 2", "Mirvane\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"with records", "Mirvane\nFoo Bar 2", "Mirvane\nFoo Bar 2\nFurlongs Meters 201.168"},
         {"another header", "Units\r\nFoo Bar 2", "Units\r\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"LF, a line end last", "Foo Bar 2\nBaz Qux 3\n", "Foo Bar 2\nBaz Qux 3\nFurlongs Meters 201.168"},
+        {"CR LF, a line end last", "Mirvane\r\nFoo Bar 2\r\n", "Mirvane\r\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"CR alone", "Mirvane\rFoo Bar 2", "Mirvane\rFoo Bar 2\rFurlongs Meters 201.168"},
+        {"mixed, LF last", "Mirvane\r\nFoo Bar 2\nBaz Qux 3",
+         "Mirvane\r\nFoo Bar 2\nBaz Qux 3\nFurlongs Meters 201.168"},
+        {"blanks after the last line end", "Mirvane\nFoo Bar 2\n  ", "Mirvane\nFoo Bar 2\n  \nFurlongs Meters 201.168"},
+        {"only an LF", "\n", "\nMirvane\nFurlongs Meters 201.168"},
     };
     for (const auto& c : cases) {
         fs::remove(Path());
         if (c.before) Write(*c.before);
-        EXPECT_TRUE(customfile::AppendRecord(Path(), "Furlongs", "Meters", 201.168)) << c.name;
+        const auto change = customfile::Store::ForFile(Path()).append({"Furlongs", "Meters", 201.168});
+        EXPECT_EQ(change.refusal, std::nullopt) << c.name;
+        ASSERT_TRUE(change.file.text) << c.name;
+        EXPECT_EQ(*change.file.text, c.after) << c.name;
         EXPECT_EQ(Read(), c.after) << c.name;
         // Whatever the file held, the new record reads back last.
         const auto records = customfile::Parse(Read()).records;
@@ -231,7 +244,8 @@ TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
 }
 
 TEST_F(CustomFileTest, AppendFailsWithoutTheFolderAndCreatesNothing) {
-    EXPECT_FALSE(customfile::AppendRecord((m_dir / "missing" / "custom.qd").string(), "A", "B", 1));
+    const customfile::Store store((m_dir / "missing").string());
+    EXPECT_EQ(store.append({"A", "B", 1}).refusal, Refusal::NotWritable);
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 

@@ -199,7 +199,7 @@ TEST_F(CustomUnitsDialogTest, EachChangeKeepsTheOtherBytesAndTheListsFollow) {
         {"delete all, no header", "A a 1\r\nB b 2", [](Self& t, QWidget* d) { t.Delete(d, {0, 1}); }, "", {kNew}},
         {"add to a file with LF", "Mirvane\nA a 1\n",
          [](Self& t, QWidget* d) { t.Add(d, QStringLiteral("Spans"), QStringLiteral("9"), QStringLiteral("Inches")); },
-         "Mirvane\nA a 1\n\r\nSpans Inches 9", {QStringLiteral("A"), QStringLiteral("Spans"), kNew}},
+         "Mirvane\nA a 1\nSpans Inches 9", {QStringLiteral("A"), QStringLiteral("Spans"), kNew}},
         // A record whose factor is not wholly a number is never used, nor
         // any after it.
         {"edit before an unread tail", "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
@@ -233,7 +233,9 @@ TEST_F(CustomUnitsDialogTest, ShowsTheRecordsAsTheFileHoldsThemAndWhatIsNotRead)
         EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Ua"));
         EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Ta"));
         EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("1"));
-        EXPECT_EQ(table->verticalHeaderItem(13)->text(), QStringLiteral("14"));
+        // Each row is headed by its line in the file, as the problems are.
+        EXPECT_EQ(table->verticalHeaderItem(0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(table->verticalHeaderItem(13)->text(), QStringLiteral("15"));
         EXPECT_EQ(table->verticalHeaderItem(14)->text(), QStringLiteral("Not in use"));
         auto* problems = FindChild<QLabel>(d, "problemsLabel");
         EXPECT_TRUE(problems->isVisible());
@@ -372,6 +374,48 @@ TEST_F(CustomUnitsDialogTest, TheWindowKeepsThePairThatStillExists) {
     EXPECT_EQ(*ran, before + 2);  // the dialog and its question: no New dialog
     EXPECT_EQ(Items(FromUnitList(*window)), QStringList{kNew});
     EXPECT_EQ(ReadFile(kFile), "Mirvane");
+}
+
+// After Edit or Add the record stays selected, ready for the next change.
+TEST_F(CustomUnitsDialogTest, TheRecordJustEditedOrAddedStaysSelected) {
+    WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3");
+    OpenWindowOnCustom();
+    RunDialog([&](QWidget* d) {
+        const auto selected = [d] {
+            QStringList names;
+            for (const QModelIndex& index : Table(d)->selectionModel()->selectedRows()) {
+                names << Table(d)->item(index.row(), 0)->text();
+            }
+            return names;
+        };
+        Edit(d, 0, QStringLiteral("Furlong"), QStringLiteral("201.168"), QStringLiteral("Meters"));
+        EXPECT_EQ(selected(), QStringList{QStringLiteral("Furlong")});
+        Add(d, QStringLiteral("Spans"), QStringLiteral("9"), QStringLiteral("Inches"));
+        EXPECT_EQ(selected(), QStringList{QStringLiteral("Spans")});
+        EXPECT_TRUE(FindChild<QPushButton>(d, "editButton")->isEnabled());
+        EXPECT_TRUE(FindChild<QPushButton>(d, "deleteButton")->isEnabled());
+        // The next change goes straight on from there.
+        Delete(d, {2});
+        EXPECT_EQ(Table(d)->rowCount(), 2);
+        EXPECT_EQ(selected(), QStringList());
+    });
+    EXPECT_EQ(ReadFile(kFile), "Mirvane\r\nFurlong Meters 201.168\r\nLeagues Miles 3");
+}
+
+// With the fourteen units in use, Add says so at once: no New dialog opens
+// to be filled in for nothing.
+TEST_F(CustomUnitsDialogTest, AddSaysTheFourteenUnitsAreInUseBeforeTheNewDialogOpens) {
+    std::string fourteen = Fifteen();
+    fourteen.resize(fourteen.rfind("\r\n"));
+    WriteFile(kFile, fourteen);
+    ModalWatcher watcher;
+    CustomUnitsDialog dialog("data/custom.qd");
+    dialog.show();
+    Click(&dialog, "addButton");
+    EXPECT_EQ(watcher.Count(), 0);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" already "
+                                                         "holds 14 units, the most that can be shown.")});
+    EXPECT_EQ(ReadFile(kFile), fourteen);
 }
 
 TEST_F(CustomUnitsDialogTest, ToolsStandsBetweenEditAndHelp) {

@@ -1,12 +1,11 @@
 #include "gui/dialogs/NewUnitDialog.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 
-#include "core/CustomUnitFile.h"
+#include "core/CustomUnitStore.h"
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogTable.h"
@@ -123,73 +122,66 @@ void NewUnitDialog::onCreate() {
         return;
     }
 
-    // Refuse what would not read back as written, or could never be chosen:
-    // the user would think the unit saved when it is lost.
-    const std::string& path = m_customFile;
-    const std::string from = m_fromName.toStdString();
-    const std::string to = m_toName.toStdString();
-    auto refusal = customfile::CheckRecord(from, to, m_multiplier);
-    if (!refusal) refusal = customfile::CheckAppend(customfile::ReadText(path), from, to, m_multiplier);
-    if (refusal) {
-        refuseNewRecord(*refusal, path);
+    const auto store = customfile::Store::ForFile(m_customFile);
+    const customfile::Record record{m_fromName.toStdString(), m_toName.toStdString(), m_multiplier};
+    if (const auto refusal = store.append(record).refusal) {
+        refuseNewRecord(*refusal, store.path());
         return;
     }
-    if (!customfile::AppendRecord(path, from, to, m_multiplier)) {
-        refuse(cannotOpen(path), nullptr);
-        return;
-    }
-    m_created = customfile::Record{from, to, m_multiplier};
+    m_created = record;
     QDialog::accept();
 }
 
-QString NewUnitDialog::cannotOpen(const std::string& path) {
-    return tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(QString::fromStdString(path));
+QString NewUnitDialog::fileRefusalText(customfile::Refusal refusal, const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    using customfile::Refusal;
+    switch (refusal) {
+    case Refusal::NotRegular: return tr("Cannot save the unit: \"%1\" is not a regular file.").arg(file);
+    case Refusal::Unreadable: return tr("Cannot save the unit: the file \"%1\" cannot be read.").arg(file);
+    case Refusal::Full:
+        return tr("Cannot save the unit: the file \"%1\" already holds %2 units, the most that can be shown.")
+            .arg(file, QString::number(customfile::kMaxRecords));
+    case Refusal::UnreadRecords:
+        return tr("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no unit after it "
+                  "would be shown.")
+            .arg(file);
+    // Refusals of the record, or of a change to what was read: an append
+    // meets them only when the file cannot be written either.
+    case Refusal::NameWithSpace:
+    case Refusal::InfiniteFactor:
+    case Refusal::DuplicateFrom:
+    case Refusal::ChangesReading:
+    case Refusal::ChangedOnDisk:
+    case Refusal::NotWritable: break;
+    }
+    return tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
 }
 
 void NewUnitDialog::refuseNewRecord(customfile::Refusal refusal, const std::string& path) {
-    const QString file = QString::fromStdString(path);
+    if (refuseTypedRecord(refusal, m_fromName.toStdString())) return;
+    if (refusal == customfile::Refusal::ChangesReading) {
+        refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units there are read. "
+                  "Please choose other names.")
+                   .arg(QString::fromStdString(path)),
+               m_fromEdit);
+        return;
+    }
+    refuse(fileRefusalText(refusal, path), nullptr);
+}
+
+bool NewUnitDialog::refuseTypedRecord(customfile::Refusal refusal, const std::string& from) {
     using customfile::Refusal;
     switch (refusal) {
     case Refusal::NameWithSpace:
         refuse(tr("A unit name cannot contain spaces or tabs."),
-               customfile::HasSeparator(m_fromName.toStdString()) ? m_fromEdit : m_toEdit);
-        break;
-    case Refusal::InfiniteFactor: refuse(tr("The number to multiply by is too large."), m_factorEdit); break;
-    case Refusal::Unreadable: {
-        // Say what stands in the way: a file there that cannot be read
-        // is not one that cannot be written.
-        const QFileInfo info(file);
-        if (!info.exists()) {
-            refuse(cannotOpen(path), nullptr);
-        } else if (!info.isFile()) {
-            refuse(tr("Cannot save the unit: \"%1\" is not a regular file.").arg(file), nullptr);
-        } else {
-            refuse(tr("Cannot save the unit: the file \"%1\" cannot be read.").arg(file), nullptr);
-        }
-        break;
-    }
-    case Refusal::Full:
-        refuse(tr("Cannot save the unit: the file \"%1\" already holds %2 units, the most that "
-                  "can be shown.")
-                   .arg(file)
-                   .arg(customfile::kMaxRecords),
-               nullptr);
-        break;
-    case Refusal::UnreadRecords:
-        refuse(tr("Cannot save the unit: the file \"%1\" holds a unit that cannot be read, and no "
-                  "unit after it would be shown.")
-                   .arg(file),
-               nullptr);
-        break;
-    case Refusal::ChangesReading:
-        refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units "
-                  "there are read. Please choose other names.")
-                   .arg(file),
-               m_fromEdit);
-        break;
+               customfile::HasSeparator(from) ? m_fromEdit : m_toEdit);
+        return true;
+    case Refusal::InfiniteFactor: refuse(tr("The number to multiply by is too large."), m_factorEdit); return true;
     case Refusal::DuplicateFrom:
-        refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(m_fromName), m_fromEdit);
-        break;
+        refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(ui::DisplayName(from)),
+               m_fromEdit);
+        return true;
+    default: return false;
     }
 }
 
@@ -199,15 +191,6 @@ void NewUnitDialog::saveEdit() {
         return text == ui::DisplayName(original) ? original : text.toStdString();
     };
     customfile::Record record{bytesOf(m_fromName, m_editing->from), bytesOf(m_toName, m_editing->to), m_multiplier};
-    if (const auto refusal = customfile::CheckRecord(record.from, record.to, record.factor)) {
-        if (*refusal == customfile::Refusal::NameWithSpace) {
-            refuse(tr("A unit name cannot contain spaces or tabs."),
-                   customfile::HasSeparator(record.from) ? m_fromEdit : m_toEdit);
-        } else {
-            refuse(tr("The number to multiply by is too large."), m_factorEdit);
-        }
-        return;
-    }
     // The factor keeps the file's text until the user changes it.
     const bool sameFactor = m_factorEdit->text() == QString::fromStdString(m_editingFactorText);
     const std::string factorText = sameFactor ? m_editingFactorText : numtext::FormatShortDouble(m_multiplier);
@@ -218,16 +201,16 @@ void NewUnitDialog::saveEdit() {
         QDialog::accept();
         return;
     }
-    QLineEdit* focus = nullptr;
-    switch (refusal->focus) {
-    case Field::None: break;
-    case Field::From: focus = m_fromEdit; break;
-    case Field::Factor: focus = m_factorEdit; break;
-    case Field::To: focus = m_toEdit; break;
+    if (refuseTypedRecord(*refusal, record.from)) return;
+    // The save function has said why, naming its file.
+    if (*refusal == customfile::Refusal::ChangesReading) {
+        // Other names are the way out.
+        m_fromEdit->setFocus(Qt::OtherFocusReason);
+        m_fromEdit->selectAll();
+    } else if (*refusal == customfile::Refusal::ChangedOnDisk) {
+        // The record may be gone.
+        reject();
     }
-    // An empty message: the save function has said it already.
-    if (!refusal->message.isEmpty()) refuse(refusal->message, focus);
-    if (refusal->close) reject();
 }
 
 void NewUnitDialog::refuse(const QString& text, QLineEdit* edit) {

@@ -1,4 +1,3 @@
-#include "core/DataFolder.h"
 #include "core/CustomUnitStore.h"
 
 #include <fcntl.h>
@@ -9,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <utility>
+
+#include "core/DataFolder.h"
 
 namespace customfile {
 namespace {

@@ -18,6 +18,7 @@
 #include "core/NameOrder.h"
 #include "core/NumberText.h"
 #include "core/OptionsFile.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -49,16 +50,12 @@ const ListUnit& Named(const std::vector<ListUnit>& units, const std::string& nam
 class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            const int number = static_cast<int>(random() & 0x7fffffff);
-            m_dir = fs::temp_directory_path() / ("mirvane-converter-" + numtext::FormatInt(number));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
         m_converter.emplace([](std::string_view a, std::string_view b) { return names::NameLessNoCase(a, b); },
                             m_dir.string());
         m_converter->setOptions({2, 1, 1, std::nullopt});
     }
-    void TearDown() override { fs::remove_all(m_dir); }
     void WriteCustom(const std::string& content) const {
         std::ofstream((m_dir / "custom.qd").string(), std::ios::binary) << content;
     }
@@ -72,6 +69,7 @@ protected:
         return m_converter->result();
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
     std::optional<Converter> m_converter;
 };

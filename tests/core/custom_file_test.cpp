@@ -17,6 +17,7 @@
 #include "core/CustomUnitStore.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
+#include "TemporaryFolder.h"
 
 namespace customfile {
 // Found by argument lookup, so they must live beside Record.
@@ -34,13 +35,9 @@ using customfile::Refusal;
 class CustomFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            const int number = static_cast<int>(random() & 0x7fffffff);
-            m_dir = fs::temp_directory_path() / ("mirvane-custom-" + numtext::FormatInt(number));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name = "custom.qd") const { return (m_dir / name).string(); }
     void Write(const std::string& content) const {
@@ -51,6 +48,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 

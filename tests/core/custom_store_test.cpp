@@ -23,6 +23,7 @@
 
 #include "core/CustomUnitStore.h"
 #include "core/NumberText.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -38,12 +39,9 @@ using textfile::WhenMissing;
 class CustomStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("mirvane-store-" + FormatInt(static_cast<int>(random() & 0x7fffffff)));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string File() const { return (m_dir / "custom.qd").string(); }
     void Write(const std::string& content) const { std::ofstream(File(), std::ios::binary) << content; }
@@ -52,6 +50,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 

@@ -20,6 +20,7 @@
 #include "core/OptionsFile.h"
 #include "core/TextFile.h"
 #include "HostileBytes.h"
+#include "TemporaryFolder.h"
 
 namespace customfile {
 // Defined with the custom unit file's own tests, in the same test program.
@@ -37,12 +38,9 @@ using customfile::Record;
 class HostileFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("mirvane-hostile-" + numtext::FormatInt(random() & 0x7fffffff));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Write(const std::string& content, const std::string& name = "file.qd") const {
         const std::string path = (m_dir / name).string();
@@ -50,6 +48,7 @@ protected:
         return path;
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 

@@ -19,6 +19,7 @@
 #endif
 
 #include "core/OptionsFile.h"
+#include "TemporaryFolder.h"
 
 namespace {
 
@@ -29,12 +30,9 @@ using optionsfile::Fields;
 class OptionsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("mirvane-options-" + std::to_string(random()));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name = "config.qd") const { return (m_dir / name).string(); }
     void Write(const std::string& content) const { std::ofstream(Path(), std::ios::binary) << content; }
@@ -49,6 +47,7 @@ protected:
         return names;
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 

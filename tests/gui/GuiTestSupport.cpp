@@ -104,19 +104,19 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
 }
 
 std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder) {
-    auto dlg = std::make_unique<ConverterWindow>(dataFolder);
-    dlg->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
-    return dlg;
+    auto window = std::make_unique<ConverterWindow>(dataFolder);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
+    return window;
 }
 
-void CloseMainWindow(ConverterWindow& dlg) {
-    dlg.close();
-    EXPECT_FALSE(dlg.isVisible());
+void CloseMainWindow(ConverterWindow& window) {
+    window.close();
+    EXPECT_FALSE(window.isVisible());
 }
 
-void SetDecimalPlaces(ConverterWindow& dlg, int places) {
-    auto* config = dlg.findChild<QAction*>(QStringLiteral("configAction"));
+void SetDecimalPlaces(ConverterWindow& window, int places) {
+    auto* config = window.findChild<QAction*>(QStringLiteral("configAction"));
     ASSERT_NE(config, nullptr);
     bool answered = false;
     QTimer timer;
@@ -144,17 +144,17 @@ void SetDecimalPlaces(ConverterWindow& dlg, int places) {
     EXPECT_TRUE(answered) << "the Configuration dialog did not open";
 }
 
-ui::TabRow* GroupTab(const ConverterWindow& dlg) { return dlg.findChild<ui::TabRow*>(QStringLiteral("groupTabs")); }
-ui::TabRow* CategoryTab(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
+ui::TabRow* GroupTab(const ConverterWindow& window) { return window.findChild<ui::TabRow*>(QStringLiteral("groupTabs")); }
+ui::TabRow* CategoryTab(const ConverterWindow& window) {
+    return window.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
 }
-ui::UnitComboBox* FromUnitList(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("sourceList"));
+ui::UnitComboBox* FromUnitList(const ConverterWindow& window) {
+    return window.findChild<ui::UnitComboBox*>(QStringLiteral("sourceList"));
 }
-ui::UnitComboBox* ToUnitList(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
+ui::UnitComboBox* ToUnitList(const ConverterWindow& window) {
+    return window.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
 }
-QLineEdit* ValueEdit(const ConverterWindow& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("valueEdit")); }
+QLineEdit* ValueEdit(const ConverterWindow& window) { return window.findChild<QLineEdit*>(QStringLiteral("valueEdit")); }
 
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
     const auto type = [newUnitDialog](const char* name, const QString& text) {

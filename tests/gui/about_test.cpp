@@ -205,8 +205,8 @@ TEST_F(AboutTest, EachWayInShowsTheSameDialog) {
 }
 
 TEST_F(AboutTest, IconIsDrawnForTheScreenAndFitsItsBox) {
-    AboutDialog dlg(m_main.get());
-    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("programIcon"));
+    AboutDialog dialog(m_main.get());
+    auto* icon = dialog.findChild<QLabel*>(QStringLiteral("programIcon"));
     ASSERT_NE(icon, nullptr);
     const QPixmap pixmap = icon->pixmap();
     ASSERT_FALSE(pixmap.isNull());

@@ -41,18 +41,18 @@ private:
 class CommandLineWindowTest : public GuiTest {
 protected:
     void TearDown() override {
-        if (m_dlg) m_dlg->close();
-        m_dlg.reset();
+        if (m_window) m_window->close();
+        m_window.reset();
         GuiTest::TearDown();
     }
 
-    void Start(const std::string& dataFolder = "data") { m_dlg = StartMainWindow(dataFolder); }
+    void Start(const std::string& dataFolder = "data") { m_window = StartMainWindow(dataFolder); }
     void Close() {
-        m_dlg->close();
-        m_dlg.reset();
+        m_window->close();
+        m_window.reset();
     }
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(m_dlg.get(), name); }
+    T* Find(const char* name) { return FindChild<T>(m_window.get(), name); }
 
     // Converts as a user does: the tabs, both lists, the value and "Calculate!".
     std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,
@@ -70,7 +70,7 @@ protected:
         return Find<QLineEdit>("resultEdit")->text().toStdString();
     }
 
-    std::unique_ptr<ConverterWindow> m_dlg;
+    std::unique_ptr<ConverterWindow> m_window;
 };
 
 struct PairCase {
@@ -113,7 +113,7 @@ TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        SetDecimalPlaces(*m_dlg, c.places);
+        SetDecimalPlaces(*m_window, c.places);
         const std::string window = ConvertInWindow(c.group, c.category, c.from, c.to, c.value);
         const auto line =
             RunCommandLine({"--convert", c.value, c.from, c.to, "--places", numtext::FormatInt(c.places)});
@@ -163,12 +163,12 @@ TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(chosen, folder.toStdString());
     Start(chosen);
-    SetDecimalPlaces(*m_dlg, 5);
+    SetDecimalPlaces(*m_window, 5);
     Close();
     WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
 
     Start(chosen);
-    EXPECT_EQ(m_dlg->options().decimals, 5);
+    EXPECT_EQ(m_window->options().decimals, 5);
     const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
     EXPECT_EQ(window, "248.35537");
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, window + "\n");

@@ -32,11 +32,11 @@ const QString kNew = QStringLiteral("z--New Custom--z");
 enum class Close { Escape, CloseBox, X };
 
 // Closes a New dialog the way a user can.
-void CloseBy(NewUnitDialog* dlg, Close how) {
+void CloseBy(NewUnitDialog* dialog, Close how) {
     switch (how) {
-    case Close::Escape: QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape); break;
-    case Close::CloseBox: dlg->close(); break;
-    case Close::X: QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton); break;
+    case Close::Escape: QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape); break;
+    case Close::CloseBox: dialog->close(); break;
+    case Close::X: QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton); break;
     }
 }
 
@@ -44,8 +44,8 @@ void CloseBy(NewUnitDialog* dlg, Close how) {
 // sorts first, which stops a chain of dialogs that would otherwise go on
 // opening.
 void EndUnexpectedDialog(QDialog* modal) {
-    if (auto* dlg = qobject_cast<NewUnitDialog*>(modal)) {
-        CreateUnit(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
+    if (auto* dialog = qobject_cast<NewUnitDialog*>(modal)) {
+        CreateUnit(dialog, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
     }
 }
 
@@ -58,11 +58,11 @@ protected:
 
     void OpenWindow() {
         CloseWindow();
-        dlg = StartMainWindow();
-        from = dlg->findChild<QComboBox*>(QStringLiteral("sourceList"));
-        to = dlg->findChild<QComboBox*>(QStringLiteral("targetList"));
-        groups = dlg->findChild<QWidget*>(QStringLiteral("groupTabs"));
-        categories = dlg->findChild<QWidget*>(QStringLiteral("categoryTabs"));
+        window = StartMainWindow();
+        from = window->findChild<QComboBox*>(QStringLiteral("sourceList"));
+        to = window->findChild<QComboBox*>(QStringLiteral("targetList"));
+        groups = window->findChild<QWidget*>(QStringLiteral("groupTabs"));
+        categories = window->findChild<QWidget*>(QStringLiteral("categoryTabs"));
         ASSERT_TRUE(from && to && groups && categories);
     }
     // A new window on *Custom*, reached by its tabs, where no dialog may open.
@@ -73,15 +73,15 @@ protected:
         ClickTab(categories, QStringLiteral("*Custom*"));
     }
     void CloseWindow() {
-        if (dlg) dlg->hide();
-        dlg.reset();
+        if (window) window->hide();
+        window.reset();
     }
 
     // Goes to Speed first, so that the factor before *Custom* is known.
     void GoToSpeed() {
         ClickTab(groups, QStringLiteral("Other"));
         ClickTab(categories, QStringLiteral("Speed"));
-        ASSERT_NE(dlg->factor(), 0.0);
+        ASSERT_NE(window->factor(), 0.0);
     }
 
     // Answers the next New dialog with `answer`; any dialog after that one
@@ -117,10 +117,10 @@ protected:
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
         EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
-        EXPECT_EQ(dlg->factor(), factor) << what;
+        EXPECT_EQ(window->factor(), factor) << what;
     }
 
-    std::unique_ptr<ConverterWindow> dlg;
+    std::unique_ptr<ConverterWindow> window;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QWidget* groups = nullptr;
@@ -151,7 +151,7 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        ASSERT_NE(dlg->factor(), 0.0);
+        ASSERT_NE(window->factor(), 0.0);
         ShowCustomAnswering([&c](NewUnitDialog* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -179,12 +179,12 @@ TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
 
     // Closing the target list keeps the unit's factor, and it converts by it.
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->factor(), 201.168);
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    EXPECT_EQ(window->factor(), 201.168);
+    auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("10"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"))->text(), QStringLiteral("2011.68"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("resultEdit"))->text(), QStringLiteral("2011.68"));
     EXPECT_EQ(m_unexpected.Count(), 0);
 }
 
@@ -272,10 +272,10 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     OpenWindow();
     ClickTab(groups, QStringLiteral("Other"));
     ClickTab(categories, QStringLiteral("*Custom*"));
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
-    auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
-    auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("calculateButton"));
-    auto* copy = dlg->findChild<QAction*>(QStringLiteral("copyResultAction"));
+    auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    auto* result = window->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+    auto* calculate = window->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+    auto* copy = window->findChild<QAction*>(QStringLiteral("copyResultAction"));
     ASSERT_TRUE(value && result && calculate && copy);
     value->setText(QStringLiteral("10"));
     QTest::mouseClick(calculate, Qt::LeftButton);
@@ -289,8 +289,8 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     ASSERT_EQ(from->currentText(), kNew);
     QTest::mouseClick(calculate, Qt::LeftButton);
     EXPECT_EQ(result->text(), QStringLiteral("0"));
-    EXPECT_EQ(dlg->fromLabel(), QStringLiteral("Foo"));
-    EXPECT_EQ(dlg->toLabel(), QStringLiteral("Bar"));
+    EXPECT_EQ(window->fromLabel(), QStringLiteral("Foo"));
+    EXPECT_EQ(window->toLabel(), QStringLiteral("Bar"));
     EXPECT_FALSE(copy->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     copy->trigger();
@@ -342,7 +342,7 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     ExpectShown(sources, kNew, {}, 0, "wheel onto the New entry");
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);
-    EXPECT_EQ(dlg->focusWidget(), from);
+    EXPECT_EQ(window->focusWidget(), from);
 
     // From the keyboard, the opened list chooses it.
     for (const auto& open : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
@@ -370,7 +370,7 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
-    EXPECT_EQ(dlg->factor(), 9);
+    EXPECT_EQ(window->factor(), 9);
 
     ExpectNewDialog([](NewUnitDialog* newUnit) {
         CreateUnit(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
@@ -411,8 +411,8 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
         ExpectShown(sources, sources[c.index], {QLatin1String(c.target)}, c.factor, c.target);
     }
     // "Calculate!" names the unit as shown.
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_EQ(dlg->fromLabel(), QString::fromUtf8("\xc5\x92uvre"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(window->fromLabel(), QString::fromUtf8("\xc5\x92uvre"));
 
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.

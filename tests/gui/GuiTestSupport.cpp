@@ -23,14 +23,14 @@ void GuiTest::SetUp() {
     m_previousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
-    ui::SetMessageBoxHandler([this](QWidget* owner, const QString& text, ui::Icon icon) {
+    ui::setMessageBoxHandler([this](QWidget* owner, const QString& text, ui::Icon icon) {
         m_messages.push_back({text, icon, owner});
         if (m_onMessage) m_onMessage(m_messages.back());
     });
 }
 
 void GuiTest::TearDown() {
-    ui::SetMessageBoxHandler(nullptr);
+    ui::setMessageBoxHandler(nullptr);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         if (w->isVisible() && w->isWindow() && !w->inherits("QMenu")) {

@@ -445,7 +445,7 @@ TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
     }
     for (const auto& a : names) {
         for (const auto& b : names) {
-            ASSERT_EQ(ui::DisplayLess(QString::fromStdString(a), QString::fromStdString(b)),
+            ASSERT_EQ(ui::displayLess(QString::fromStdString(a), QString::fromStdString(b)),
                       catalogue::NameLessNoCase(a, b))
                 << a << " / " << b;
         }
@@ -454,13 +454,13 @@ TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
     const QString newEntry = QStringLiteral("z--New Custom--z");
     for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2", "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc",
                              "\xc3\xbf"}) {
-        EXPECT_TRUE(ui::DisplayLess(QString::fromUtf8(name), newEntry)) << name;
-        EXPECT_TRUE(ui::DisplayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
+        EXPECT_TRUE(ui::displayLess(QString::fromUtf8(name), newEntry)) << name;
+        EXPECT_TRUE(ui::displayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
     }
     // Bytes that are no UTF-8 read as Windows-1252.
-    EXPECT_EQ(ui::DisplayName("carr\xe9s"), QString::fromUtf8("carr\xc3\xa9s"));
-    EXPECT_EQ(ui::DisplayName("\x80\x81\x9f\xff"), QString::fromUtf8("\xe2\x82\xac\xc2\x81\xc5\xb8\xc3\xbf"));
-    EXPECT_EQ(ui::DisplayName("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
+    EXPECT_EQ(ui::displayName("carr\xe9s"), QString::fromUtf8("carr\xc3\xa9s"));
+    EXPECT_EQ(ui::displayName("\x80\x81\x9f\xff"), QString::fromUtf8("\xe2\x82\xac\xc2\x81\xc5\xb8\xc3\xbf"));
+    EXPECT_EQ(ui::displayName("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
 }
 
 }  // namespace

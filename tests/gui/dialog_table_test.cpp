@@ -22,9 +22,9 @@ using ui::Fit;
 
 class DialogTableTest : public GuiTest {
 protected:
-    QRect Px(int x, int y, int width, int height) const { return du.ToPixels(x, y, width, height); }
-    int Px(int units) const { return du.ToPixels(units, 0).width(); }
-    QLabel* Text(const QString& text) { return ui::MakeStatic(&dialog, text); }
+    QRect Px(int x, int y, int width, int height) const { return du.toPixels(x, y, width, height); }
+    int Px(int units) const { return du.toPixels(units, 0).width(); }
+    QLabel* Text(const QString& text) { return ui::makeStatic(&dialog, text); }
     // Far more than the few units the tables below give a text.
     static QString Long() { return QString(40, QLatin1Char('W')); }
 
@@ -62,7 +62,7 @@ TEST_F(DialogTableTest, TextsThatFitLeaveEveryControlAtItsRectangle) {
     // its corner.
     EXPECT_EQ(list->geometry(), QRect(Px(110, 5, 35, 60).topLeft(), QSize(Px(35), list->sizeHint().height())));
     EXPECT_EQ(picture->geometry(), QRect(Px(110, 30, 0, 0).topLeft(), QSize(0, 0)));
-    EXPECT_EQ(dialog.size(), du.ToPixels(150, 80));
+    EXPECT_EQ(dialog.size(), du.toPixels(150, 80));
 }
 
 // The horizontal units below are multiples of 4, whole pixels in any font,
@@ -104,7 +104,7 @@ TEST_F(DialogTableTest, ALongTextWidensMovesItsLineAndGrowsItsFrameAndTheDialog)
     EXPECT_EQ(frameRight, after->x() + after->width() + Px(5));
     EXPECT_EQ(options->height(), Px(4, 4, 84, 40).height());
     EXPECT_EQ(dialog.width() - frameRight, Px(12));
-    EXPECT_EQ(dialog.height(), du.ToPixels(100, 90).height());
+    EXPECT_EQ(dialog.height(), du.toPixels(100, 90).height());
     // The other frame grows with the dialog; OK stays in its middle.
     const int growth = dialog.width() - Px(100);
     EXPECT_EQ(other->geometry(), Px(4, 48, 80, 20).adjusted(0, 0, growth, 0));

@@ -469,10 +469,10 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
 
 TEST_F(MainWindowTest, ControlsLieInDialogUnitsAboveBothTabRows) {
     const ui::DialogUnits du(window->font());
-    EXPECT_EQ(value->geometry(), du.ToPixels(45, 57, 66, 12));
-    EXPECT_EQ(result->geometry(), du.ToPixels(137, 57, 66, 12));
-    EXPECT_EQ(calculate->geometry(), du.ToPixels(163, 95, 50, 17));
-    EXPECT_EQ(groups->geometry(), du.ToPixels(7, 7, 233, 124));
+    EXPECT_EQ(value->geometry(), du.toPixels(45, 57, 66, 12));
+    EXPECT_EQ(result->geometry(), du.toPixels(137, 57, 66, 12));
+    EXPECT_EQ(calculate->geometry(), du.toPixels(163, 95, 50, 17));
+    EXPECT_EQ(groups->geometry(), du.toPixels(7, 7, 233, 124));
     EXPECT_TRUE(groups->geometry().contains(categories->geometry()));
     EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 

@@ -95,7 +95,7 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         // grows by the sum.
         int moved = 0;
         const auto expectPlaced = [&](QWidget* widget, const QRect& units, const char* what) {
-            const QRect laidOut = du.ToPixels(units.x(), units.y(), units.width(), units.height());
+            const QRect laidOut = du.toPixels(units.x(), units.y(), units.width(), units.height());
             EXPECT_EQ(widget->pos(), laidOut.topLeft() + QPoint(moved, 0)) << what;
             EXPECT_EQ(widget->height(), laidOut.height()) << what;
             EXPECT_GE(widget->width(), laidOut.width()) << what;
@@ -130,7 +130,7 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             EXPECT_GE(caption->width(), caption->sizeHint().width()) << c.text;
             captions.push_back(caption);
             expectPlaced(edit, c.rect, c.name);
-            moved += edit->width() - du.ToPixels(0, 0, c.rect.width(), 0).width();
+            moved += edit->width() - du.toPixels(0, 0, c.rect.width(), 0).width();
         }
         // No caption runs into the next.
         for (std::size_t i = 0; i + 1 < captions.size(); ++i) {
@@ -144,11 +144,11 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         EXPECT_EQ(create->text(), QStringLiteral("Create"));
         EXPECT_TRUE(create->isDefault());
         expectPlaced(create, QRect(185, 6, 25, 21), "Create");
-        moved += create->width() - du.ToPixels(0, 0, 25, 0).width();
+        moved += create->width() - du.toPixels(0, 0, 25, 0).width();
         EXPECT_EQ(x->text(), QStringLiteral("X"));
         expectPlaced(x, QRect(213, 6, 15, 21), "X");
-        moved += x->width() - du.ToPixels(0, 0, 15, 0).width();
-        EXPECT_EQ(dialog.size(), du.ToPixels(235, 34) + QSize(moved, 0));
+        moved += x->width() - du.toPixels(0, 0, 15, 0).width();
+        EXPECT_EQ(dialog.size(), du.toPixels(235, 34) + QSize(moved, 0));
         order.push_back(create);
         order.push_back(x);
 

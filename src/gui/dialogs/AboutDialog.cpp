@@ -16,8 +16,8 @@
 namespace {
 
 // The About dialog's texts sit at the top of their places.
-QLabel* MakeTopStatic(QWidget* parent, const QString& text) {
-    return ui::MakeStatic(parent, text, nullptr, Qt::AlignLeft | Qt::AlignTop);
+QLabel* makeTopStatic(QWidget* parent, const QString& text) {
+    return ui::makeStatic(parent, text, nullptr, Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
@@ -30,11 +30,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 AboutDialog::~AboutDialog() = default;
 
-QString AboutDialog::WebAddress() { return QString::fromUtf8(buildinfo::kWebsite); }
+QString AboutDialog::webAddress() { return QString::fromUtf8(buildinfo::kWebsite); }
 
-QString AboutDialog::SupportEmail() { return QString::fromUtf8(buildinfo::kSupportEmail); }
+QString AboutDialog::supportEmail() { return QString::fromUtf8(buildinfo::kSupportEmail); }
 
-QUrl AboutDialog::WebsiteUrl(const QString& address) {
+QUrl AboutDialog::websiteUrl(const QString& address) {
     if (address.contains(QLatin1String("://"))) return QUrl(address);
     return QUrl(QStringLiteral("https://") + address);
 }
@@ -46,9 +46,9 @@ void AboutDialog::createControls() {
     icon->setAccessibleName(tr("Mirvane"));
     icon->setAlignment(Qt::AlignCenter);
 
-    QLabel* title = MakeTopStatic(this, tr("Mirvane2 Version %1 by Quorvex").arg(QLatin1String(buildinfo::kVersion)));
+    QLabel* title = makeTopStatic(this, tr("Mirvane2 Version %1 by Quorvex").arg(QLatin1String(buildinfo::kVersion)));
     title->setWordWrap(true);
-    QLabel* notice = MakeTopStatic(this, tr("Copyright (C) Quorvex"));
+    QLabel* notice = makeTopStatic(this, tr("Copyright (C) Quorvex"));
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -59,8 +59,8 @@ void AboutDialog::createControls() {
     website->setObjectName(QStringLiteral("websiteButton"));
     connect(website, &QPushButton::clicked, this, &AboutDialog::onWebsite);
 
-    QLabel* visit = MakeTopStatic(this, tr("Visit us at %1").arg(WebAddress()));
-    QLabel* bugs = MakeTopStatic(this, tr("Please report bugs to :E-mail - %1").arg(SupportEmail()));
+    QLabel* visit = makeTopStatic(this, tr("Visit us at %1").arg(webAddress()));
+    QLabel* bugs = makeTopStatic(this, tr("Please report bugs to :E-mail - %1").arg(supportEmail()));
 
     // The addresses are chosen when building and may not fit their place:
     // an address is never cut, its static grows to the right instead, and
@@ -76,10 +76,10 @@ void AboutDialog::createControls() {
         {bugs, 38, 59, 160, 8, Fit::Text},
     }};
     table.place(this, ui::DialogUnits(font()));
-    icon->setPixmap(ui::RenderSvg(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
+    icon->setPixmap(ui::renderSvg(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
 }
 
-void AboutDialog::onWebsite() { QDesktopServices::openUrl(WebsiteUrl(WebAddress())); }
+void AboutDialog::onWebsite() { QDesktopServices::openUrl(websiteUrl(webAddress())); }
 
 void AboutDialog::showEvent(QShowEvent* event) {
     ui::focusFirstTabStop(this);

@@ -17,7 +17,7 @@
 
 namespace {
 // A flag the check box can show: 0 to 2; any other value becomes 0.
-int ShowableFlag(int flag) { return flag < 0 || flag > 2 ? 0 : flag; }
+int showableFlag(int flag) { return flag < 0 || flag > 2 ? 0 : flag; }
 }  // namespace
 
 ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
@@ -25,8 +25,8 @@ ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
     setWindowTitle(tr("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
-    m_options.rememberLast = ShowableFlag(m_options.rememberLast);
-    m_options.saveOptions = ShowableFlag(m_options.saveOptions);
+    m_options.rememberLast = showableFlag(m_options.rememberLast);
+    m_options.saveOptions = showableFlag(m_options.saveOptions);
     m_decimalsArrows->setRange(kMinDecimals, kMaxDecimals);
     // Places from the options file are shown as they stand, even outside
     // the range OK accepts.
@@ -60,9 +60,9 @@ void ConfigDialog::createControls() {
     m_decimalsArrows->setAccessibleName(tr("Decimal places"));
     m_decimalsArrows->setBuddy(m_decimalsEdit);
 
-    m_roundToCaption = ui::MakeStatic(this, tr("Round to"));
+    m_roundToCaption = ui::makeStatic(this, tr("Round to"));
     m_roundToCaption->setBuddy(m_decimalsEdit);  // names the edit for screen readers
-    m_placesCaption = ui::MakeStatic(this, tr("decimal places"));
+    m_placesCaption = ui::makeStatic(this, tr("decimal places"));
 
     m_rememberLastBox = new QCheckBox(tr("Remember last conversion"), this);
     m_rememberLastBox->setObjectName(QStringLiteral("rememberLastBox"));
@@ -96,7 +96,7 @@ void ConfigDialog::placeControls() {
 void ConfigDialog::accept() {
     const auto decimals = numtext::ReadInt(m_decimalsEdit->text().toStdString());
     const auto refuse = [this](const QString& message) {
-        ui::MessageBox(this, message, ui::Icon::Exclamation);
+        ui::messageBox(this, message, ui::Icon::Exclamation);
         m_decimalsEdit->setFocus(Qt::OtherFocusReason);
         m_decimalsEdit->selectAll();
     };

@@ -22,18 +22,18 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name) {
+QPushButton* makeButton(QWidget* parent, const QString& text, const char* name) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
 }
 
-QString Described(const customfile::Record& record) {
+QString described(const customfile::Record& record) {
     //: A custom unit in the question before it is deleted: its from name
     //: and its to name.
     return QCoreApplication::translate("CustomUnitsDialog", "%1 to %2")
-        .arg(ui::DisplayName(record.from), ui::DisplayName(record.to));
+        .arg(ui::displayName(record.from), ui::displayName(record.to));
 }
 
 }  // namespace
@@ -63,10 +63,10 @@ CustomUnitsDialog::CustomUnitsDialog(const std::string& path, QWidget* parent)
         if (m_editButton->isEnabled()) onEdit();
     });
 
-    m_addButton = MakeButton(this, tr("&Add..."), "addButton");
-    m_editButton = MakeButton(this, tr("&Edit..."), "editButton");
-    m_deleteButton = MakeButton(this, tr("&Delete"), "deleteButton");
-    m_closeButton = MakeButton(this, tr("&Close"), "closeButton");
+    m_addButton = makeButton(this, tr("&Add..."), "addButton");
+    m_editButton = makeButton(this, tr("&Edit..."), "editButton");
+    m_deleteButton = makeButton(this, tr("&Delete"), "deleteButton");
+    m_closeButton = makeButton(this, tr("&Close"), "closeButton");
     connect(m_addButton, &QPushButton::clicked, this, &CustomUnitsDialog::onAdd);
     connect(m_editButton, &QPushButton::clicked, this, &CustomUnitsDialog::onEdit);
     connect(m_deleteButton, &QPushButton::clicked, this, &CustomUnitsDialog::onDelete);
@@ -106,7 +106,7 @@ void CustomUnitsDialog::showFile(customfile::Snapshot file, std::optional<std::s
     m_table->setRowCount(static_cast<int>(layout.records.size()));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const auto& placed = layout.records[static_cast<std::size_t>(r)];
-        const QString texts[] = {ui::DisplayName(placed.record.from), ui::DisplayName(placed.record.to),
+        const QString texts[] = {ui::displayName(placed.record.from), ui::displayName(placed.record.to),
                                  QString::fromStdString(placed.factorText)};
         // The window reads the first records only; the later ones are shown
         // so they can be deleted or moved into reach, marked as unused.
@@ -138,7 +138,7 @@ QString CustomUnitsDialog::reasonOf(const customfile::Problem& problem) {
     switch (problem.kind) {
     case Kind::NeedsToNameAndFactor: return tr("a record needs a to name and a factor");
     case Kind::NeedsFactor: return tr("a record needs a factor");
-    case Kind::NotANumber: return tr("\"%1\" is not a number").arg(ui::DisplayName(problem.word));
+    case Kind::NotANumber: return tr("\"%1\" is not a number").arg(ui::displayName(problem.word));
     case Kind::TooLong: return tr("the file is longer than %1 bytes; the rest is not read").arg(limit);
     case Kind::BeyondRecords: return tr("the records from here on are not read: the window reads the first %1").arg(limit);
     }
@@ -175,16 +175,16 @@ std::optional<customfile::Refusal> CustomUnitsDialog::settle(const customfile::C
     case Refusal::NotRegular:
         // Another window (or an editor) wrote the file since it was read.
         reload();
-        ui::MessageBox(this, tr("The file \"%1\" was changed by another program and has been read again. "
+        ui::messageBox(this, tr("The file \"%1\" was changed by another program and has been read again. "
                                 "Nothing was saved; please make your change once more.")
                                  .arg(file));
         return Refusal::ChangedOnDisk;
     case Refusal::NotWritable:
-        ui::MessageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
+        ui::messageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
         break;
     case Refusal::ChangesReading:
         // Only an edit gets here; a deletion says it in its own words.
-        ui::MessageBox(this, tr("Cannot save the unit: written to the file \"%1\", it would change how the units "
+        ui::messageBox(this, tr("Cannot save the unit: written to the file \"%1\", it would change how the units "
                                 "there are read. Please choose other names.")
                                  .arg(file));
         break;
@@ -201,7 +201,7 @@ std::optional<customfile::Refusal> CustomUnitsDialog::settle(const customfile::C
 void CustomUnitsDialog::onAdd() {
     // A file without room is said before the user types a unit for it.
     if (const auto refusal = m_store.checkRoom()) {
-        ui::MessageBox(this, NewUnitDialog::fileRefusalText(*refusal, m_store.path()));
+        ui::messageBox(this, NewUnitDialog::fileRefusalText(*refusal, m_store.path()));
         return;
     }
     std::optional<customfile::Record> created;
@@ -240,17 +240,17 @@ void CustomUnitsDialog::onDelete() {
     const auto rows = selectedRows();
     if (rows.empty() || !m_file.text) return;
     QStringList names;
-    for (const std::size_t row : rows) names << Described(m_file.layout.records[row].record);
+    for (const std::size_t row : rows) names << described(m_file.layout.records[row].record);
     const QString question =
         rows.size() == 1 ? tr("Delete this unit?\n\n%1").arg(names.front())
                          : tr("Delete these %1 units?\n\n%2")
                                .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
-    if (!ui::Question(this, question)) return;
+    if (!ui::question(this, question)) return;
 
     const customfile::Change change = m_store.remove(m_file, rows);
     if (change.refusal == customfile::Refusal::ChangesReading) {
         const QString file = QString::fromStdString(m_store.path());
-        ui::MessageBox(this, rows.size() == 1 ? tr("Cannot delete: without this unit the file \"%1\" would read "
+        ui::messageBox(this, rows.size() == 1 ? tr("Cannot delete: without this unit the file \"%1\" would read "
                                                    "otherwise. Please edit it by hand.")
                                                     .arg(file)
                                               : tr("Cannot delete: without these units the file \"%1\" would read "

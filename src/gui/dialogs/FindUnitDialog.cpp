@@ -76,7 +76,7 @@ bool FindUnitDialog::eventFilter(QObject* watched, QEvent* event) {
 
 FindUnitDialog::~FindUnitDialog() = default;
 
-qsizetype FindUnitDialog::WordStart(const QString& text, bool* quoted) {
+qsizetype FindUnitDialog::wordStart(const QString& text, bool* quoted) {
     bool inQuotes = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -94,7 +94,7 @@ qsizetype FindUnitDialog::WordStart(const QString& text, bool* quoted) {
 
 void FindUnitDialog::onTextEdited(const QString& text) {
     bool quoted = false;
-    const QString word = text.mid(WordStart(text, &quoted));
+    const QString word = text.mid(wordStart(text, &quoted));
     if (word.isEmpty()) {
         m_completer->popup()->hide();
         return;
@@ -110,7 +110,7 @@ void FindUnitDialog::onTextEdited(const QString& text) {
 void FindUnitDialog::onCompletionChosen(const QString& name) {
     const QString text = m_edit->text();
     bool quoted = false;
-    qsizetype start = WordStart(text, &quoted);
+    qsizetype start = wordStart(text, &quoted);
     // A name with blanks goes in quotes, as the line is read.
     const bool needsQuotes = name.contains(u' ') || name.contains(u'\t');
     if (quoted) --start;
@@ -123,7 +123,7 @@ void FindUnitDialog::accept() {
     m_completer->popup()->hide();
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
     if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
-        const QString text = FindUnitRefusals::Text(*refusal);
+        const QString text = FindUnitRefusals::text(*refusal);
         // Shown again each time, so that the same reason is heard again.
         ui::notify(m_reason, text);
         m_edit->setAccessibleDescription(text);

@@ -16,15 +16,15 @@
 
 namespace {
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+QLineEdit* makeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     return edit;
 }
 
 // A caption over an edit, which also names the edit to screen readers.
-QLabel* MakeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
-    QLabel* label = ui::MakeStatic(parent, text);
+QLabel* makeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
+    QLabel* label = ui::makeStatic(parent, text);
     label->setBuddy(edit);
     return label;
 }
@@ -37,19 +37,19 @@ NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // Creation order is the tab order: the three edits, then the buttons.
-    m_fromEdit = MakeEdit(this, "fromNameEdit");
-    m_factorEdit = MakeEdit(this, "factorEdit");
+    m_fromEdit = makeEdit(this, "fromNameEdit");
+    m_factorEdit = makeEdit(this, "factorEdit");
     m_factorEdit->setAlignment(Qt::AlignRight);
-    m_toEdit = MakeEdit(this, "toNameEdit");
+    m_toEdit = makeEdit(this, "toNameEdit");
 
     m_createButton = new QPushButton(tr("Create"), this);
     m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setDefault(true);
     connect(m_createButton, &QPushButton::clicked, this, &NewUnitDialog::onCreate);
 
-    QLabel* fromCaption = MakeCaption(this, tr("Unit name from:"), m_fromEdit);
-    QLabel* factorCaption = MakeCaption(this, tr("Multiply by:"), m_factorEdit);
-    QLabel* toCaption = MakeCaption(this, tr("Unit name to get:"), m_toEdit);
+    QLabel* fromCaption = makeCaption(this, tr("Unit name from:"), m_fromEdit);
+    QLabel* factorCaption = makeCaption(this, tr("Multiply by:"), m_factorEdit);
+    QLabel* toCaption = makeCaption(this, tr("Unit name to get:"), m_toEdit);
 
     m_closeButton = new QPushButton(tr("X"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -81,9 +81,9 @@ void NewUnitDialog::editRecord(const customfile::Record& record, const std::stri
     m_editing = record;
     m_editingFactorText = factorText;
     m_save = std::move(save);
-    m_fromEdit->setText(ui::DisplayName(record.from));
+    m_fromEdit->setText(ui::displayName(record.from));
     m_factorEdit->setText(QString::fromStdString(factorText));
-    m_toEdit->setText(ui::DisplayName(record.to));
+    m_toEdit->setText(ui::displayName(record.to));
 }
 
 bool NewUnitDialog::readEdits() {
@@ -114,7 +114,7 @@ void NewUnitDialog::showEvent(QShowEvent* event) {
 
 void NewUnitDialog::onCreate() {
     if (!readEdits() || m_fromName.isEmpty() || m_toName.isEmpty()) {
-        ui::MessageBox(this, tr("Make sure you have something in all catagories!"), ui::Icon::None);
+        ui::messageBox(this, tr("Make sure you have something in all catagories!"), ui::Icon::None);
         return;
     }
     if (m_editing) {
@@ -178,7 +178,7 @@ bool NewUnitDialog::refuseTypedRecord(customfile::Refusal refusal, const std::st
         return true;
     case Refusal::InfiniteFactor: refuse(tr("The number to multiply by is too large."), m_factorEdit); return true;
     case Refusal::DuplicateFrom:
-        refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(ui::DisplayName(from)),
+        refuse(tr("A unit named \"%1\" already exists. Please choose another name.").arg(ui::displayName(from)),
                m_fromEdit);
         return true;
     default: return false;
@@ -188,7 +188,7 @@ bool NewUnitDialog::refuseTypedRecord(customfile::Refusal refusal, const std::st
 void NewUnitDialog::saveEdit() {
     // A name left as shown keeps its bytes, whatever their encoding.
     const auto bytesOf = [](const QString& text, const std::string& original) {
-        return text == ui::DisplayName(original) ? original : text.toStdString();
+        return text == ui::displayName(original) ? original : text.toStdString();
     };
     customfile::Record record{bytesOf(m_fromName, m_editing->from), bytesOf(m_toName, m_editing->to), m_multiplier};
     // The factor keeps the file's text until the user changes it.
@@ -214,7 +214,7 @@ void NewUnitDialog::saveEdit() {
 }
 
 void NewUnitDialog::refuse(const QString& text, QLineEdit* edit) {
-    ui::MessageBox(this, text, ui::Icon::Exclamation);
+    ui::messageBox(this, text, ui::Icon::Exclamation);
     if (edit) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name, Qt::Alignment alignment) {
+QLabel* makeStatic(QWidget* parent, const QString& text, const char* name, Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
     if (name) label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);

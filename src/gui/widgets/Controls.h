@@ -9,7 +9,7 @@ class QWidget;
 namespace ui {
 
 // A static text: plain text (never rich text), named `name` when given.
-QLabel* MakeStatic(QWidget* parent, const QString& text, const char* name = nullptr,
+QLabel* makeStatic(QWidget* parent, const QString& text, const char* name = nullptr,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 }  // namespace ui

@@ -26,26 +26,26 @@ struct Item {
     QRect laid;  // where it goes
 };
 
-int Px(const DialogUnits& du, int units) { return du.ToPixels(units, 0).width(); }
+int px(const DialogUnits& du, int units) { return du.toPixels(units, 0).width(); }
 
-int RightOf(const QRect& r) { return r.x() + r.width(); }
+int rightOf(const QRect& r) { return r.x() + r.width(); }
 
 // What a row's text needs across. A button's style may ask for more than
 // its text; the layouts leave a button the room its text takes.
-int Needed(const QWidget* widget, const DialogUnits& du) {
+int needed(const QWidget* widget, const DialogUnits& du) {
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        return button->fontMetrics().horizontalAdvance(button->text()) + Px(du, kButtonPadding);
+        return button->fontMetrics().horizontalAdvance(button->text()) + px(du, kButtonPadding);
     }
     return widget->sizeHint().width();
 }
 
-std::vector<Item> Cells(const std::vector<DialogRow>& rows, const DialogUnits& du) {
+std::vector<Item> cells(const std::vector<DialogRow>& rows, const DialogUnits& du) {
     std::vector<Item> items;
     items.reserve(rows.size());
     for (const DialogRow& row : rows) {
-        const QRect cell = du.ToPixels(row.x, row.y, row.width, row.height);
+        const QRect cell = du.toPixels(row.x, row.y, row.width, row.height);
         QRect laid = cell;
-        if (row.fit == Fit::Text) laid.setWidth(std::max(cell.width(), Needed(row.widget, du)));
+        if (row.fit == Fit::Text) laid.setWidth(std::max(cell.width(), needed(row.widget, du)));
         if (row.fit == Fit::DropDown) laid.setHeight(row.widget->sizeHint().height());
         if (row.fit == Fit::Picture) laid.setSize(QSize(0, 0));
         items.push_back({&row, cell, laid});
@@ -53,7 +53,7 @@ std::vector<Item> Cells(const std::vector<DialogRow>& rows, const DialogUnits& d
     return items;
 }
 
-Item* Find(std::vector<Item>& items, const QWidget* widget) {
+Item* find(std::vector<Item>& items, const QWidget* widget) {
     for (Item& item : items) {
         if (item.row->widget == widget) return &item;
     }
@@ -62,21 +62,21 @@ Item* Find(std::vector<Item>& items, const QWidget* widget) {
 
 // A caption reaching further past its control than it may widens it; the
 // caption itself spans the control, or its text when that is wider.
-void WidenUnderCaptions(std::vector<Item>& items, const DialogUnits& du) {
+void widenUnderCaptions(std::vector<Item>& items, const DialogUnits& du) {
     for (Item& caption : items) {
         if (caption.row->fit != Fit::Caption) continue;
-        Item* under = Find(items, caption.row->over);
+        Item* under = find(items, caption.row->over);
         if (!under) continue;
         const int indent = caption.cell.x() - under->cell.x();
-        const int text = Needed(caption.row->widget, du);
-        under->laid.setWidth(std::max(under->laid.width(), indent + text - Px(du, kCaptionReach)));
+        const int text = needed(caption.row->widget, du);
+        under->laid.setWidth(std::max(under->laid.width(), indent + text - px(du, kCaptionReach)));
         caption.laid.setWidth(std::max({caption.cell.width(), under->laid.width() - indent, text}));
     }
 }
 
 // On each line, in the order of x, a part moves by as much as the parts
 // before it widened; a caption moves with its control.
-void ShiftLines(std::vector<Item>& items) {
+void shiftLines(std::vector<Item>& items) {
     std::map<int, std::vector<Item*>> lines;
     for (Item& item : items) {
         if (item.row->line != 0) lines[item.row->line].push_back(&item);
@@ -91,25 +91,25 @@ void ShiftLines(std::vector<Item>& items) {
     }
     for (Item& caption : items) {
         if (caption.row->fit != Fit::Caption) continue;
-        if (const Item* under = Find(items, caption.row->over)) {
+        if (const Item* under = find(items, caption.row->over)) {
             caption.laid.moveLeft(caption.cell.x() + under->laid.x() - under->cell.x());
         }
     }
 }
 
-bool Inside(const DialogRow& row, const DialogRow& frame) {
+bool inside(const DialogRow& row, const DialogRow& frame) {
     return row.x >= frame.x && row.y >= frame.y && row.x + row.width <= frame.x + frame.width &&
            row.y + row.height <= frame.y + frame.height;
 }
 
 // A frame reaches past the rows inside it by its margin.
-void GrowFrames(std::vector<Item>& items, const DialogUnits& du) {
+void growFrames(std::vector<Item>& items, const DialogUnits& du) {
     for (Item& frame : items) {
         if (frame.row->fit != Fit::Frame) continue;
-        int right = RightOf(frame.laid);
+        int right = rightOf(frame.laid);
         for (const Item& item : items) {
-            if (item.row->fit == Fit::Frame || !Inside(*item.row, *frame.row)) continue;
-            right = std::max(right, RightOf(item.laid) + Px(du, kFrameMargin));
+            if (item.row->fit == Fit::Frame || !inside(*item.row, *frame.row)) continue;
+            right = std::max(right, rightOf(item.laid) + px(du, kFrameMargin));
         }
         frame.laid.setWidth(right - frame.laid.x());
     }
@@ -118,15 +118,15 @@ void GrowFrames(std::vector<Item>& items, const DialogUnits& du) {
 // How much wider the dialog grows: a row reaching past its rectangle first
 // takes the room its rectangle left before the dialog's margin (the margin
 // its rightmost rectangle leaves), and the dialog grows by what remains.
-int DialogGrowth(const std::vector<Item>& items, const DialogTable& table, const DialogUnits& du) {
+int dialogGrowth(const std::vector<Item>& items, const DialogTable& table, const DialogUnits& du) {
     int rightmost = 0;
     for (const Item& item : items) rightmost = std::max(rightmost, item.row->x + item.row->width);
-    const int inner = Px(du, table.width) - Px(du, table.width - rightmost);
+    const int inner = px(du, table.width) - px(du, table.width - rightmost);
     int growth = 0;
     for (const Item& item : items) {
         if (item.row->fit == Fit::Centred) continue;
-        const int room = std::max(0, inner - RightOf(item.cell));
-        growth = std::max(growth, RightOf(item.laid) - RightOf(item.cell) - room);
+        const int room = std::max(0, inner - rightOf(item.cell));
+        growth = std::max(growth, rightOf(item.laid) - rightOf(item.cell) - room);
     }
     return growth;
 }
@@ -134,17 +134,17 @@ int DialogGrowth(const std::vector<Item>& items, const DialogTable& table, const
 }  // namespace
 
 void DialogTable::place(QWidget* dialog, const DialogUnits& du) const {
-    std::vector<Item> items = Cells(rows, du);
-    WidenUnderCaptions(items, du);
-    ShiftLines(items);
-    GrowFrames(items, du);
-    const int growth = DialogGrowth(items, *this, du);
+    std::vector<Item> items = cells(rows, du);
+    widenUnderCaptions(items, du);
+    shiftLines(items);
+    growFrames(items, du);
+    const int growth = dialogGrowth(items, *this, du);
     for (Item& item : items) {
         if (item.row->fit == Fit::Frame) item.laid.setWidth(std::max(item.laid.width(), item.cell.width() + growth));
         if (item.row->fit == Fit::Centred) item.laid.translate(growth / 2, 0);
         item.row->widget->setGeometry(item.laid);
     }
-    dialog->setFixedSize(du.ToPixels(width, height) + QSize(growth, 0));
+    dialog->setFixedSize(du.toPixels(width, height) + QSize(growth, 0));
 }
 
 }  // namespace ui

@@ -13,8 +13,8 @@ class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font);
 
-    QRect ToPixels(int x, int y, int width, int height) const;
-    QSize ToPixels(int width, int height) const;
+    QRect toPixels(int x, int y, int width, int height) const;
+    QSize toPixels(int width, int height) const;
 
 private:
     int m_baseX;

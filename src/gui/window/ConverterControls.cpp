@@ -118,9 +118,9 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
     c.calculateButton->setDefault(true);
     c.exitButton = makeButton(client, tr("E&xit"), "exitButton");
     c.sourceLabel = makeNameLabel(client, tr("From:"), "sourceLabel", tr("Source label"));
-    c.equalsCaption = ui::MakeStatic(client, QStringLiteral("="));
+    c.equalsCaption = ui::makeStatic(client, QStringLiteral("="));
     c.targetLabel = makeNameLabel(client, tr("To:"), "targetLabel", tr("Target label"));
-    c.toCaption = ui::MakeStatic(client, tr("To:"), "toCaption");
+    c.toCaption = ui::makeStatic(client, tr("To:"), "toCaption");
     c.picture = new QLabel(client);
     c.picture->setObjectName(QStringLiteral("categoryPicture"));
     c.picture->setAccessibleDescription(tr("Category picture"));
@@ -166,7 +166,7 @@ void ConverterControls::showCategoryTabs(int group) const {
 void ConverterControls::showPicture() const {
     // None for a place that holds no category.
     const std::string_view path = converter::Converter::pictureAt(groupTabs->currentIndex(), categoryTabs->currentIndex());
-    ui::SetPicture(picture, QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())));
+    ui::setPicture(picture, QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 void ConverterControls::showSources(const converter::Converter& converter) const {
@@ -186,10 +186,10 @@ void ConverterControls::showValues(const converter::Converter& converter) const 
 
 QString ConverterControls::sourceLabelText(const converter::Converter& converter) {
     const auto& name = converter.fromLabel();
-    return name ? ui::DisplayName(*name) : tr("From:");
+    return name ? ui::displayName(*name) : tr("From:");
 }
 
 QString ConverterControls::targetLabelText(const converter::Converter& converter) {
     const auto& name = converter.toLabel();
-    return name ? ui::DisplayName(*name) : tr("To:");
+    return name ? ui::displayName(*name) : tr("To:");
 }

@@ -43,9 +43,9 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 ConverterWindow::ConverterWindow(const std::string& dataFolder, QWidget* parent)
     : QWidget(parent),
-      m_converter([](std::string_view a, std::string_view b) { return ui::DisplayLess(ui::DisplayName(a), ui::DisplayName(b)); },
+      m_converter([](std::string_view a, std::string_view b) { return ui::displayLess(ui::displayName(a), ui::displayName(b)); },
                   dataFolder),
-      m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
+      m_icon(ui::artworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
     setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -190,7 +190,7 @@ void ConverterWindow::onExit() {
 
 bool ConverterWindow::readEdits() {
     if (m_converter.readValue(m_ui.valueEdit->text().toStdString())) return true;
-    ui::MessageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
+    ui::messageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
     m_ui.valueEdit->setFocus(Qt::OtherFocusReason);
     m_ui.valueEdit->selectAll();
     return false;
@@ -237,7 +237,7 @@ void ConverterWindow::showCategory() {
     // the first time *Custom* shows it.
     if (m_converter.isCustomCategory() && m_converter.customFileHasProblems() && !m_toldCustomFileProblems) {
         m_toldCustomFileProblems = true;
-        ui::MessageBox(this,
+        ui::messageBox(this,
                        tr("Not every custom unit in the file can be used. "
                           "Tools > Custom Units shows which and why."),
                        ui::Icon::Exclamation);

@@ -7,14 +7,14 @@
 // back unchanged gives back the file's bytes, and a deletion the Custom
 // Units dialog would write reads as the other records before the same rest.
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "FuzzCheck.h"
 #include "core/CustomUnitFile.h"
@@ -89,8 +89,9 @@ void CheckTable(const std::string& content) {
             const auto& record = records[static_cast<std::size_t>(slot)];
             const auto& plain = contents.records[static_cast<std::size_t>(slot)];
             FUZZ_CHECK(table.fromName(slot) == record.from && table.toName(slot) == record.to);
-            FUZZ_CHECK(record.from == plain.from && record.to == plain.to &&
-                       (record.factor == plain.factor || (record.factor != record.factor && plain.factor != plain.factor)));
+            FUZZ_CHECK(
+                record.from == plain.from && record.to == plain.to &&
+                (record.factor == plain.factor || (record.factor != record.factor && plain.factor != plain.factor)));
         } else {
             FUZZ_CHECK(table.fromName(slot).empty() && table.toName(slot).empty() && table.factor(slot) == 0.0);
         }
@@ -111,7 +112,8 @@ void CheckWrittenRecord(const std::string& input) {
     const std::string from = input.substr(0, first);
     const std::string to = input.substr(first + 1, second - first - 1);
     const auto third = input.find('\0', second + 1);
-    const auto factor = numtext::ReadDouble(input.substr(second + 1, third == std::string::npos ? third : third - second - 1));
+    const auto factor =
+        numtext::ReadDouble(input.substr(second + 1, third == std::string::npos ? third : third - second - 1));
     const std::string before = third == std::string::npos ? std::string() : input.substr(third + 1);
     const auto fits = [](const std::string& name) {
         return !name.empty() && name.size() <= static_cast<std::size_t>(customfile::kMaxNameLength);

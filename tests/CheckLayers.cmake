@@ -92,7 +92,10 @@ foreach(file IN LISTS files)
     continue()
   endif()
   if(file MATCHES "\\.cpp$")
-    file(STRINGS "${SOURCE_DIR}/${file}" definitions REGEX "^[^ \t/#].*[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\\(")
+    # A definition names its class before any parenthesis, brace or equals
+    # sign of the line: `QString Window::title() { return QString::number(1); }`
+    # defines a member of Window, not of QString.
+    file(STRINGS "${SOURCE_DIR}/${file}" definitions REGEX "^[^ \t/#][^({=]*[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\\(")
     # A class of the file's own, declared in the file itself, counts too.
     file(READ "${SOURCE_DIR}/${file}" header)
     if(EXISTS "${SOURCE_DIR}/${node}.h")
@@ -100,8 +103,8 @@ foreach(file IN LISTS files)
       string(APPEND header "${own_header}")
     endif()
     foreach(line IN LISTS definitions)
-      string(REGEX MATCH "([A-Z][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*\\(" definition "${line}")
-      set(class "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^([^({=]*[^A-Za-z0-9_])?([A-Z][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*\\(" definition "${line}")
+      set(class "${CMAKE_MATCH_2}")
       if(NOT header MATCHES "(class|struct) ${class}[ \n:{]")
         message(SEND_ERROR "${file}: defines a member of ${class}, which neither it nor its own header declares")
         math(EXPR failures "${failures} + 1")

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QtGlobal>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -59,7 +59,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
             }
         }
         const std::string line = windowstart::StartFailureLine(warnings, text.toStdString(),
-                                                                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+                                                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);

@@ -11,7 +11,6 @@
 #include "cli/Listing.h"
 #include "core/BuildInfo.h"
 #include "core/DataFolder.h"
-#include "core/DataFolder.h"
 
 namespace commandline {
 namespace {
@@ -23,12 +22,31 @@ struct WindowOption {
     bool takesValue;
 };
 constexpr WindowOption kWindowOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
-    {"qwindowicon", true}, {"icon", true}, {"session", true}, {"display", true}, {"name", true},
-    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false}, {"nograb", false},
-    {"dograb", false}, {"sync", false}, {"visual", true}, {"ncols", true}, {"cmap", false},
-    {"testability", false}, {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"visual", true},
+    {"ncols", true},
+    {"cmap", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
 };
 
 }  // namespace
@@ -61,24 +79,15 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     const auto folder = [&request] { return datafolder::Choose(request.userData); };
     using arguments::Command;
     switch (request.command) {
-    case Command::kHelp:
-        streams.out << arguments::HelpText();
-        return Finish(streams);
-    case Command::kVersion:
-        streams.out << "Mirvane " << buildinfo::kVersion << '\n';
-        return Finish(streams);
+    case Command::kHelp: streams.out << arguments::HelpText(); return Finish(streams);
+    case Command::kVersion: streams.out << "Mirvane " << buildinfo::kVersion << '\n'; return Finish(streams);
     case Command::kConvert:
         return conversion::Session(streams, folder(), request.places).Convert(request.value, request.from, request.to);
-    case Command::kBatch:
-        return conversion::Session(streams, folder(), request.places).Batch(request.argument);
-    case Command::kList:
-        return listing::Categories(streams, request.argument, folder());
-    case Command::kListNames:
-        return listing::Names(streams, request.argument, folder());
-    case Command::kListOptions:
-        return listing::Options(streams);
-    case Command::kCheckCustom:
-        return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);
+    case Command::kBatch: return conversion::Session(streams, folder(), request.places).Batch(request.argument);
+    case Command::kList: return listing::Categories(streams, request.argument, folder());
+    case Command::kListNames: return listing::Names(streams, request.argument, folder());
+    case Command::kListOptions: return listing::Options(streams);
+    case Command::kCheckCustom: return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);
     }
     return kFailed;  // not reached: every command is answered above
 }

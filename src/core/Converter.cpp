@@ -197,7 +197,8 @@ bool Converter::readCustomUnitsAgain(int group, int position) {
     m_custom.clear();
     if (!isCustomCategory()) return false;
     showCategoryAt(group, position);
-    const auto same = std::find_if(m_sources.begin(), m_sources.end(), [&name](const ListUnit& u) { return u.name == name; });
+    const auto same =
+        std::find_if(m_sources.begin(), m_sources.end(), [&name](const ListUnit& u) { return u.name == name; });
     if (same != m_sources.end()) chooseSource(same->key());
     return true;
 }
@@ -277,7 +278,8 @@ SwapCheck Converter::swapCheck() const {
                 break;
             }
         }
-    } else if (std::any_of(m_sources.begin(), m_sources.end(), [to](const ListUnit& u) { return u.name == to->name; })) {
+    } else if (std::any_of(m_sources.begin(), m_sources.end(),
+                           [to](const ListUnit& u) { return u.name == to->name; })) {
         back = catalogue::TargetNames(to->name);
     }
     if (back.empty()) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};

@@ -82,9 +82,7 @@ bool WordsFormRecords(std::string_view text) {
 
 // The C locale's white space, whatever locale the program runs under: a
 // byte of a name in another encoding never splits it.
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool HasSeparator(std::string_view name) {
     for (const char c : name) {
@@ -171,8 +169,8 @@ std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::st
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
-                                   std::string_view to, double factor) {
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from, std::string_view to,
+                                   double factor) {
     if (auto refusal = CheckFile(text, from)) return refusal;
     // A file without a header word whose last record the new one could
     // complete differently (a name like "2x" read as a number and a word)

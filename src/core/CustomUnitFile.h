@@ -102,7 +102,7 @@ std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, d
 std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::string_view from);
 // CheckFile, and then whether the file with the record appended reads as the
 // records it held followed by this one.
-std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
-                                   std::string_view to, double factor);
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from, std::string_view to,
+                                   double factor);
 
 }  // namespace customfile

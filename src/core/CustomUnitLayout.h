@@ -72,8 +72,8 @@ std::string WithoutRecords(std::string_view text, const Layout& layout, const st
 
 // The text with record `index`'s three words replaced by these; the white
 // space between them stays.
-std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index,
-                               std::string_view from, std::string_view to, std::string_view factorText);
+std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index, std::string_view from,
+                               std::string_view to, std::string_view factorText);
 
 // Whether `changed` reads as exactly the records `expected` (names and
 // factor texts) followed by the same unread text as `original` has after its

@@ -118,8 +118,7 @@ Snapshot SnapshotOf(std::optional<std::string> text) {
 
 Store::Store(std::string path, std::string lockPath) : m_path(std::move(path)), m_lockPath(std::move(lockPath)) {}
 
-Store::Store(const std::string& folder)
-    : Store(ForFile(datafolder::PathOf(folder, kFileName))) {}
+Store::Store(const std::string& folder) : Store(ForFile(datafolder::PathOf(folder, kFileName))) {}
 
 Store Store::ForFile(const std::string& path) {
     const std::size_t slash = path.rfind('/');

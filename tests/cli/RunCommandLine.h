@@ -35,7 +35,6 @@ inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, c
     return outcome;
 }
 
-
 class CommandLineFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {

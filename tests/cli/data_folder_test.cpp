@@ -52,8 +52,8 @@ TEST_F(UserDataFolderTest, CreatedFoldersAreTheOwnersAlone) {
 
     ASSERT_TRUE(made);
     EXPECT_EQ(datafolder::UserFolder(), Path("shared/local/share/mirvane/data"));
-    for (const char* created : {"shared/local", "shared/local/share", "shared/local/share/mirvane",
-                                "shared/local/share/mirvane/data"}) {
+    for (const char* created :
+         {"shared/local", "shared/local/share", "shared/local/share/mirvane", "shared/local/share/mirvane/data"}) {
         EXPECT_EQ(ModeOf(Path(created)), 0700u) << created;
     }
     EXPECT_EQ(ModeOf(Path("shared")), 0755u);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/Catalogue.h"
 #include "core/Converter.h"
 #include "core/NameOrder.h"
 #include "core/NumberText.h"
 #include "core/OptionsFile.h"
-#include "TemporaryFolder.h"
 
 namespace {
 
@@ -286,14 +286,10 @@ TEST(ConverterSteps, CategoryAfterGoesAcrossGroupsAndRound) {
     const int lastOfOther = static_cast<int>(catalogue::CategoryNames(kOther).size()) - 1;
     const int lastOfForces = static_cast<int>(catalogue::CategoryNames(kForces).size()) - 1;
     const Case cases[] = {
-        {kDimensions, 0, 1, kDimensions, 1},
-        {kForces, lastOfForces, 1, kOther, 0},
-        {kOther, lastOfOther, 1, kDimensions, 0},
-        {kDimensions, 0, -1, kOther, lastOfOther},
-        {kOther, 0, -1, kForces, lastOfForces},
-        {-1, -1, 1, kDimensions, 0},
-        {-1, -1, -1, kOther, lastOfOther},
-        {kForces, 9, 1, kForces, 0},
+        {kDimensions, 0, 1, kDimensions, 1},      {kForces, lastOfForces, 1, kOther, 0},
+        {kOther, lastOfOther, 1, kDimensions, 0}, {kDimensions, 0, -1, kOther, lastOfOther},
+        {kOther, 0, -1, kForces, lastOfForces},   {-1, -1, 1, kDimensions, 0},
+        {-1, -1, -1, kOther, lastOfOther},        {kForces, 9, 1, kForces, 0},
         {kForces, -1, -1, kForces, lastOfForces},
     };
     for (const auto& c : cases) {

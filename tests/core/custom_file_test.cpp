@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/CustomUnitFile.h"
 #include "core/CustomUnitStore.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
-#include "TemporaryFolder.h"
 
 namespace customfile {
 // Found by argument lookup, so they must live beside Record.
@@ -40,9 +40,7 @@ protected:
     }
 
     std::string Path(const std::string& name = "custom.qd") const { return (m_dir / name).string(); }
-    void Write(const std::string& content) const {
-        std::ofstream(Path(), std::ios::binary) << content;
-    }
+    void Write(const std::string& content) const { std::ofstream(Path(), std::ios::binary) << content; }
     std::string Read() const {
         std::ifstream in(Path(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -73,15 +71,21 @@ TEST(CustomFileParse, ReadsRecordsAsAStreamExtractsWordsAndNumbers) {
         {"empty", "", {}, false},
         {"header only", "Mirvane", {}, false},
         {"header and line ends", "Mirvane\r\n\r\n", {}, false},
-        {"CR LF", "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2",
-         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}}, false},
-        {"LF", "Mirvane\nFurlongs Meters 201.168\nFoo Bar 2\n", {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
+        {"CR LF",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2",
+         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
+         false},
+        {"LF",
+         "Mirvane\nFurlongs Meters 201.168\nFoo Bar 2\n",
+         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
          false},
         {"tabs and runs of blanks", " \tMirvane\t\tFoo   Bar\t2 \r\n", {{"Foo", "Bar", 2}}, false},
         {"names differ by case", "H\r\nFoo Bar 2\r\nfoo Baz 3", {{"Foo", "Bar", 2}, {"foo", "Baz", 3}}, false},
         {"same from name twice", "H\r\nFoo Bar 2\r\nFoo Baz 3", {{"Foo", "Bar", 2}, {"Foo", "Baz", 3}}, false},
-        {"exponent forms", "H\r\nA B 1e-007\r\nC D 1e+006\r\nE F -2.5E3\r\nG H .5",
-         {{"A", "B", 1e-7}, {"C", "D", 1e6}, {"E", "F", -2500}, {"G", "H", 0.5}}, false},
+        {"exponent forms",
+         "H\r\nA B 1e-007\r\nC D 1e+006\r\nE F -2.5E3\r\nG H .5",
+         {{"A", "B", 1e-7}, {"C", "D", 1e6}, {"E", "F", -2500}, {"G", "H", 0.5}},
+         false},
         // A name with a blank puts the following tokens on the wrong fields.
         {"blank in a name", "H\r\nFoo Bar 2\r\nSquare feet Meters 0.092903\r\nBaz Qux 3", {{"Foo", "Bar", 2}}, true},
         {"shifted tokens form a record", "H\r\nA Volt 2 5\r\nB C 3", {{"A", "Volt", 2}}, true},
@@ -91,9 +95,16 @@ TEST(CustomFileParse, ReadsRecordsAsAStreamExtractsWordsAndNumbers) {
         {"number with a tail", "H\r\nFoo Bar 2x Baz 3", {{"Foo", "Bar", 2}, {"x", "Baz", 3}}, false},
         {"exponent marker without digits", "H\r\nA B 1e C D", {{"A", "B", 1}}, true},
         {"record cut short", "H\r\nFoo Bar 2\r\nBaz Qux", {{"Foo", "Bar", 2}}, true},
-        {"word longer than fifteen", "H\r\nAVeryLongUnitNameIndeed Meters 2",
-         {{"AVeryLongUnitNameIndeed", "Meters", 2}}, false},
-        {"bytes of another encoding", "H\r\nPieds\xC2\xA0" "carr\xE9s m 0.3", {{"Pieds\xC2\xA0" "carr\xE9s", "m", 0.3}},
+        {"word longer than fifteen",
+         "H\r\nAVeryLongUnitNameIndeed Meters 2",
+         {{"AVeryLongUnitNameIndeed", "Meters", 2}},
+         false},
+        {"bytes of another encoding",
+         "H\r\nPieds\xC2\xA0"
+         "carr\xE9s m 0.3",
+         {{"Pieds\xC2\xA0"
+           "carr\xE9s",
+           "m", 0.3}},
          false},
     };
     for (const auto& c : cases) {
@@ -114,15 +125,17 @@ TEST(CustomFileParse, AFileWithoutAHeaderWordReadsFromItsFirstWord) {
         bool headed;
     };
     const Case cases[] = {
-        {"as the writer appends", "\r\nFurlongs Meters 201.168\r\nSpans Inches 9",
-         {{"Furlongs", "Meters", 201.168}, {"Spans", "Inches", 9}}, false, false},
+        {"as the writer appends",
+         "\r\nFurlongs Meters 201.168\r\nSpans Inches 9",
+         {{"Furlongs", "Meters", 201.168}, {"Spans", "Inches", 9}},
+         false,
+         false},
         {"one record, LF", "Foo Bar 2\n", {{"Foo", "Bar", 2}}, false, false},
         {"a number as a name", "1 2 3", {{"1", "2", 3}}, false, false},
         {"exponent form", "A B 1e-007", {{"A", "B", 1e-7}}, false, false},
         // Whole records after a header word stay read that way.
         {"header then records", "Mirvane\r\nFoo Bar 2", {{"Foo", "Bar", 2}}, false, true},
-        {"a number's tail makes the header form whole", "A B 1 2x C 3", {{"B", "1", 2}, {"x", "C", 3}}, false,
-         true},
+        {"a number's tail makes the header form whole", "A B 1 2x C 3", {{"B", "1", 2}, {"x", "C", 3}}, false, true},
         // Anything else is read as before, with a header word.
         {"a word where the number goes", "Foo Bar Baz", {}, true, true},
         {"a number with a tail", "Foo Bar 2x Baz Qux 3", {}, true, true},
@@ -280,8 +293,7 @@ TEST(CustomFileCheck, RefusesRecordsThatWouldNotReadBackOrCouldNeverBeChosen) {
         {"record that does not read", "H\r\nFoo Bar x", "Baz", "Qux", 2, Refusal::UnreadRecords},
         {"no header word", "\r\nFoo Bar 2", "Baz", "Qux", 2, std::nullopt},
         {"no header word, from name taken", "\r\nFoo Bar 2", "Foo", "Qux", 2, Refusal::DuplicateFrom},
-        {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2,
-         Refusal::UnreadRecords},
+        {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2, Refusal::UnreadRecords},
         // "2x" would complete "B 1" as a record after the header word "A".
         {"no header word, a name that would read as a number", "A B 1", "2x", "Y", 3, Refusal::ChangesReading},
         {"a header word, a name like a number", "H\r\nA B 1", "2x", "Y", 3, std::nullopt},

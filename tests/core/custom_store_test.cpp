@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/CustomUnitStore.h"
 #include "core/NumberText.h"
-#include "TemporaryFolder.h"
 
 namespace {
 
@@ -181,16 +181,16 @@ TEST_F(CustomStoreTest, AChangeToATextTheFileNoLongerHoldsIsRefused) {
     const Snapshot seen = store.read(WhenMissing::Leave, Extent::Whole);
     const std::string other = before + "Spans Inches 9\n";
     Write(other);
-    for (const Change& change : {store.replace(seen, 0, {"Furlong", "Meters", 201.168}, "201.168"),
-                                 store.remove(seen, {1})}) {
+    for (const Change& change :
+         {store.replace(seen, 0, {"Furlong", "Meters", 201.168}, "201.168"), store.remove(seen, {1})}) {
         EXPECT_EQ(change.refusal, Refusal::ChangedOnDisk);
         EXPECT_EQ(change.file.text, other);
     }
     EXPECT_EQ(Read(), other);
 
     // Made to the text there now, they go through, each byte else kept.
-    Change change = store.replace(store.read(WhenMissing::Leave, Extent::Whole), 0, {"Furlong", "Meters", 201.168},
-                                  "201.168");
+    Change change =
+        store.replace(store.read(WhenMissing::Leave, Extent::Whole), 0, {"Furlong", "Meters", 201.168}, "201.168");
     ASSERT_EQ(change.refusal, std::nullopt);
     change = store.remove(change.file, {1});
     ASSERT_EQ(change.refusal, std::nullopt);
@@ -220,11 +220,15 @@ TEST_F(CustomStoreTest, RefusalsAreTypedAndWriteNothing) {
         {"a record that does not read", "Mirvane\r\nA B 2,5", append({"C", "D", 1}), Refusal::UnreadRecords},
         {"a from name taken", two, append({"Baz", "Other", 1}), Refusal::DuplicateFrom},
         {"an edit to a from name taken", two,
-         [](const Store& store, const Snapshot& seen) { return store.replace(seen, 0, {"Baz", "X", 1}, "1"); },
+         [](const Store& store, const Snapshot& seen) {
+             return store.replace(seen, 0, {"Baz", "X", 1}, "1");
+         },
          Refusal::DuplicateFrom},
         // "2x" would read as the number 2 and a word.
         {"an edit that reads otherwise", two,
-         [](const Store& store, const Snapshot& seen) { return store.replace(seen, 0, {"Foo", "Bar", 2}, "2x"); },
+         [](const Store& store, const Snapshot& seen) {
+             return store.replace(seen, 0, {"Foo", "Bar", 2}, "2x");
+         },
          Refusal::ChangesReading},
     };
     const Store store(m_dir.string());

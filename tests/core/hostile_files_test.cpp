@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "HostileBytes.h"
+#include "TemporaryFolder.h"
 #include "core/CustomUnitFile.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
 #include "core/OptionsFile.h"
 #include "core/TextFile.h"
-#include "HostileBytes.h"
-#include "TemporaryFolder.h"
 
 namespace customfile {
 // Defined with the custom unit file's own tests, in the same test program.
@@ -32,8 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using customfile::Record;
-
-
 
 class HostileFileTest : public ::testing::Test {
 protected:
@@ -59,8 +57,13 @@ TEST_F(HostileFileTest, ABoundedReadTakesTheFileStartAndReadsNoFurther) {
         std::size_t bound;
         std::size_t got;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {4097, 4097}, {8192, 8192}, {8193, 8193},
-                          {content.size(), content.size()}, {content.size() + 1, content.size()},
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {4097, 4097},
+                          {8192, 8192},
+                          {8193, 8193},
+                          {content.size(), content.size()},
+                          {content.size() + 1, content.size()},
                           {textfile::kWholeFile, content.size()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bound);
@@ -128,7 +131,8 @@ TEST_F(HostileFileTest, TheOptionsFileIsReadNoFurtherThanItsFirstFourKilobytes) 
         {"a number ends at the bound", std::string(4094, ' ') + "12 1 1 1 1 3 0", {12, {}, {}, {}, {}, {}, {}}},
         {"a number cut by the bound", std::string(4095, ' ') + "12 1 1 1 1 3 0", {}},
         {"a sign cut from its digits", std::string(4095, ' ') + "-5 1 1 1 1 3 0", {}},
-        {"tabs and line ends before it", std::string(2000, '\t') + std::string(2000, '\n') + saved,
+        {"tabs and line ends before it",
+         std::string(2000, '\t') + std::string(2000, '\n') + saved,
          {3, 1, 1, 1, 1, 3, 0}},
         {"32 MiB of bytes after the line", saved + " " + Junk(32 << 20, 2), {3, 1, 1, 1, 1, 3, 0}},
         {"32 MiB of digits", std::string(32 << 20, '7'), {}},
@@ -214,8 +218,7 @@ TEST_F(HostileFileTest, NoRecordIsAcceptedForAFileThatRunsPastTheBound) {
     };
     const Case cases[] = {
         {"just within", records + std::string(customfile::kReadLimit - records.size(), ' '), std::nullopt},
-        {"white space past it", records + std::string(customfile::kReadLimit, ' '),
-         customfile::Refusal::UnreadRecords},
+        {"white space past it", records + std::string(customfile::kReadLimit, ' '), customfile::Refusal::UnreadRecords},
         {"32 MiB of bytes", records + "\r\n" + Junk(32 << 20, 3), customfile::Refusal::UnreadRecords},
     };
     for (const auto& c : cases) {

@@ -18,8 +18,8 @@
 #include <csignal>
 #endif
 
-#include "core/OptionsFile.h"
 #include "TemporaryFolder.h"
+#include "core/OptionsFile.h"
 
 namespace {
 
@@ -97,7 +97,10 @@ TEST(OptionsFileParse, ReadsFieldsUntilTheFirstThatIsNoNumber) {
 
 TEST(OptionsFileParse, ReadsBackEveryTextFormatWrites) {
     const std::array<int, 7> sets[] = {
-        {2, 1, 1, 1, 1, 3, 0}, {0, 1, 0, 0, 0, 0, 0}, {6, 1, 1, 2, 2, -1, -1}, {INT_MIN, 1, INT_MAX, -1, 7, 99, INT_MIN},
+        {2, 1, 1, 1, 1, 3, 0},
+        {0, 1, 0, 0, 0, 0, 0},
+        {6, 1, 1, 2, 2, -1, -1},
+        {INT_MIN, 1, INT_MAX, -1, 7, 99, INT_MIN},
     };
     for (const auto& values : sets) {
         const Fields fields = optionsfile::Parse(optionsfile::Format(values));
@@ -161,12 +164,14 @@ TEST_F(OptionsFileTest, SavingReplacesTheWholeFile) {
 }
 
 TEST_F(OptionsFileTest, SavingIntoAMissingFolderOrOverAFolderFailsAndCreatesNothing) {
-    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(),
+                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 
     // A data "folder" that is a file.
     Write("not a folder");
-    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(),
+                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_EQ(Read(), "not a folder");
     EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
 }

@@ -2,13 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -58,7 +58,9 @@ std::string GuiTest::ReadFile(const std::string& relative) const {
     return file.readAll().toStdString();
 }
 
-bool GuiTest::Exists(const std::string& relative) const { return QFile::exists(QString::fromStdString(Path(relative))); }
+bool GuiTest::Exists(const std::string& relative) const {
+    return QFile::exists(QString::fromStdString(Path(relative)));
+}
 
 QStringList GuiTest::MessageTexts() const {
     QStringList texts;
@@ -144,7 +146,9 @@ void SetDecimalPlaces(ConverterWindow& window, int places) {
     EXPECT_TRUE(answered) << "the Configuration dialog did not open";
 }
 
-ui::TabRow* GroupTab(const ConverterWindow& window) { return window.findChild<ui::TabRow*>(QStringLiteral("groupTabs")); }
+ui::TabRow* GroupTab(const ConverterWindow& window) {
+    return window.findChild<ui::TabRow*>(QStringLiteral("groupTabs"));
+}
 ui::TabRow* CategoryTab(const ConverterWindow& window) {
     return window.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
 }
@@ -154,7 +158,9 @@ ui::UnitComboBox* FromUnitList(const ConverterWindow& window) {
 ui::UnitComboBox* ToUnitList(const ConverterWindow& window) {
     return window.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
 }
-QLineEdit* ValueEdit(const ConverterWindow& window) { return window.findChild<QLineEdit*>(QStringLiteral("valueEdit")); }
+QLineEdit* ValueEdit(const ConverterWindow& window) {
+    return window.findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+}
 
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
     const auto type = [newUnitDialog](const char* name, const QString& text) {

@@ -37,8 +37,8 @@ constexpr int kPatienceMs = 60000;
 
 // What the window says, once a run, of a custom unit file that holds
 // records it cannot use.
-inline const QString kNotAllUsable = QStringLiteral(
-    "Not every custom unit in the file can be used. Tools > Custom Units shows which and why.");
+inline const QString kNotAllUsable =
+    QStringLiteral("Not every custom unit in the file can be used. Tools > Custom Units shows which and why.");
 
 // Lets GoogleTest print Qt strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -55,14 +55,14 @@ QStringList Describe(QWidget* dialog) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             text = label->pixmap().isNull() ? QStringLiteral("\"%1\"").arg(label->text()) : QStringLiteral("<picture>");
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            text = QStringLiteral("\"%1\"%2").arg(button->text(), button->isDefault() ? QStringLiteral(" default")
-                                                                                      : QString());
+            text = QStringLiteral("\"%1\"%2")
+                       .arg(button->text(), button->isDefault() ? QStringLiteral(" default") : QString());
         }
         lines << QStringLiteral("%1 %2 %3 %4")
                      .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text, rect(w->geometry()));
     }
-    lines << QStringLiteral("focus %1").arg(dialog->focusWidget() ? dialog->focusWidget()->objectName()
-                                                                  : QStringLiteral("none"));
+    lines << QStringLiteral("focus %1")
+                 .arg(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QStringLiteral("none"));
     return lines;
 }
 
@@ -163,8 +163,9 @@ protected:
 
     // Runs `open`, which is to show the About dialog modally, and describes
     // the dialog before `close` closes it.
-    QStringList OpenAndDescribe(const std::function<void()>& open,
-                                const std::function<void(QWidget*)>& close = [](QWidget* d) { d->close(); }) {
+    QStringList OpenAndDescribe(
+        const std::function<void()>& open,
+        const std::function<void(QWidget*)>& close = [](QWidget* d) { d->close(); }) {
         QStringList description;
         QPointer<QWidget> shown;
         AnswerNextModal([&](QWidget* modal) {

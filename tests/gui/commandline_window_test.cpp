@@ -52,7 +52,9 @@ protected:
         m_window.reset();
     }
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(m_window.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(m_window.get(), name);
+    }
 
     // Converts as a user does: the tabs, both lists, the value and "Calculate!".
     std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,

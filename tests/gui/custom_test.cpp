@@ -36,7 +36,9 @@ void CloseBy(NewUnitDialog* dialog, Close how) {
     switch (how) {
     case Close::Escape: QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape); break;
     case Close::CloseBox: dialog->close(); break;
-    case Close::X: QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton); break;
+    case Close::X:
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton);
+        break;
     }
 }
 
@@ -111,8 +113,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void ExpectShown(const QStringList& sources, const QString& selected, const QStringList& targets,
-                     double factor, const char* what) {
+    void ExpectShown(const QStringList& sources, const QString& selected, const QStringList& targets, double factor,
+                     const char* what) {
         EXPECT_EQ(Items(from), sources) << what;
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
@@ -143,7 +145,9 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         {"missing file", std::nullopt, Close::Escape, {kNew}},
         {"empty file", "", Close::CloseBox, {kNew}},
         {"header only", "Mirvane", Close::X, {kNew}},
-        {"all names sort after it", "Mirvane\r\nzz Top 5\r\nzebra Horse 2", Close::Escape,
+        {"all names sort after it",
+         "Mirvane\r\nzz Top 5\r\nzebra Horse 2",
+         Close::Escape,
          {kNew, QStringLiteral("zebra"), QStringLiteral("zz")}},
     };
     for (const auto& c : cases) {
@@ -163,8 +167,9 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
 TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
     WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo Qux 4\r\nzz Top 5");
     OpenOnCustom();
-    const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"),
-                              QStringLiteral("Furlongs"), kNew, QStringLiteral("zz")};
+    const QStringList sources{
+        QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"), QStringLiteral("Furlongs"), kNew,
+        QStringLiteral("zz")};
     ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
 
     // Each name finds its own record, the first of equal names wins.
@@ -237,10 +242,20 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         double factor;
     };
     const Case cases[] = {
-        {"missing file", std::nullopt, "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
-         {QStringLiteral("Meters")}, 201.168},
-        {"header only", "Mirvane", "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
-         {QStringLiteral("Meters")}, 201.168},
+        {"missing file",
+         std::nullopt,
+         "Furlongs",
+         {QStringLiteral("Furlongs"), kNew},
+         QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")},
+         201.168},
+        {"header only",
+         "Mirvane",
+         "Furlongs",
+         {QStringLiteral("Furlongs"), kNew},
+         QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")},
+         201.168},
         // A name sorting after the New entry leaves it selected, with no
         // factor, and the dialog does not open again.
         {"sorts after the New entry", "", "zebra", {kNew, QStringLiteral("zebra")}, kNew, {}, 0},
@@ -392,14 +407,15 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
 TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     const QString carres = QString::fromUtf8("carr\xc3\xa9s");
     const QString esta = QString::fromUtf8("\xc3\x89sta");
-    WriteFile(kFile, "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
-                     "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
+    WriteFile(kFile,
+              "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
+              "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
     OpenOnCustom();
     // An accent sorts after the plain letter and its kinds among themselves
     // in code order: è before é.
-    const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres, QStringLiteral("eclair"), esta,
-                              QStringLiteral("Euro"), QString::fromUtf8("\xc5\x92uvre"), kNew,
-                              QStringLiteral("zebra")};
+    const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres,
+                              QStringLiteral("eclair"),           esta,   QStringLiteral("Euro"),
+                              QString::fromUtf8("\xc5\x92uvre"),  kNew,   QStringLiteral("zebra")};
     ExpectShown(sources, sources[0], {QStringLiteral("C")}, 4, "shown");
     struct Case {
         int index;
@@ -432,9 +448,9 @@ namespace {
 // the punctuation around the letters compares as it always has, and so every
 // fixed list keeps its order.
 TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
-    std::vector<std::string> names = {"",    "a",   "A",  "b",   "Z",      "z",  "z--New Custom--z", "zebra",
-                                      "_x",  "[x",  "`x", "{x",  "~x",     "0",  "9",                "Feet",
-                                      "feet", "Feet per minute", "Foot-pounds", "Miles per hr", "a b", "a\x7f"};
+    std::vector<std::string> names = {
+        "",   "a",  "A", "b", "Z",    "z",    "z--New Custom--z", "zebra",       "_x",           "[x",  "`x",
+        "{x", "~x", "0", "9", "Feet", "feet", "Feet per minute",  "Foot-pounds", "Miles per hr", "a b", "a\x7f"};
     for (int group = 0; group < 3; ++group) {
         for (int category = 0; category < 3; ++category) {
             for (const auto& source : catalogue::SourceNames(group, category)) {
@@ -452,8 +468,8 @@ TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
     }
     // And names beginning with other letters come before the New entry.
     const QString newEntry = QStringLiteral("z--New Custom--z");
-    for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2", "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc",
-                             "\xc3\xbf"}) {
+    for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2",
+                             "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc", "\xc3\xbf"}) {
         EXPECT_TRUE(ui::displayLess(QString::fromUtf8(name), newEntry)) << name;
         EXPECT_TRUE(ui::displayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
     }

@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -31,11 +31,11 @@
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
+#include "HostileBytes.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
 #include "gui/window/ConverterWindow.h"
-#include "HostileBytes.h"
 
 namespace {
 
@@ -50,8 +50,6 @@ const QString kUnreadRecord = QStringLiteral(
     "Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no unit after it "
     "would be shown.");
 constexpr std::size_t kHuge = std::size_t{32} << 20;
-
-
 
 // While it lives, this thread meets file permissions as the user "nobody".
 // The tests run as root, whom no permission stops. The filesystem identity is

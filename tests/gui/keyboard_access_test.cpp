@@ -3,6 +3,9 @@
 // and each result and each category reached by key is told to the screen
 // reader. Qt's accessibility events are recorded in place of one.
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -11,9 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -67,7 +67,9 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(window.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     // The key goes to the widget with the focus, as a real key does.
     void Press(const Key& key) {
@@ -158,13 +160,14 @@ struct StepKeys {
 // Eight steps round each way; *Custom* has no unit, so its New dialog opens
 // and is closed with Escape each time it is reached.
 TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
-    const QStringList forward = {"Dimensions, Area", "Dimensions, Volume", "Forces, Weight", "Forces, Pressure",
+    const QStringList forward = {"Dimensions, Area", "Dimensions, Volume", "Forces, Weight",  "Forces, Pressure",
                                  "Other, Temp",      "Other, Speed",       "Other, *Custom*", "Dimensions, Length"};
-    const QStringList backward = {"Other, *Custom*",  "Other, Speed",       "Other, Temp",      "Forces, Pressure",
-                                  "Forces, Weight",   "Dimensions, Volume", "Dimensions, Area", "Dimensions, Length"};
+    const QStringList backward = {"Other, *Custom*", "Other, Speed",       "Other, Temp",      "Forces, Pressure",
+                                  "Forces, Weight",  "Dimensions, Volume", "Dimensions, Area", "Dimensions, Length"};
     const StepKeys variants[] = {
         {kCtrlTab, kCtrlShiftTab},
-        {{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"}, {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"}},
+        {{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+         {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"}},
         {kCtrlTab, {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"}},
     };
     for (const auto& keys : variants) {

@@ -44,7 +44,9 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(window.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     QStringList TabTexts(QWidget* tabs) const {
         QStringList texts;
@@ -207,24 +209,37 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     };
     auto wheel = [this](int delta) {
         const QPoint centre = from->rect().center();
-        QWheelEvent event(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(from, &event);
     };
     const QStringList feetTargets{"Centimeters", "Inches", "Meters"};
     const Step steps[] = {
         {"Down", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Degrees (arc)", {"Radians"}, 0.017453292},
         {"Down again", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Feet", feetTargets, 30.4800613},
-        {"Down a third time", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Inches", {"Centimeters", "Feet"},
+        {"Down a third time",
+         [this] { QTest::keyClick(from, Qt::Key_Down); },
+         "Inches",
+         {"Centimeters", "Feet"},
          2.54000508},
         {"End", [this] { QTest::keyClick(from, Qt::Key_End); }, "Revolutions", {"Radians"}, 6.283185},
         {"Up", [this] { QTest::keyClick(from, Qt::Key_Up); }, "Radians", {"Degrees (arc)"}, 57.29578},
         {"Home", [this] { QTest::keyClick(from, Qt::Key_Home); }, "Centimeters", {"Feet", "Inches"}, 0.0328083},
         // Typed letters search across several letters, as in any list.
-        {"typed Mi", [this] { QTest::keyClicks(from, QStringLiteral("Mi")); }, "Miles",
-         {"Feet", "Kilometers", "Meters", "Nautical miles"}, 5280.0},
+        {"typed Mi",
+         [this] { QTest::keyClicks(from, QStringLiteral("Mi")); },
+         "Miles",
+         {"Feet", "Kilometers", "Meters", "Nautical miles"},
+         5280.0},
         {"wheel up", [&wheel] { wheel(120); }, "Meters", {"Feet", "Inches", "Yards"}, 3.280833},
-        {"wheel down twice", [&wheel] { wheel(-120); wheel(-120); }, "Radians", {"Degrees (arc)"}, 57.29578},
+        {"wheel down twice",
+         [&wheel] {
+             wheel(-120);
+             wheel(-120);
+         },
+         "Radians",
+         {"Degrees (arc)"},
+         57.29578},
     };
     from->setFocus();
     for (const auto& step : steps) {
@@ -513,8 +528,8 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTemplate) {
             w = w->nextInFocusChain();
         } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
     }
-    EXPECT_EQ(order, (QStringList{"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton",
-                                  "exitButton"}));
+    EXPECT_EQ(order,
+              (QStringList{"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton", "exitButton"}));
 }
 
 TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {

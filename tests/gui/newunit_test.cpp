@@ -73,7 +73,9 @@ protected:
     static void Create(NewUnitDialog& dialog) { QTest::mouseClick(Button(dialog, "createButton"), Qt::LeftButton); }
     static void CloseBy(NewUnitDialog& dialog, Close how) {
         switch (how) {
-        case Close::Escape: QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape); break;
+        case Close::Escape:
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+            break;
         case Close::CloseBox: dialog.close(); break;
         case Close::X: QTest::mouseClick(Button(dialog, "closeButton"), Qt::LeftButton); break;
         }
@@ -359,8 +361,8 @@ TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
             Create(dialog);
             EXPECT_EQ(MessageTexts(), QStringList{cannot}) << folderMissing;
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(Texts(dialog), (QStringList{QStringLiteral("Furlongs"), QStringLiteral("201.168"),
-                                               QStringLiteral("Meters")}));
+            EXPECT_EQ(Texts(dialog),
+                      (QStringList{QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters")}));
             // Once the folder is put right, the same Create goes through.
             QDir().rmdir(QStringLiteral("data/custom.qd"));
             QDir().mkpath(QStringLiteral("data"));

@@ -115,8 +115,12 @@ protected:
     }
 
     static Conversion Current(const ConverterWindow& window) {
-        return {GroupTab(window)->currentIndex(),  CategoryTab(window)->currentIndex(), FromUnitList(window)->currentIndex(),
-                ToUnitList(window)->currentIndex(), Items(FromUnitList(window)),     Items(ToUnitList(window)),
+        return {GroupTab(window)->currentIndex(),
+                CategoryTab(window)->currentIndex(),
+                FromUnitList(window)->currentIndex(),
+                ToUnitList(window)->currentIndex(),
+                Items(FromUnitList(window)),
+                Items(ToUnitList(window)),
                 window.factor()};
     }
     static void ExpectConversion(const ConverterWindow& window, int group, int category, int source, int target) {
@@ -151,8 +155,8 @@ TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
                   EXPECT_TRUE(c.ok->isDefault());
                   EXPECT_TRUE(c.decimals->isReadOnly());
                   EXPECT_EQ(c.decimals->text(), QStringLiteral("3"));
-                  for (const char* name : {"okButton", "decimalsEdit", "decimalsArrows", "rememberLastBox",
-                                           "saveOptionsBox"}) {
+                  for (const char* name :
+                       {"okButton", "decimalsEdit", "decimalsArrows", "rememberLastBox", "saveOptionsBox"}) {
                       EXPECT_NE(c.dialog->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
                   }
                   // OK has the focus first; Tab goes round the other stops.

@@ -45,8 +45,9 @@ TEST_F(PictureTest, PreparedDrawingsAreTheSvgsOwn) {
             const QImage prepared = ui::readPrepared(ui::preparedPictureName(path, scale));
             ASSERT_FALSE(prepared.isNull());
             QSize natural;
-            const QImage drawn = ui::renderSvg(path, QSize(), scale, &natural).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            const QImage drawn = ui::renderSvg(path, QSize(), scale, &natural)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             EXPECT_EQ(prepared, drawn);
             EXPECT_EQ(QSize(qRound(prepared.width() / scale), qRound(prepared.height() / scale)), natural);
         }

@@ -124,7 +124,8 @@ protected:
                 !w->property("text").toString().isEmpty()) {
                 EXPECT_TRUE(window->rect().contains(rect)) << w->property("text").toString().toStdString();
             }
-            if (need >= 0) texts.push_back({w, QRect(rect.topLeft(), QSize(std::min(need, rect.width()), rect.height()))});
+            if (need >= 0)
+                texts.push_back({w, QRect(rect.topLeft(), QSize(std::min(need, rect.width()), rect.height()))});
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {

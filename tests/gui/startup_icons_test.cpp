@@ -40,8 +40,8 @@ TEST(StartupIcons, WindowIconIsTheArtworkAtEverySize) {
         const QImage image = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(image.size(), QSize(side, side)) << side;
         EXPECT_GT(Drawn(image), side * side / 4) << side;
-        const QImage drawn = ui::renderSvg(path, QSize(side, side), 1).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn =
+            ui::renderSvg(path, QSize(side, side), 1).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(image, drawn) << side;
     }
     // A missing file draws nothing rather than failing.

@@ -50,7 +50,9 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(window.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     // "Group, Category, Source -> Target", as the window shows it.
     QString Shown() const {
@@ -122,9 +124,9 @@ TEST_F(ToolsTest, MenuSitsBetweenEditAndHelpAndBuildsNothingBeforeUse) {
     for (QAction* action : Find<QMenu>("toolsMenu")->actions()) {
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"), QStringLiteral("&All Conversions...\tCtrl+L"),
-                                  QStringLiteral("S&wap Units\tCtrl+R"), QStringLiteral("&Copy Result\tCtrl+Shift+C"),
-                                  QStringLiteral("C&ustom Units...\t")}));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"),
+                                  QStringLiteral("&All Conversions...\tCtrl+L"), QStringLiteral("S&wap Units\tCtrl+R"),
+                                  QStringLiteral("&Copy Result\tCtrl+Shift+C"), QStringLiteral("C&ustom Units...\t")}));
     EXPECT_EQ(window->findChild<QDialog*>(), nullptr);
     EXPECT_EQ(window->findChild<QTableWidget*>(), nullptr);
 }
@@ -147,12 +149,11 @@ TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
         {"PoundsToKilograms", "10 lb kg", "Forces, Weight, Pounds -> Kilograms", "10", "4.54", "lb", "kg"},
         {"JoinedByTo", "2 miles to km", "Dimensions, Length, Miles -> Kilometers", "2", "3.22", "miles", "km"},
         {"TempByFormula", "-40 °C in °F", "Other, Temp, Celsius -> Fahrenheit", "-40", "-40", "°C", "°F"},
-        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"",
-         "Forces, Weight, Pounds per sq in -> Feet of water", "3", "6.92", "Pounds per sq in", "feet of water"},
-        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs",
-         "Meters"},
-        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14",
-         "km/h", "mph"},
+        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"", "Forces, Weight, Pounds per sq in -> Feet of water",
+         "3", "6.92", "Pounds per sq in", "feet of water"},
+        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs", "Meters"},
+        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14", "km/h",
+         "mph"},
         {"OnlyATarget", "Yards", "Dimensions, Length, Meters -> Yards", "0", nullptr, nullptr, nullptr},
         {"UnitAlone", "knots", "Other, Speed, Knots -> Feet per sec", "0", nullptr, nullptr, nullptr},
     };
@@ -242,8 +243,10 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         // Each fault of a value; a placeholder typed stays as typed.
         "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
         // Each refusal of names, with and without what it may add.
-        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet", "a\x01" "b Feet", std::string(70, 'q') + " Feet",
-        "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
+        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet",
+        "a\x01"
+        "b Feet",
+        std::string(70, 'q') + " Feet", "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
     FindUnitDialog find(custom);
     auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
     auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
@@ -312,7 +315,8 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
             EXPECT_EQ(result->text(), QStringLiteral("0"));
             continue;
         }
-        EXPECT_EQ(Shown(), before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
+        EXPECT_EQ(Shown(),
+                  before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
         EXPECT_EQ(result->text(), QLatin1String(c.result));
         // And back again.
         EXPECT_TRUE(swap->isEnabled());
@@ -386,9 +390,9 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_EQ(accessible->role(), QAccessible::Table);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
 
-    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3"},
-                                SourceCase{"Other", "Temp", "Celsius", "37"},
-                                SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+    for (const SourceCase& c :
+         {SourceCase{"Dimensions", "Length", "Feet", "3"}, SourceCase{"Other", "Temp", "Celsius", "37"},
+          SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
         SCOPED_TRACE(c.from);
         ClickTab(GroupTab(*window), QLatin1String(c.group));
         ClickTab(CategoryTab(*window), QLatin1String(c.category));
@@ -421,7 +425,8 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     Calculate(QStringLiteral("10"));
     EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.83")}));
     SetDecimalPlaces(*window, 4);
-    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
+    EXPECT_EQ(TableRows(table),
+              (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
 
     // The window's keys work from the table: Ctrl+Tab steps the category,
     // Ctrl+R swaps.

@@ -66,15 +66,17 @@ void AboutDialog::createControls() {
     // an address is never cut, its static grows to the right instead, and
     // the dialog with it.
     using ui::Fit;
-    const ui::DialogTable table{235, 74, {
-        {icon, 11, 17, 20, 20},
-        {title, 41, 10, 119, 16},
-        {notice, 41, 29, 119, 8},
-        {ok, 179, 7, 50, 14},
-        {website, 179, 25, 50, 14},
-        {visit, 66, 43, 103, 8, Fit::Text},
-        {bugs, 38, 59, 160, 8, Fit::Text},
-    }};
+    const ui::DialogTable table{235,
+                                74,
+                                {
+                                    {icon, 11, 17, 20, 20},
+                                    {title, 41, 10, 119, 16},
+                                    {notice, 41, 29, 119, 8},
+                                    {ok, 179, 7, 50, 14},
+                                    {website, 179, 25, 50, 14},
+                                    {visit, 66, 43, 103, 8, Fit::Text},
+                                    {bugs, 38, 59, 160, 8, Fit::Text},
+                                }};
     table.place(this, ui::DialogUnits(font()));
     icon->setPixmap(ui::renderSvg(QStringLiteral(":/mirvane.svg"), icon->size(), icon->devicePixelRatioF()));
 }

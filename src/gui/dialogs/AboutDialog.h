@@ -12,7 +12,6 @@ class QShowEvent;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-
     explicit AboutDialog(QWidget* parent = nullptr);
     ~AboutDialog() override;
 

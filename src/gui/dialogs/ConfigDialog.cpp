@@ -20,8 +20,7 @@ namespace {
 int showableFlag(int flag) { return flag < 0 || flag > 2 ? 0 : flag; }
 }  // namespace
 
-ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent)
-    : QDialog(parent), m_options(options) {
+ConfigDialog::ConfigDialog(const optionsfile::Options& options, QWidget* parent) : QDialog(parent), m_options(options) {
     setWindowTitle(tr("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
@@ -79,17 +78,19 @@ void ConfigDialog::placeControls() {
     // moves what follows. The frames grow around the texts they hold, the
     // dialog with them, and OK stays in the middle.
     using ui::Fit;
-    const ui::DialogTable table{136, 111, {
-        {m_okButton, 41, 92, 50, 12, Fit::Centred},
-        {m_optionsFrame, 7, 7, 120, 41, Fit::Frame},
-        {m_decimalsEdit, 48, 17, 11, 12, Fit::Fixed, 1},
-        {m_decimalsArrows, 61, 17, 11, 11, Fit::Fixed, 1},
-        {m_roundToCaption, 16, 19, 30, 8, Fit::Text, 1},
-        {m_placesCaption, 74, 19, 48, 8, Fit::Text, 1},
-        {m_rememberLastBox, 15, 63, 98, 10, Fit::Text},
-        {m_onExitFrame, 7, 52, 119, 40, Fit::Frame},
-        {m_saveOptionsBox, 15, 79, 57, 10, Fit::Text},
-    }};
+    const ui::DialogTable table{136,
+                                111,
+                                {
+                                    {m_okButton, 41, 92, 50, 12, Fit::Centred},
+                                    {m_optionsFrame, 7, 7, 120, 41, Fit::Frame},
+                                    {m_decimalsEdit, 48, 17, 11, 12, Fit::Fixed, 1},
+                                    {m_decimalsArrows, 61, 17, 11, 11, Fit::Fixed, 1},
+                                    {m_roundToCaption, 16, 19, 30, 8, Fit::Text, 1},
+                                    {m_placesCaption, 74, 19, 48, 8, Fit::Text, 1},
+                                    {m_rememberLastBox, 15, 63, 98, 10, Fit::Text},
+                                    {m_onExitFrame, 7, 52, 119, 40, Fit::Frame},
+                                    {m_saveOptionsBox, 15, 79, 57, 10, Fit::Text},
+                                }};
     table.place(this, ui::DialogUnits(font()));
 }
 

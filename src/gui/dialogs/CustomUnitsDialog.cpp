@@ -57,8 +57,7 @@ CustomUnitsDialog::CustomUnitsDialog(const std::string& path, QWidget* parent)
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setAccessibleName(tr("Custom units"));
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CustomUnitsDialog::updateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CustomUnitsDialog::updateButtons);
     connect(m_table, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_editButton->isEnabled()) onEdit();
     });
@@ -115,14 +114,14 @@ void CustomUnitsDialog::showFile(customfile::Snapshot file, std::optional<std::s
             auto* item = new QTableWidgetItem(texts[column]);
             if (!inUse) {
                 item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(tr("Not in use: the window reads the first %1 units only.")
-                                     .arg(customfile::kMaxRecords));
+                item->setToolTip(
+                    tr("Not in use: the window reads the first %1 units only.").arg(customfile::kMaxRecords));
             }
             m_table->setItem(r, column, item);
         }
         // The line the record starts on, as the problems name lines.
-        m_table->setVerticalHeaderItem(
-            r, new QTableWidgetItem(inUse ? QString::number(placed.line) : tr("Not in use")));
+        m_table->setVerticalHeaderItem(r,
+                                       new QTableWidgetItem(inUse ? QString::number(placed.line) : tr("Not in use")));
     }
     m_table->resizeColumnsToContents();
     if (row && *row < layout.records.size()) {
@@ -140,7 +139,8 @@ QString CustomUnitsDialog::reasonOf(const customfile::Problem& problem) {
     case Kind::NeedsFactor: return tr("a record needs a factor");
     case Kind::NotANumber: return tr("\"%1\" is not a number").arg(ui::displayName(problem.word));
     case Kind::TooLong: return tr("the file is longer than %1 bytes; the rest is not read").arg(limit);
-    case Kind::BeyondRecords: return tr("the records from here on are not read: the window reads the first %1").arg(limit);
+    case Kind::BeyondRecords:
+        return tr("the records from here on are not read: the window reads the first %1").arg(limit);
     }
     return QString();
 }
@@ -242,9 +242,9 @@ void CustomUnitsDialog::onDelete() {
     QStringList names;
     for (const std::size_t row : rows) names << described(m_file.layout.records[row].record);
     const QString question =
-        rows.size() == 1 ? tr("Delete this unit?\n\n%1").arg(names.front())
-                         : tr("Delete these %1 units?\n\n%2")
-                               .arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
+        rows.size() == 1
+            ? tr("Delete this unit?\n\n%1").arg(names.front())
+            : tr("Delete these %1 units?\n\n%2").arg(QString::number(rows.size()), names.join(QLatin1Char('\n')));
     if (!ui::question(this, question)) return;
 
     const customfile::Change change = m_store.remove(m_file, rows);

@@ -57,8 +57,7 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     m_completer->setWidget(m_edit);
     connect(m_edit, &QLineEdit::textEdited, this, &FindUnitDialog::onTextEdited);
-    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
-            &FindUnitDialog::onCompletionChosen);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &FindUnitDialog::onCompletionChosen);
     // Seen before the completer's own filter, which would only close the list.
     m_completer->popup()->installEventFilter(this);
 }

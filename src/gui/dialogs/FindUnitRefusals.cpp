@@ -66,19 +66,19 @@ QString FindUnitRefusals::text(const typedconversion::TooManyFields& refusal) {
 QString FindUnitRefusals::text(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;
     switch (why.fault) {
-        case ValueFault::Empty: return tr("it is empty");
-        case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
-        case ValueFault::NoNumber: return tr("it does not begin with a number");
-        case ValueFault::ExponentWithoutDigits:
-            //: %1 is the exponent's letter, "e" or "E", as in 1e5.
-            return tr("the exponent after %1 has no digits").arg(quote(why.part));
-        case ValueFault::TextAfterNumber:
-            //: %1 is the text after the number %2, as in 12abc.
-            return tr("%1 follows the number %2").arg(quote(why.part), quote(why.number));
-        case ValueFault::ZeroWithoutDigit:
-            //: A zero written as "-0" or ".0".
-            return tr("a zero must begin with the digit 0 (write 0)");
-        case ValueFault::TooSmall: break;
+    case ValueFault::Empty: return tr("it is empty");
+    case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
+    case ValueFault::NoNumber: return tr("it does not begin with a number");
+    case ValueFault::ExponentWithoutDigits:
+        //: %1 is the exponent's letter, "e" or "E", as in 1e5.
+        return tr("the exponent after %1 has no digits").arg(quote(why.part));
+    case ValueFault::TextAfterNumber:
+        //: %1 is the text after the number %2, as in 12abc.
+        return tr("%1 follows the number %2").arg(quote(why.part), quote(why.number));
+    case ValueFault::ZeroWithoutDigit:
+        //: A zero written as "-0" or ".0".
+        return tr("a zero must begin with the digit 0 (write 0)");
+    case ValueFault::TooSmall: break;
     }
     //: A value such as 1e-400, which a double cannot hold.
     return tr("it is too small for a double; write 0 for zero");

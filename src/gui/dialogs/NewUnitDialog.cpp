@@ -59,16 +59,18 @@ NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
     // all on one line: a caption too wide for its column widens it, and
     // everything after it moves along, so that no caption runs into the next.
     using ui::Fit;
-    const ui::DialogTable table{235, 34, {
-        {m_fromEdit, 7, 15, 54, 12, Fit::Fixed, 1},
-        {m_factorEdit, 65, 15, 54, 12, Fit::Fixed, 1},
-        {m_toEdit, 123, 15, 54, 12, Fit::Fixed, 1},
-        {m_createButton, 185, 6, 25, 21, Fit::Text, 1},
-        {fromCaption, 7, 6, 50, 8, Fit::Caption, 0, m_fromEdit},
-        {factorCaption, 65, 6, 36, 8, Fit::Caption, 0, m_factorEdit},
-        {toCaption, 124, 6, 55, 8, Fit::Caption, 0, m_toEdit},
-        {m_closeButton, 213, 6, 15, 21, Fit::Text, 1},
-    }};
+    const ui::DialogTable table{235,
+                                34,
+                                {
+                                    {m_fromEdit, 7, 15, 54, 12, Fit::Fixed, 1},
+                                    {m_factorEdit, 65, 15, 54, 12, Fit::Fixed, 1},
+                                    {m_toEdit, 123, 15, 54, 12, Fit::Fixed, 1},
+                                    {m_createButton, 185, 6, 25, 21, Fit::Text, 1},
+                                    {fromCaption, 7, 6, 50, 8, Fit::Caption, 0, m_fromEdit},
+                                    {factorCaption, 65, 6, 36, 8, Fit::Caption, 0, m_factorEdit},
+                                    {toCaption, 124, 6, 55, 8, Fit::Caption, 0, m_toEdit},
+                                    {m_closeButton, 213, 6, 15, 21, Fit::Text, 1},
+                                }};
     table.place(this, ui::DialogUnits(font()));
 
     m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));

@@ -82,7 +82,8 @@ void shiftLines(std::vector<Item>& items) {
         if (item.row->line != 0) lines[item.row->line].push_back(&item);
     }
     for (auto& [line, parts] : lines) {
-        std::stable_sort(parts.begin(), parts.end(), [](const Item* a, const Item* b) { return a->row->x < b->row->x; });
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const Item* a, const Item* b) { return a->row->x < b->row->x; });
         int shift = 0;
         for (Item* part : parts) {
             part->laid.moveLeft(part->cell.x() + shift);

@@ -22,15 +22,15 @@ class DialogUnits;
 
 // How a row of the table takes its place.
 enum class Fit {
-    Fixed,    // at its rectangle, whatever its text
-    Text,     // at its rectangle, wider when its text needs it
-    Caption,  // a text over the control `over`, at least as wide as that
-              // control; a text reaching more than 2 units past it widens it
-    Frame,    // a group box around the rows inside its rectangle
-    Centred,  // in the middle of the dialog, however much it grows
-    DropDown, // a drop-down list: its rectangle is that of the list dropped,
-              // the closed box keeps its natural height
-    Picture,  // at its rectangle's corner, sized by the picture it shows
+    Fixed,     // at its rectangle, whatever its text
+    Text,      // at its rectangle, wider when its text needs it
+    Caption,   // a text over the control `over`, at least as wide as that
+               // control; a text reaching more than 2 units past it widens it
+    Frame,     // a group box around the rows inside its rectangle
+    Centred,   // in the middle of the dialog, however much it grows
+    DropDown,  // a drop-down list: its rectangle is that of the list dropped,
+               // the closed box keeps its natural height
+    Picture,   // at its rectangle's corner, sized by the picture it shows
 };
 
 struct DialogRow {

@@ -21,12 +21,9 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
-    return QRect(mulDiv(x, m_baseX, 4), mulDiv(y, m_baseY, 8), mulDiv(width, m_baseX, 4),
-                 mulDiv(height, m_baseY, 8));
+    return QRect(mulDiv(x, m_baseX, 4), mulDiv(y, m_baseY, 8), mulDiv(width, m_baseX, 4), mulDiv(height, m_baseY, 8));
 }
 
-QSize DialogUnits::toPixels(int width, int height) const {
-    return toPixels(0, 0, width, height).size();
-}
+QSize DialogUnits::toPixels(int width, int height) const { return toPixels(0, 0, width, height).size(); }
 
 }  // namespace ui

@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QByteArray>
 #include <QKeyEvent>
+#include <QStringDecoder>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QStringDecoder>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -35,8 +35,8 @@ struct Spelling {
     const char* ascii;
 };
 constexpr Spelling kSpellings[] = {
-    {U'ß', "ss"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ø', "o"}, {U'ð', "d"},  {U'þ', "th"}, {U'ƒ', "f"},
-    {U'ª', "a"},  {U'º', "o"},  {U'ı', "i"},  {U'ł', "l"}, {U'đ', "d"},  {U'ħ', "h"},  {U'ŧ', "t"},
+    {U'ß', "ss"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ø', "o"}, {U'ð', "d"}, {U'þ', "th"}, {U'ƒ', "f"},
+    {U'ª', "a"},  {U'º', "o"},  {U'ı', "i"},  {U'ł', "l"}, {U'đ', "d"}, {U'ħ', "h"},  {U'ŧ', "t"},
 };
 
 // The sort key of a text: one primary unit per sorting letter, and beside it
@@ -96,7 +96,8 @@ SortKey keyOf(const QString& text) {
 }  // namespace
 
 QString displayName(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!utf8.hasError()) return text;
     return fromCp1252(bytes);

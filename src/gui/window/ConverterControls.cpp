@@ -68,7 +68,8 @@ QStringList tabTexts(const std::vector<std::string_view>& names) {
     return texts;
 }
 
-void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& units, const converter::ListUnit* chosen) {
+void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& units,
+               const converter::ListUnit* chosen) {
     std::vector<ui::UnitComboBox::Unit> entries;
     entries.reserve(units.size());
     for (const auto& unit : units) entries.push_back({unit.name, unit.key()});
@@ -132,21 +133,23 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
 void ConverterControls::place(const ui::DialogUnits& du) const {
     using ui::Fit;
     // The client area is the dialog the window has always been.
-    const ui::DialogTable table{247, 153, {
-        {groupTabs, 7, 7, 233, 124},
-        {categoryTabs, 29, 29, 188, 94},
-        {sourceList, 45, 76, 73, 91, Fit::DropDown},
-        {targetList, 130, 76, 73, 91, Fit::DropDown},
-        {valueEdit, 45, 57, 66, 12},
-        {resultEdit, 137, 57, 66, 12},
-        {calculateButton, 163, 95, 50, 17},
-        {exitButton, 190, 132, 50, 14},
-        {sourceLabel, 45, 46, 88, 8},
-        {equalsCaption, 121, 59, 8, 8},
-        {targetLabel, 137, 45, 103, 8},
-        {toCaption, 118, 78, 12, 8},
-        {picture, 47, 93, 0, 0, Fit::Picture},
-    }};
+    const ui::DialogTable table{247,
+                                153,
+                                {
+                                    {groupTabs, 7, 7, 233, 124},
+                                    {categoryTabs, 29, 29, 188, 94},
+                                    {sourceList, 45, 76, 73, 91, Fit::DropDown},
+                                    {targetList, 130, 76, 73, 91, Fit::DropDown},
+                                    {valueEdit, 45, 57, 66, 12},
+                                    {resultEdit, 137, 57, 66, 12},
+                                    {calculateButton, 163, 95, 50, 17},
+                                    {exitButton, 190, 132, 50, 14},
+                                    {sourceLabel, 45, 46, 88, 8},
+                                    {equalsCaption, 121, 59, 8, 8},
+                                    {targetLabel, 137, 45, 103, 8},
+                                    {toCaption, 118, 78, 12, 8},
+                                    {picture, 47, 93, 0, 0, Fit::Picture},
+                                }};
     table.place(client, du);
 }
 
@@ -157,7 +160,9 @@ void ConverterControls::raisePageControls() const {
     }
 }
 
-void ConverterControls::showGroupTabs() const { groupTabs->setTabsQuietly(tabTexts(converter::Converter::groupTexts())); }
+void ConverterControls::showGroupTabs() const {
+    groupTabs->setTabsQuietly(tabTexts(converter::Converter::groupTexts()));
+}
 
 void ConverterControls::showCategoryTabs(int group) const {
     categoryTabs->setTabsQuietly(tabTexts(converter::Converter::categoryTexts(group)));
@@ -165,7 +170,8 @@ void ConverterControls::showCategoryTabs(int group) const {
 
 void ConverterControls::showPicture() const {
     // None for a place that holds no category.
-    const std::string_view path = converter::Converter::pictureAt(groupTabs->currentIndex(), categoryTabs->currentIndex());
+    const std::string_view path =
+        converter::Converter::pictureAt(groupTabs->currentIndex(), categoryTabs->currentIndex());
     ui::setPicture(picture, QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())));
 }
 

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,7 +43,8 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 ConverterWindow::ConverterWindow(const std::string& dataFolder, QWidget* parent)
     : QWidget(parent),
-      m_converter([](std::string_view a, std::string_view b) { return ui::displayLess(ui::displayName(a), ui::displayName(b)); },
+      m_converter([](std::string_view a,
+                     std::string_view b) { return ui::displayLess(ui::displayName(a), ui::displayName(b)); },
                   dataFolder),
       m_icon(ui::artworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
@@ -157,8 +158,8 @@ void ConverterWindow::startUp() {
 
 void ConverterWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool plain = modifiers == Qt::NoModifier ||
-                       ((modifiers & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
+    const bool plain =
+        modifiers == Qt::NoModifier || ((modifiers & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (m_ui.calculateButton->isVisible() && m_ui.calculateButton->isEnabled()) m_ui.calculateButton->click();
         return;
@@ -263,9 +264,7 @@ void ConverterWindow::onStepCategory(int step) {
     m_announcer->say(tr("%1, %2").arg(m_ui.groupTabs->tabText(shownGroup), m_ui.categoryTabs->tabText(shownCategory)));
 }
 
-void ConverterWindow::showCategoryPicture() {
-    m_ui.showPicture();
-}
+void ConverterWindow::showCategoryPicture() { m_ui.showPicture(); }
 
 // "Calculate!".
 
@@ -397,8 +396,7 @@ void ConverterWindow::onConfigure() {
 }
 
 void ConverterWindow::saveOptions() {
-    m_converter.saveOptions(m_ui.groupTabs->currentIndex(),
-                            m_ui.categoryTabs->currentIndex());
+    m_converter.saveOptions(m_ui.groupTabs->currentIndex(), m_ui.categoryTabs->currentIndex());
 }
 
 void ConverterWindow::onAbout() {

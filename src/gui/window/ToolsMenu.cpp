@@ -17,9 +17,7 @@
 
 namespace {
 
-QString formatted(double value) {
-    return QString::fromStdString(numtext::FormatDouble(value));
-}
+QString formatted(double value) { return QString::fromStdString(numtext::FormatDouble(value)); }
 
 }  // namespace
 
@@ -58,9 +56,7 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
 }
 
 QString ToolsMenu::resultWords(const converter::Converter& converter) {
-    const auto label = [](const std::optional<std::string>& name) {
-        return name ? ui::displayName(*name) : QString();
-    };
+    const auto label = [](const std::optional<std::string>& name) { return name ? ui::displayName(*name) : QString(); };
     //: What a screen reader hears after Calculate!, and what Copy Result
     //: copies: the value, the source unit, the result and the target unit.
     return tr("%1 %2 = %3 %4")
@@ -136,7 +132,8 @@ void ToolsMenu::onAllConversions() {
 
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
-    for (const auto& row : m_converter.allConversions()) rows.push_back({ui::displayName(row.target), formatted(row.result)});
+    for (const auto& row : m_converter.allConversions())
+        rows.push_back({ui::displayName(row.target), formatted(row.result)});
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);

@@ -12,7 +12,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # build-asan), so `ctest` in a build folder runs it as this does.
 CTEST = ctest --output-on-failure --no-tests=error -j $(JOBS)
 
-.PHONY: deps build run test test-sanitize test-fuzz clean
+# The C++ sources the house style (.clang-format) covers.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+CLANG_FORMAT ?= clang-format-14
+
+.PHONY: deps build run test test-sanitize test-fuzz format format-check clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -35,6 +39,12 @@ test-fuzz: deps
 
 test: build test-sanitize test-fuzz
 	cd $(BUILD) && $(CTEST)
+
+format: deps
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check: deps
+	$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (fields.size() != 3) continue;
         const auto resolved = resolver.Resolve(fields[1], fields[2]);
         if (const auto* found = std::get_if<typednames::Resolved>(&resolved)) {
-            FUZZ_CHECK(calculation::FindConversion(found->from, found->to, {{"Furlongs", "Meters", 201.168},
-                                                                              {"a\"b", "c", 2}}));
+            FUZZ_CHECK(calculation::FindConversion(found->from, found->to,
+                                                   {{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}}));
             if (const auto value = numtext::ReadDouble(fields[0])) {
                 static_cast<void>(calculation::Convert(found->conversion, *value));
             }

@@ -7,18 +7,19 @@
 // back unchanged gives back the file's bytes, and a deletion the Custom
 // Units dialog would write reads as the other records before the same rest.
 
+#include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "FuzzCheck.h"
 #include "core/CustomUnitFile.h"
 #include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
@@ -77,18 +78,20 @@ void CheckTable(const std::string& content) {
     std::fclose(file);
     CustomUnits table;
     const int read = table.load(path);
-    const customfile::Readable readable = customfile::ReadableRecords(content);
+    const customfile::Snapshot readable = customfile::SnapshotOf(content);
+    const std::vector<customfile::Record> records = readable.records();
     const customfile::Contents contents = customfile::Parse(content);
-    FUZZ_CHECK(read == static_cast<int>(readable.records.size()));
-    FUZZ_CHECK(table.hadProblems() == readable.problems);
-    FUZZ_CHECK(readable.records.size() <= contents.records.size());
+    FUZZ_CHECK(read == static_cast<int>(records.size()));
+    FUZZ_CHECK(table.hadProblems() == readable.hasProblems());
+    FUZZ_CHECK(records.size() <= contents.records.size());
     for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
         if (slot < read) {
-            const auto& record = readable.records[static_cast<std::size_t>(slot)];
+            const auto& record = records[static_cast<std::size_t>(slot)];
             const auto& plain = contents.records[static_cast<std::size_t>(slot)];
             FUZZ_CHECK(table.fromName(slot) == record.from && table.toName(slot) == record.to);
-            FUZZ_CHECK(record.from == plain.from && record.to == plain.to &&
-                       (record.factor == plain.factor || (record.factor != record.factor && plain.factor != plain.factor)));
+            FUZZ_CHECK(
+                record.from == plain.from && record.to == plain.to &&
+                (record.factor == plain.factor || (record.factor != record.factor && plain.factor != plain.factor)));
         } else {
             FUZZ_CHECK(table.fromName(slot).empty() && table.toName(slot).empty() && table.factor(slot) == 0.0);
         }
@@ -109,7 +112,8 @@ void CheckWrittenRecord(const std::string& input) {
     const std::string from = input.substr(0, first);
     const std::string to = input.substr(first + 1, second - first - 1);
     const auto third = input.find('\0', second + 1);
-    const auto factor = numtext::ReadDouble(input.substr(second + 1, third == std::string::npos ? third : third - second - 1));
+    const auto factor =
+        numtext::ReadDouble(input.substr(second + 1, third == std::string::npos ? third : third - second - 1));
     const std::string before = third == std::string::npos ? std::string() : input.substr(third + 1);
     const auto fits = [](const std::string& name) {
         return !name.empty() && name.size() <= static_cast<std::size_t>(customfile::kMaxNameLength);
@@ -118,11 +122,10 @@ void CheckWrittenRecord(const std::string& input) {
 
     if (customfile::CheckAppend(before, from, to, *factor)) return;
 
-    // What AppendRecord writes: the header word first into a file of white
-    // space only, the file's own form otherwise.
-    const bool blank = Words(before).empty();
-    const std::string file =
-        before + (blank ? std::string(customfile::kHeaderWord) : std::string()) + customfile::FormatRecord(from, to, *factor);
+    // What an append writes: the header word first into a file of white
+    // space only, the file's own form otherwise, the record on a line of its own.
+    const std::string file = customfile::Appended(before, from, to, *factor);
+    FUZZ_CHECK(file.compare(0, before.size(), before) == 0);
     const auto held = customfile::Parse(before).records;
     const customfile::Contents contents = customfile::Parse(file);
     FUZZ_CHECK(contents.records.size() == held.size() + 1 && !contents.unread);

@@ -53,13 +53,13 @@ int main(int argc, char* argv[]) {
         }
         const QString file = QStringLiteral("drawing%1.raw").arg(++count);
         qrc << "        <file alias=\"" << name.mid(2) << "\">" << file << "</file>\n";
-        return Write(folder, file, ui::PreparedBytes(drawing.toImage()));
+        return Write(folder, file, ui::preparedBytes(drawing.toImage()));
     };
     const QString pictures = QStringLiteral(":/pictures/");
     for (const QString& picture : QDir(pictures).entryList(QDir::Files, QDir::Name)) {
         for (const qreal scale : ui::kPreparedScales) {
             const QString path = pictures + picture;
-            if (!add(ui::PreparedPictureName(path, scale), ui::RenderSvg(path, QSize(), scale))) return 1;
+            if (!add(ui::preparedPictureName(path, scale), ui::renderSvg(path, QSize(), scale))) return 1;
         }
     }
     const QString icon = QStringLiteral(":/mirvane.svg");
@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         }
     }
     for (const int side : sides) {
-        if (!add(ui::PreparedIconName(icon, side), ui::RenderSvg(icon, QSize(side, side), 1))) return 1;
+        if (!add(ui::preparedIconName(icon, side), ui::renderSvg(icon, QSize(side, side), 1))) return 1;
     }
     qrc << "    </qresource>\n</RCC>\n";
     qrc.flush();

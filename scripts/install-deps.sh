@@ -32,6 +32,7 @@ PACKAGES=(
   x11-utils
   clang
   libclang-rt-14-dev
+  clang-format-14     # the house style (make format, make format-check)
   time
   desktop-file-utils
   appstream

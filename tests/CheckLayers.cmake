@@ -35,7 +35,7 @@ function(layer_of node out)
     set(layer core_base)
   elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds)$")
     set(layer core_catalogue)
-  elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout)$")
+  elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout|CustomUnitStore)$")
     set(layer core_files)
   elseif(node MATCHES "^core/(Calculation|CustomUnits)$")
     set(layer core_calculation)
@@ -76,7 +76,8 @@ set(allowed_app ${core} cli widgets dialogs window app)
 set(qt_free ${core} cli)
 # The window shows the converter: the catalogue, the arithmetic and the
 # custom units are the converter's to use, never the window's.
-set(behind_the_converter core/Catalogue core/CatalogueData core/Calculation core/CustomUnits core/CustomUnitFile)
+set(behind_the_converter core/Catalogue core/CatalogueData core/Calculation core/CustomUnits core/CustomUnitFile
+    core/CustomUnitStore)
 
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(nodes "")
@@ -91,7 +92,10 @@ foreach(file IN LISTS files)
     continue()
   endif()
   if(file MATCHES "\\.cpp$")
-    file(STRINGS "${SOURCE_DIR}/${file}" definitions REGEX "^[^ \t/#].*[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\\(")
+    # A definition names its class before any parenthesis, brace or equals
+    # sign of the line: `QString Window::title() { return QString::number(1); }`
+    # defines a member of Window, not of QString.
+    file(STRINGS "${SOURCE_DIR}/${file}" definitions REGEX "^[^ \t/#][^({=]*[A-Z][A-Za-z0-9_]*::~?[A-Za-z_][A-Za-z0-9_]*\\(")
     # A class of the file's own, declared in the file itself, counts too.
     file(READ "${SOURCE_DIR}/${file}" header)
     if(EXISTS "${SOURCE_DIR}/${node}.h")
@@ -99,8 +103,8 @@ foreach(file IN LISTS files)
       string(APPEND header "${own_header}")
     endif()
     foreach(line IN LISTS definitions)
-      string(REGEX MATCH "([A-Z][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*\\(" definition "${line}")
-      set(class "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^([^({=]*[^A-Za-z0-9_])?([A-Z][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*\\(" definition "${line}")
+      set(class "${CMAKE_MATCH_2}")
       if(NOT header MATCHES "(class|struct) ${class}[ \n:{]")
         message(SEND_ERROR "${file}: defines a member of ${class}, which neither it nor its own header declares")
         math(EXPR failures "${failures} + 1")

@@ -3,17 +3,17 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QtGlobal>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
-#include "cli/UserDataFolder.h"
 #include "cli/WindowStart.h"
 #include "core/BuildInfo.h"
+#include "core/DataFolder.h"
 #include "gui/widgets/LazyIconStyle.h"
 #include "gui/widgets/SessionEnd.h"
 #include "gui/window/ConverterWindow.h"
@@ -59,7 +59,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
             }
         }
         const std::string line = windowstart::StartFailureLine(warnings, text.toStdString(),
-                                                                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+                                                               !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
         std::fprintf(stderr, "%s\n", line.c_str());
         std::fflush(stderr);
         std::_Exit(1);
@@ -86,14 +86,17 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new ui::LazyIconStyle(QStyleFactory::create(QApplication::style()->name())));
     // Lets the desktop match the window to the desktop entry (and its icon).
     QGuiApplication::setDesktopFileName(QLatin1String(buildinfo::kAppId));
-    if (HasArgument(argc, argv, userdata::kOption) && !userdata::UseForWindow()) {
+    // The data folder: the user's own is made as the window starts, so that
+    // the options and the custom units persist.
+    const std::string dataFolder = datafolder::Choose(HasArgument(argc, argv, datafolder::kUserFolderOption));
+    if (dataFolder != datafolder::kWorkingFolder && !datafolder::Make(dataFolder)) {
         std::fputs("mirvane: cannot create the data folder; options and custom units will not be kept\n", stderr);
     }
     QApplication::setApplicationName(QLatin1String(buildinfo::kAppName));
     QApplication::setApplicationVersion(QLatin1String(buildinfo::kVersion));
     // The program ends when the window closes, and the signals that end a
     // session close it first.
-    ConverterWindow window;
+    ConverterWindow window(dataFolder);
     ui::SessionEnd sessionEnd(&window);
     QObject::connect(&sessionEnd, &ui::SessionEnd::windowClosed, &app, &QCoreApplication::quit);
     window.show();

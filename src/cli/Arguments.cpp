@@ -195,9 +195,7 @@ namespace {
 
 using Refused = commandline::OrRefusal<Request>;
 
-Refused Unexpected(const std::string& argument) {
-    return Refused::Refused("unexpected argument " + Quote(argument));
-}
+Refused Unexpected(const std::string& argument) { return Refused::Refused("unexpected argument " + Quote(argument)); }
 
 // The listings only the completion asks for.
 Refused ReadHiddenListing(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
@@ -274,7 +272,8 @@ commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) 
 
     const int commands = int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.batch));
     if (given.checkCustom) {
-        if (commands > 0 || given.places) return Refused::Refused("--check-custom goes alone, with --user-data at most");
+        if (commands > 0 || given.places)
+            return Refused::Refused("--check-custom goes alone, with --user-data at most");
         if (!positional.empty()) return Unexpected(positional.front());
         request.command = Command::kCheckCustom;
         return request;

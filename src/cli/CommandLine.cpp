@@ -9,7 +9,6 @@
 #include "cli/CustomCheck.h"
 #include "cli/DataFiles.h"
 #include "cli/Listing.h"
-#include "cli/UserDataFolder.h"
 #include "core/BuildInfo.h"
 #include "core/DataFolder.h"
 
@@ -23,12 +22,31 @@ struct WindowOption {
     bool takesValue;
 };
 constexpr WindowOption kWindowOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true}, {"qwindowtitle", true}, {"title", true},
-    {"qwindowicon", true}, {"icon", true}, {"session", true}, {"display", true}, {"name", true},
-    {"style", true}, {"stylesheet", true}, {"reverse", false}, {"widgetcount", false}, {"nograb", false},
-    {"dograb", false}, {"sync", false}, {"visual", true}, {"ncols", true}, {"cmap", false},
-    {"testability", false}, {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"visual", true},
+    {"ncols", true},
+    {"cmap", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
 };
 
 }  // namespace
@@ -36,7 +54,7 @@ constexpr WindowOption kWindowOptions[] = {
 bool IsRequested(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (argument == userdata::kOption) continue;
+        if (argument == datafolder::kUserFolderOption) continue;
         if (argument.size() < 2 || argument[0] != '-') return true;
         argument.remove_prefix(argument[1] == '-' ? 2 : 1);
         const auto equals = argument.find('=');
@@ -58,27 +76,18 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
     if (!read.Succeeded()) return Refuse(streams, read.Refusal());
     const arguments::Request& request = read.Value();
     // The data folder is found only for a command that reads it.
-    const auto folder = [&request] { return request.userData ? userdata::FolderPath() : datafolder::Folder(); };
+    const auto folder = [&request] { return datafolder::Choose(request.userData); };
     using arguments::Command;
     switch (request.command) {
-    case Command::kHelp:
-        streams.out << arguments::HelpText();
-        return Finish(streams);
-    case Command::kVersion:
-        streams.out << "Mirvane " << buildinfo::kVersion << '\n';
-        return Finish(streams);
+    case Command::kHelp: streams.out << arguments::HelpText(); return Finish(streams);
+    case Command::kVersion: streams.out << "Mirvane " << buildinfo::kVersion << '\n'; return Finish(streams);
     case Command::kConvert:
         return conversion::Session(streams, folder(), request.places).Convert(request.value, request.from, request.to);
-    case Command::kBatch:
-        return conversion::Session(streams, folder(), request.places).Batch(request.argument);
-    case Command::kList:
-        return listing::Categories(streams, request.argument, folder());
-    case Command::kListNames:
-        return listing::Names(streams, request.argument, folder());
-    case Command::kListOptions:
-        return listing::Options(streams);
-    case Command::kCheckCustom:
-        return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);
+    case Command::kBatch: return conversion::Session(streams, folder(), request.places).Batch(request.argument);
+    case Command::kList: return listing::Categories(streams, request.argument, folder());
+    case Command::kListNames: return listing::Names(streams, request.argument, folder());
+    case Command::kListOptions: return listing::Options(streams);
+    case Command::kCheckCustom: return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);
     }
     return kFailed;  // not reached: every command is answered above
 }

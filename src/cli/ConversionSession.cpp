@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <variant>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "cli/BatchLine.h"
@@ -113,8 +113,8 @@ int Session::RunBatchLines(std::streambuf& input) {
         if (read == batchline::ReadResult::End) break;
         std::optional<std::string> refusal;
         if (read == batchline::ReadResult::TooLong) {
-            refusal = "the line is longer than " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) +
-                      " characters";
+            refusal =
+                "the line is longer than " + numtext::FormatInt(static_cast<int>(batchline::kMaxLine)) + " characters";
         } else if (const auto error = batchline::Split(line, fields)) {
             refusal = *error;
         } else if (fields.empty()) {

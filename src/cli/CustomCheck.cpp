@@ -2,6 +2,7 @@
 
 #include "core/CustomUnitFile.h"
 #include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
 #include "core/NumberText.h"
 #include "core/TextFile.h"
 
@@ -25,12 +26,12 @@ std::string Reason(const customfile::Problem& problem) {
 }  // namespace
 
 int Run(const std::string& path, std::ostream& err) {
-    const auto text = customfile::ReadText(path, textfile::WhenMissing::Leave);
-    if (!text) {
+    const customfile::Snapshot file = customfile::Store::ForFile(path).read(textfile::WhenMissing::Leave);
+    if (!file.text) {
         err << customfile::kFileName << ": the file cannot be read\n";
         return 1;
     }
-    const customfile::Layout layout = customfile::Scan(*text);
+    const customfile::Layout& layout = file.layout;
     for (const auto& problem : layout.problems) {
         err << customfile::kFileName << ':' << numtext::FormatInt(problem.line) << ": " << Reason(problem) << '\n';
     }

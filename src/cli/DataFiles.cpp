@@ -2,26 +2,19 @@
 
 #include <string_view>
 
-#include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
+#include "core/DataFolder.h"
 #include "core/OptionsFile.h"
 #include "core/TextFile.h"
 
 namespace datafiles {
-namespace {
 
-std::string PathOf(const std::string& folder, std::string_view fileName) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path.append(fileName);
-}
-
-}  // namespace
+using datafolder::PathOf;
 
 std::string CustomFilePath(const std::string& folder) { return PathOf(folder, customfile::kFileName); }
 
 std::vector<customfile::Record> ReadCustomUnits(const std::string& folder) {
-    const auto text = customfile::ReadText(PathOf(folder, customfile::kFileName), textfile::WhenMissing::Leave);
-    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
+    return customfile::Store(folder).read(textfile::WhenMissing::Leave).records();
 }
 
 int DefaultPlaces(const std::string& folder) {

@@ -66,14 +66,13 @@ int Categories(const commandline::Streams& streams, const std::optional<std::str
         return Finish(streams);
     }
     const auto categories = AllCategories();
-    const auto category = std::find_if(categories.begin(), categories.end(),
-                                       [&](const Category& c) { return c.name == *categoryName; });
+    const auto category =
+        std::find_if(categories.begin(), categories.end(), [&](const Category& c) { return c.name == *categoryName; });
     if (category == categories.end()) {
         std::string names;
         for (const auto& c : categories) names += (names.empty() ? "" : ", ") + valuetext::Quote(c.name);
-        return commandline::Refuse(streams,
-                                   "unknown category " + valuetext::Quote(*categoryName) + "; the categories are " +
-                                       names);
+        return commandline::Refuse(
+            streams, "unknown category " + valuetext::Quote(*categoryName) + "; the categories are " + names);
     }
     if (catalogue::IsCustomCategory(category->group, category->category)) {
         ListCustom(out, folder);

@@ -29,7 +29,8 @@ std::string Listed(const std::vector<T>& items, Show show, std::string_view last
 }
 
 std::string QuotedList(const typednames::Names& names, std::string_view lastJoin = ", ") {
-    return Listed(names, [](const std::string& name) { return Quote(name); }, lastJoin);
+    return Listed(
+        names, [](const std::string& name) { return Quote(name); }, lastJoin);
 }
 
 // "psi" ("Pounds per sq in" or "PSI"): a typed name, with the names it
@@ -85,13 +86,13 @@ std::string Words(const typednames::Ambiguous& refusal) {
 std::string Words(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;
     switch (why.fault) {
-        case ValueFault::Empty: return "it is empty";
-        case ValueFault::Comma: return "a comma cannot stand for the decimal point; use a point";
-        case ValueFault::NoNumber: return "it does not begin with a number";
-        case ValueFault::ExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
-        case ValueFault::TextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
-        case ValueFault::ZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
-        case ValueFault::TooSmall: break;
+    case ValueFault::Empty: return "it is empty";
+    case ValueFault::Comma: return "a comma cannot stand for the decimal point; use a point";
+    case ValueFault::NoNumber: return "it does not begin with a number";
+    case ValueFault::ExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
+    case ValueFault::TextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
+    case ValueFault::ZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
+    case ValueFault::TooSmall: break;
     }
     return "it is too small for a double; write 0 for zero";
 }
@@ -122,23 +123,23 @@ std::string Words(typedconversion::SplitError error) {
 
 std::string Words(const typedconversion::Refusal& refusal) {
     using typedconversion::ValueRefused;
-    return std::visit(
-        Overloaded{
-            [](typedconversion::SplitError error) { return Words(error); },
-            [](const typedconversion::NothingTyped&) {
-                return std::string("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
-            },
-            [](const typedconversion::TooManyFields& fields) {
-                return "expected a unit or VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(fields.count)) +
-                       " fields; quote names that hold blanks";
-            },
-            [](const typedconversion::WordBetweenNames& between) {
-                return "expected VALUE FROM to TO, found " + Quote(between.word) + " between the names";
-            },
-            [](const ValueRefused& value) { return ValueRefusedWords(value.valueText, value.why); },
-            [](const typednames::Refusal& names) { return Words(names); },
-        },
-        refusal);
+    return std::visit(Overloaded{
+                          [](typedconversion::SplitError error) { return Words(error); },
+                          [](const typedconversion::NothingTyped&) {
+                              return std::string("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
+                          },
+                          [](const typedconversion::TooManyFields& fields) {
+                              return "expected a unit or VALUE FROM TO, found " +
+                                     numtext::FormatInt(static_cast<int>(fields.count)) +
+                                     " fields; quote names that hold blanks";
+                          },
+                          [](const typedconversion::WordBetweenNames& between) {
+                              return "expected VALUE FROM to TO, found " + Quote(between.word) + " between the names";
+                          },
+                          [](const ValueRefused& value) { return ValueRefusedWords(value.valueText, value.why); },
+                          [](const typednames::Refusal& names) { return Words(names); },
+                      },
+                      refusal);
 }
 
 }  // namespace refusalwords

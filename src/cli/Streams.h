@@ -18,9 +18,9 @@ inline constexpr int kFailed = 1;
 inline constexpr int kRefused = 2;
 
 struct Streams {
-    std::istream& in;    // a batch without a file name reads from here
-    std::ostream& out;   // results
-    std::ostream& err;   // refusals, one line each
+    std::istream& in;   // a batch without a file name reads from here
+    std::ostream& out;  // results
+    std::ostream& err;  // refusals, one line each
     // Set when the output is a terminal: a batch then shows each result at
     // once instead of in blocks.
     bool flushEachLine = false;

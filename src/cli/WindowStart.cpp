@@ -112,8 +112,7 @@ bool ListsWayland(std::string_view available) {
 
 }  // namespace
 
-std::string StartFailureLine(const std::vector<StartMessage>& warnings, std::string_view fatal,
-                             bool waylandDisplay) {
+std::string StartFailureLine(const std::vector<StartMessage>& warnings, std::string_view fatal, bool waylandDisplay) {
     WhatQtSaid said = Gather(warnings);
     // The plugins Qt has, as its fatal message lists them.
     constexpr std::string_view kAvailable = "Available platform plugins are: ";

@@ -36,8 +36,7 @@ struct StartMessage {
 // brings it. `waylandDisplay`: a Wayland display is named (WAYLAND_DISPLAY),
 // so a Qt without its Wayland plugin is the cause even when Qt only says
 // that it found no X display.
-std::string StartFailureLine(const std::vector<StartMessage>& warnings, std::string_view fatal,
-                             bool waylandDisplay);
+std::string StartFailureLine(const std::vector<StartMessage>& warnings, std::string_view fatal, bool waylandDisplay);
 
 // Replaces the process with the window program found beside this one (in a
 // build folder) or in its install folder. Returns only when that fails,

@@ -58,8 +58,8 @@ std::optional<Conversion> FindConversion(std::string_view from, std::string_view
         return Conversion::ByFormula(pair->from, pair->to);
     }
     // The first record with the name is the one the window's list offers.
-    const auto record = std::find_if(custom.begin(), custom.end(),
-                                     [from](const customfile::Record& r) { return r.from == from; });
+    const auto record =
+        std::find_if(custom.begin(), custom.end(), [from](const customfile::Record& r) { return r.from == from; });
     if (record != custom.end() && record->to == to) return Conversion::ByFactor(record->factor);
     return std::nullopt;
 }

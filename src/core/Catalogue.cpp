@@ -106,13 +106,9 @@ std::vector<std::string_view> CategoryNames(int group) {
     return names;
 }
 
-bool IsCustomCategory(int group, int category) {
-    return group == kOtherGroup && category == kCustomCategory;
-}
+bool IsCustomCategory(int group, int category) { return group == kOtherGroup && category == kCustomCategory; }
 
-bool IsTempCategory(int group, int category) {
-    return group == kOtherGroup && category == kTempCategory;
-}
+bool IsTempCategory(int group, int category) { return group == kOtherGroup && category == kTempCategory; }
 
 std::vector<std::string> SourceNames(int group, int category) {
     std::vector<std::string> names;

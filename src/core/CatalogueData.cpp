@@ -22,14 +22,10 @@ constexpr CategoryId Custom = CategoryId::Custom;
 const char* const kGroupNames[3] = {"Dimensions", "Forces", "Other"};
 
 const CategoryInfo kCategories[8] = {
-    {Length, 0, 0, "Length", ":/pictures/length.svg"},
-    {Area, 0, 1, "Area", ":/pictures/area.svg"},
-    {Volume, 0, 2, "Volume", ":/pictures/volume.svg"},
-    {Weight, 1, 0, "Weight", ":/pictures/weight.svg"},
-    {Pressure, 1, 1, "Pressure", ":/pictures/pressure.svg"},
-    {Temp, 2, 0, "Temp", ":/pictures/temp.svg"},
-    {Speed, 2, 1, "Speed", ":/pictures/speed.svg"},
-    {Custom, 2, 2, "*Custom*", ":/pictures/custom.svg"},
+    {Length, 0, 0, "Length", ":/pictures/length.svg"},       {Area, 0, 1, "Area", ":/pictures/area.svg"},
+    {Volume, 0, 2, "Volume", ":/pictures/volume.svg"},       {Weight, 1, 0, "Weight", ":/pictures/weight.svg"},
+    {Pressure, 1, 1, "Pressure", ":/pictures/pressure.svg"}, {Temp, 2, 0, "Temp", ":/pictures/temp.svg"},
+    {Speed, 2, 1, "Speed", ":/pictures/speed.svg"},          {Custom, 2, 2, "*Custom*", ":/pictures/custom.svg"},
 };
 
 const TempScaleRow kTempScales[3] = {

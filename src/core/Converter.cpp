@@ -7,7 +7,7 @@
 
 #include "core/Calculation.h"
 #include "core/Catalogue.h"
-#include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 
@@ -22,8 +22,10 @@ int ListUnit::key() const {
     return -1;
 }
 
-Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, std::string customFile)
-    : m_nameLess(std::move(nameLess)), m_customFile(std::move(customFile)) {}
+Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, const std::string& dataFolder)
+    : m_nameLess(std::move(nameLess)),
+      m_customFile(datafolder::PathOf(dataFolder, customfile::kFileName)),
+      m_optionsFile(datafolder::PathOf(dataFolder, optionsfile::kFileName)) {}
 
 std::vector<std::string_view> Converter::groupTexts() { return catalogue::GroupNames(); }
 
@@ -47,11 +49,8 @@ std::string_view Converter::pictureAt(int group, int position) {
     return category ? category->picture : std::string_view();
 }
 
-std::string Converter::customFileInDataFolder() { return datafolder::PathOf(customfile::kFileName); }
-
 std::vector<customfile::Record> Converter::customUnitsNow() const {
-    const auto text = customfile::ReadText(m_customFile, textfile::WhenMissing::Leave);
-    return text ? customfile::ReadableRecords(*text).records : std::vector<customfile::Record>{};
+    return customfile::Store::ForFile(m_customFile).read(textfile::WhenMissing::Leave).records();
 }
 
 void Converter::setOptions(const optionsfile::Options& options) {
@@ -60,22 +59,20 @@ void Converter::setOptions(const optionsfile::Options& options) {
     m_options.rememberLast = options.rememberLast;
 }
 
-std::string Converter::optionsFileInDataFolder() { return datafolder::PathOf(optionsfile::kFileName); }
-
-std::optional<std::array<int, 4>> Converter::loadOptions(const std::string& path) {
-    const auto fields = optionsfile::TryRead(path);
+std::optional<std::array<int, 4>> Converter::loadOptions() {
+    const auto fields = optionsfile::TryRead(m_optionsFile);
     std::error_code error;
-    m_optionsUnreadable = !fields && std::filesystem::exists(path, error);
+    m_optionsUnreadable = !fields && std::filesystem::exists(m_optionsFile, error);
     const optionsfile::Options options = optionsfile::Interpret(fields.value_or(optionsfile::Fields{}));
     setOptions(options);
     return options.lastConversion;
 }
 
-void Converter::saveOptions(const std::string& path, int group, int category) {
+void Converter::saveOptions(int group, int category) {
     if (m_optionsSaved) return;
     m_optionsSaved = true;
     if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
-    optionsfile::Save(path, m_options, {group, category, sourcePosition(), targetPosition()});
+    optionsfile::Save(m_optionsFile, m_options, {group, category, sourcePosition(), targetPosition()});
 }
 
 // The lists.
@@ -200,7 +197,8 @@ bool Converter::readCustomUnitsAgain(int group, int position) {
     m_custom.clear();
     if (!isCustomCategory()) return false;
     showCategoryAt(group, position);
-    const auto same = std::find_if(m_sources.begin(), m_sources.end(), [&name](const ListUnit& u) { return u.name == name; });
+    const auto same =
+        std::find_if(m_sources.begin(), m_sources.end(), [&name](const ListUnit& u) { return u.name == name; });
     if (same != m_sources.end()) chooseSource(same->key());
     return true;
 }
@@ -280,7 +278,8 @@ SwapCheck Converter::swapCheck() const {
                 break;
             }
         }
-    } else if (std::any_of(m_sources.begin(), m_sources.end(), [to](const ListUnit& u) { return u.name == to->name; })) {
+    } else if (std::any_of(m_sources.begin(), m_sources.end(),
+                           [to](const ListUnit& u) { return u.name == to->name; })) {
         back = catalogue::TargetNames(to->name);
     }
     if (back.empty()) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};

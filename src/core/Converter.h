@@ -60,9 +60,10 @@ struct ConversionRow {
 
 class Converter {
 public:
-    // `nameLess` orders the lists by the names they show; `customFile` is
-    // the custom unit file the *Custom* category reads each time it shows.
-    Converter(std::function<bool(std::string_view, std::string_view)> nameLess, std::string customFile);
+    // `nameLess` orders the lists by the names they show; `dataFolder`
+    // holds the options file and the custom unit file, which the *Custom*
+    // category reads each time it shows.
+    Converter(std::function<bool(std::string_view, std::string_view)> nameLess, const std::string& dataFolder);
 
     // The tab rows: the groups' texts, and the texts of one group's
     // categories (none for a group outside the rows).
@@ -76,8 +77,6 @@ public:
     // row of `group`; empty for a place that holds none.
     static std::string_view pictureAt(int group, int position);
 
-    // The custom unit file in the data folder.
-    static std::string customFileInDataFolder();
     // The custom unit file, and the units it holds now, as the *Custom*
     // category would offer them (a missing file is left missing).
     const std::string& customFile() const { return m_customFile; }
@@ -86,22 +85,20 @@ public:
     // The options in force. The places round every result.
     const optionsfile::Options& options() const { return m_options; }
     void setOptions(const optionsfile::Options& options);
-    // The options file in the data folder.
-    static std::string optionsFileInDataFolder();
-    // Takes the options of the options file at `path` (a missing file is
-    // created empty), and answers the group, category, source and target
+    // Takes the options of the options file (a missing file is created
+    // empty where the data folder exists), and answers the group, category, source and target
     // positions of the last conversion when the file asks for it to be
     // restored. A file that is there but cannot be read still holds the
     // user's options: the first-run values taken in its place are never
     // saved over it.
-    std::optional<std::array<int, 4>> loadOptions(const std::string& path);
+    std::optional<std::array<int, 4>> loadOptions();
     // Writes the options, the tab positions given and the positions of the
-    // two chosen units to the options file at `path`, once a run: with "Save
+    // two chosen units to the options file, once a run: with "Save
     // options" off the file keeps what the last saving run wrote. The
     // positions are written whatever the remember flag says; it decides only
     // whether the next start restores them. A failed write leaves the old
     // file whole and is not reported: the program is closing.
-    void saveOptions(const std::string& path, int group, int category);
+    void saveOptions(int group, int category);
 
     // Shows the category at `position` in the row of `group`: the source
     // list is filled (a place that holds no category leaves it empty; a group
@@ -185,6 +182,7 @@ private:
 
     std::function<bool(std::string_view, std::string_view)> m_nameLess;
     std::string m_customFile;
+    std::string m_optionsFile;
     optionsfile::Options m_options{0, 0, 0, std::nullopt};
     bool m_optionsUnreadable = false;
     bool m_optionsSaved = false;

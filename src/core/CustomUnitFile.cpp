@@ -82,9 +82,7 @@ bool WordsFormRecords(std::string_view text) {
 
 // The C locale's white space, whatever locale the program runs under: a
 // byte of a name in another encoding never splits it.
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool HasSeparator(std::string_view name) {
     for (const char c : name) {
@@ -138,13 +136,20 @@ std::string FormatRecord(std::string_view from, std::string_view to, double fact
     return record;
 }
 
-bool AppendRecord(const std::string& path, std::string_view from, std::string_view to, double factor) {
-    std::string record = FormatRecord(from, to, factor);
-    // The append itself heads an empty file; one that holds only line ends
-    // needs its header word here, or the first record would be taken for it.
-    const auto text = ReadText(path);
-    if (text && !text->empty() && Tokens(*text).AtEnd()) record.insert(0, kHeaderWord);
-    return textfile::Append(path, kHeaderWord, record);
+std::string Appended(std::string_view text, std::string_view from, std::string_view to, double factor) {
+    // The line end the text uses last; CR LF, the writer's own, when none.
+    std::string_view lineEnd = "\r\n";
+    const std::size_t last = text.find_last_of("\r\n");
+    if (last != std::string_view::npos) {
+        lineEnd = text[last] == '\r' ? "\r" : (last > 0 && text[last - 1] == '\r' ? "\r\n" : "\n");
+    }
+    std::string result(text);
+    // A text of white space only needs its header word, or the first record
+    // would be taken for it.
+    if (Tokens(text).AtEnd()) result.append(kHeaderWord);
+    if (!result.empty() && result.back() != '\n' && result.back() != '\r') result.append(lineEnd);
+    // The record itself, as FormatRecord gives it after its CR LF.
+    return result.append(FormatRecord(from, to, factor).substr(2));
 }
 
 std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, double factor) {
@@ -164,15 +169,13 @@ std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::st
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
-                                   std::string_view to, double factor) {
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from, std::string_view to,
+                                   double factor) {
     if (auto refusal = CheckFile(text, from)) return refusal;
     // A file without a header word whose last record the new one could
     // complete differently (a name like "2x" read as a number and a word)
     // would read as a file with one.
-    std::string after = *text;
-    if (Tokens(after).AtEnd()) after.append(kHeaderWord);
-    after.append(FormatRecord(from, to, factor));
+    const std::string after = Appended(*text, from, to, factor);
     const std::vector<Record> held = Parse(*text).records;
     const Contents now = Parse(after);
     if (now.unread || now.records.size() != held.size() + 1) return Refusal::ChangesReading;

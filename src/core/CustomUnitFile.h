@@ -4,8 +4,9 @@
 // significant digits ("Furlongs Meters 201.168"). Files written by hand or by
 // older writers often lack the header word and start straight with a record;
 // they read, and take new records, in that form. Reading splits on any white
-// space, so a file with plain LF line ends loads the same. The main window
-// reads it into its table; the New dialog appends to it.
+// space, so a file with plain LF line ends loads the same, and a record
+// appended to it follows its own line ends. The file is read and changed
+// through its store (CustomUnitStore); this is its format.
 
 #include <cstddef>
 #include <optional>
@@ -69,17 +70,19 @@ Contents Parse(std::string_view text);
 std::optional<std::string> ReadText(const std::string& path,
                                     textfile::WhenMissing whenMissing = textfile::WhenMissing::Create);
 
-// The text one record appends (CR LF first).
+// The text one record appends to a file of CR LF line ends (CR LF first).
 std::string FormatRecord(std::string_view from, std::string_view to, double factor);
 
-// Appends one record in a single write. A file that is missing, empty or
-// holds only white space gets the header word first; any other file is
-// appended to in the form it has, with or without a header word. False when the file
-// cannot be opened or written.
-bool AppendRecord(const std::string& path, std::string_view from, std::string_view to, double factor);
+// The file's text with one record appended. A text that is empty or holds
+// only white space gets the header word first; any other is appended to in
+// the form it has, with or without a header word. The record goes on a line
+// of its own with the line end the text uses last (CR LF, LF or CR; CR LF
+// when it has none yet), and straight after a line end the text ends with,
+// so no empty line comes between.
+std::string Appended(std::string_view text, std::string_view from, std::string_view to, double factor);
 
-// Why a new record should not be appended: it would not read back as
-// written, or could never be chosen.
+// Why a record should not be written: it would not read back as written,
+// could never be chosen, or the file cannot take it.
 enum class Refusal {
     NameWithSpace,   // a name would split into two words
     InfiniteFactor,  // the factor's text would not read as a number
@@ -87,7 +90,10 @@ enum class Refusal {
     Full,            // kMaxRecords records are read already
     UnreadRecords,   // the file holds something that does not read, so a new record would not either
     DuplicateFrom,   // the first record with this from name would always win
-    ChangesReading,  // appended, it would make the file read otherwise (a name that starts like a number can)
+    ChangesReading,  // written, it would make the file read otherwise (a name that starts like a number can)
+    ChangedOnDisk,   // the file no longer holds the text the change was made to
+    NotWritable,     // the file cannot be opened for writing (its folder is missing, or it may not be written)
+    NotRegular,      // a FIFO, a device or a folder stands where the file belongs
 };
 // Checks the record itself.
 std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, double factor);
@@ -96,7 +102,7 @@ std::optional<Refusal> CheckRecord(std::string_view from, std::string_view to, d
 std::optional<Refusal> CheckFile(const std::optional<std::string>& text, std::string_view from);
 // CheckFile, and then whether the file with the record appended reads as the
 // records it held followed by this one.
-std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from,
-                                   std::string_view to, double factor);
+std::optional<Refusal> CheckAppend(const std::optional<std::string>& text, std::string_view from, std::string_view to,
+                                   double factor);
 
 }  // namespace customfile

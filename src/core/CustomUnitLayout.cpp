@@ -56,17 +56,6 @@ std::string Shown(std::string_view word) {
 
 }  // namespace
 
-Readable ReadableRecords(std::string_view text) {
-    const Layout layout = Scan(text);
-    Readable readable;
-    readable.problems = !layout.problems.empty();
-    for (const auto& placed : layout.records) {
-        if (readable.records.size() == static_cast<std::size_t>(kMaxRecords)) break;
-        readable.records.push_back(placed.record);
-    }
-    return readable;
-}
-
 Layout Scan(std::string_view text) {
     Layout layout;
     layout.headed = Parse(text).headed;
@@ -90,8 +79,8 @@ Layout Scan(std::string_view text) {
         const auto to = NextWord(seen, pos);
         const auto factor = to ? NextWord(seen, pos) : std::nullopt;
         if (!factor) {
-            layout.problems.push_back({lines.At(from->begin),
-                                       to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
+            layout.problems.push_back(
+                {lines.At(from->begin), to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
             stopped = true;
             break;
         }
@@ -119,8 +108,8 @@ Layout Scan(std::string_view text) {
         layout.problems.push_back({lines.At(seen.size()), Problem::Kind::TooLong, {}, kReadLimit});
     }
     if (layout.records.size() > static_cast<std::size_t>(kMaxRecords)) {
-        const Problem beyond{layout.records[kMaxRecords].line, Problem::Kind::BeyondRecords, {},
-                             static_cast<std::size_t>(kMaxRecords)};
+        const Problem beyond{
+            layout.records[kMaxRecords].line, Problem::Kind::BeyondRecords, {}, static_cast<std::size_t>(kMaxRecords)};
         layout.problems.insert(layout.problems.begin(), beyond);
     }
     return layout;
@@ -148,8 +137,8 @@ std::string WithoutRecords(std::string_view text, const Layout& layout, const st
     return result;
 }
 
-std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index,
-                               std::string_view from, std::string_view to, std::string_view factorText) {
+std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index, std::string_view from,
+                               std::string_view to, std::string_view factorText) {
     const PlacedRecord& record = layout.records.at(index);
     const std::string_view words[3] = {from, to, factorText};
     std::string result(text.substr(0, record.begin[0]));

@@ -1,8 +1,9 @@
 #pragma once
 // Where each record of the custom unit file stands in its text, what stops a
-// reading, and the text after an edit or a deletion. The Custom Units dialog
-// shows and changes the file through it, and `mirvane --check-custom` reports
-// its problems. Every change is made in place in the file's own text, so that
+// reading, and the text after an edit or a deletion. The store
+// (CustomUnitStore) reads and changes the file through it: the records every
+// reader uses, the problems the Custom Units dialog and `mirvane
+// --check-custom` report. Every change is made in place in the file's own text, so that
 // everything it does not touch stays byte for byte: the header word or its
 // absence, the line ends, the other records and the text no record takes.
 
@@ -64,16 +65,6 @@ struct Layout {
 // records found are always the first ones Parse reads, with the same values.
 Layout Scan(std::string_view text);
 
-// The records the program uses, the same for the window, the Custom Units
-// dialog and the command line: the ones Scan finds before anything stops it,
-// at most kMaxRecords. A record whose factor is not wholly a number is never
-// used, nor is any record after it. `problems` says whether Scan names any.
-struct Readable {
-    std::vector<Record> records;
-    bool problems = false;
-};
-Readable ReadableRecords(std::string_view text);
-
 // The text without the records at `indexes` (of layout.records). A record
 // goes with the white space before it, or, when nothing comes before it,
 // with the white space after it.
@@ -81,8 +72,8 @@ std::string WithoutRecords(std::string_view text, const Layout& layout, const st
 
 // The text with record `index`'s three words replaced by these; the white
 // space between them stays.
-std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index,
-                               std::string_view from, std::string_view to, std::string_view factorText);
+std::string WithRecordReplaced(std::string_view text, const Layout& layout, std::size_t index, std::string_view from,
+                               std::string_view to, std::string_view factorText);
 
 // Whether `changed` reads as exactly the records `expected` (names and
 // factor texts) followed by the same unread text as `original` has after its

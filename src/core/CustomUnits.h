@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/CustomUnitFile.h"
 
@@ -14,7 +15,7 @@ public:
     static constexpr int kSlotCount = customfile::kMaxRecords;
 
     // Reads the custom unit file at `path` into the slots, from slot 0 on,
-    // one slot per record that reads (customfile::ReadableRecords); later
+    // one slot per record in use (customfile::Snapshot::records); later
     // slots keep what they held. A missing file is created empty when its
     // folder exists. Returns the number of records read.
     int load(const std::string& path);

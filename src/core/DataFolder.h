@@ -1,17 +1,37 @@
 #pragma once
-// Where the two data files live: the folder "data" below the working
-// directory unless the program was told otherwise at start.
+// Where the two data files live. Each program's entry chooses the folder
+// once, as it starts, and hands it to what reads and writes the files:
+// "data" below the working directory where that folder exists, as it always
+// has; the user's own data folder when asked for (the desktop entry asks,
+// since a program started from the menu runs in the home folder or "/") or
+// when the working directory has no "data" folder.
 
 #include <string>
 #include <string_view>
 
 namespace datafolder {
 
-// The folder, as set; "data" by default.
-const std::string& Folder();
-void SetFolder(std::string folder);
+// The folder below the working directory.
+inline constexpr std::string_view kWorkingFolder = "data";
+// The option that asks for the user's own folder.
+inline constexpr std::string_view kUserFolderOption = "--user-data";
 
-// The path of a file in the folder.
-std::string PathOf(std::string_view fileName);
+// The user's own folder: $XDG_DATA_HOME/mirvane/data (an XDG_DATA_HOME that
+// is not absolute is ignored), by default ~/.local/share/mirvane/data.
+// Nothing is created.
+std::string UserFolder();
+
+// The folder the data files live in: the user's own when `userFolderAsked`
+// or when the working directory holds no "data" folder, else "data".
+// Nothing is created.
+std::string Choose(bool userFolderAsked);
+
+// Creates `folder` and its missing parents, each readable by its owner
+// alone as the XDG base-directory rules ask; folders already there keep
+// their mode. False when it is no folder afterwards.
+bool Make(const std::string& folder);
+
+// The path of the file `fileName` in `folder`.
+std::string PathOf(std::string_view folder, std::string_view fileName);
 
 }  // namespace datafolder

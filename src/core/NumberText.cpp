@@ -79,8 +79,7 @@ double ConvertNumber(std::string_view number) {
         number.remove_prefix(1);
     }
     double value = 0.0;
-    auto res = std::from_chars(number.data(), number.data() + number.size(), value,
-                               std::chars_format::general);
+    auto res = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
         // Out of range either way: decide by the decimal exponent of the first
         // significant digit whether the value overflowed or underflowed.
@@ -88,7 +87,10 @@ double ConvertNumber(std::string_view number) {
         std::size_t i = 0;
         bool seenPoint = false, seenSignificant = false;
         for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
-            if (number[i] == '.') { seenPoint = true; continue; }
+            if (number[i] == '.') {
+                seenPoint = true;
+                continue;
+            }
             if (number[i] != '0') seenSignificant = true;
             if (!seenPoint && seenSignificant) ++exponent;
             if (seenPoint && !seenSignificant) --exponent;

@@ -84,12 +84,14 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return std::nullopt;
+        // Left missing, a file reads as empty whether its folder is there or
+        // not: nothing of the user's stands in its place.
+        if (whenMissing == WhenMissing::Leave) return std::string();
         const std::string folder = FolderPrefix(path);
         struct stat parent {};
         if (::stat(folder.empty() ? "." : folder.c_str(), &parent) != 0 || !S_ISDIR(parent.st_mode)) {
             return std::nullopt;
         }
-        if (whenMissing == WhenMissing::Leave) return std::string();
         // O_EXCL creates the file and never opens one that appeared meanwhile.
         const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
         if (created >= 0) ::close(created);
@@ -116,26 +118,6 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
     ::close(fd);
     if (failed) return std::nullopt;
     return content;
-}
-
-bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | kOpenFlags, 0666);
-    if (fd < 0) return false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    std::string record;
-    if (st.st_size == 0) record.append(prefixIfEmpty);
-    record.append(text);
-    // One write of a record this small goes to the file's end whole; with
-    // the file opened for appending, another copy of the program cannot
-    // interleave with it.
-    const bool written = WriteAll(fd, record);
-    const bool closed = ::close(fd) == 0;
-    return written && closed;
 }
 
 bool Replace(const std::string& path, std::string_view text) {

@@ -24,13 +24,10 @@ enum class WhenMissing { Create, Leave };
 // start of a file bounds it, so that a huge or endless file costs no more
 // than a small one; to learn whether the bound cut the file, it asks for one
 // byte more than it looks at. A missing file in a folder that exists reads
-// as empty, and is created empty first unless `whenMissing` says Leave.
+// as empty, and is created empty first unless `whenMissing` says Leave; left
+// missing, it reads as empty where its folder is missing too.
 std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t maxBytes = kWholeFile,
                                         WhenMissing whenMissing = WhenMissing::Create);
-
-// Appends `text` to the end of the file in one write, creating the file when
-// it is missing; `prefixIfEmpty` goes first when the file was empty.
-bool Append(const std::string& path, std::string_view prefixIfEmpty, std::string_view text);
 
 // Replaces the file whole: the text goes to a temporary file beside it, which
 // is then renamed over it. A symbolic link stays a link: the file it leads

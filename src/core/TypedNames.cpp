@@ -65,8 +65,10 @@ Counts CountsOf(std::string_view text) {
 bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
     std::size_t more = 0, fewer = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > b[i]) more += a[i] - b[i];
-        else fewer += b[i] - a[i];
+        if (a[i] > b[i])
+            more += a[i] - b[i];
+        else
+            fewer += b[i] - a[i];
     }
     return more <= limit && fewer <= limit;
 }
@@ -129,7 +131,6 @@ std::vector<std::string> Singulars(const std::string& name) {
     if (plurals.size() > 1) AddOnce(forms, replaced(plurals));
     return forms;
 }
-
 
 }  // namespace
 
@@ -209,8 +210,8 @@ std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
-        for (const auto& [map, key] :
-             {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded}, std::pair{&role.shortName, &name}}) {
+        for (const auto& [map, key] : {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded},
+                                       std::pair{&role.shortName, &name}}) {
             const auto found = map->find(*key);
             if (found != map->end()) levels.push_back(found->second);
         }
@@ -294,8 +295,7 @@ NoConversion Resolver::RefuseNoConversion(std::string_view from, const Names& so
     return {std::string(from), sources, std::string(to), WithTargets(sources), std::move(otherCase)};
 }
 
-std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool asSource,
-                                                 const Names& partners) const {
+std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool asSource, const Names& partners) const {
     MakeSuggestions();
     const auto cases = m_shortNameCases.find(Folded(typed));
     if (cases == m_shortNameCases.end()) return std::nullopt;

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "cli/CommandLine.h"
 
 struct CommandLineOutcome {
@@ -33,28 +34,6 @@ inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, c
     outcome.err = err.str();
     return outcome;
 }
-
-// A new, empty folder of the system's temporary folder, removed with all it
-// holds when the value goes. Empty path when it could not be made.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "mirvane-test-XXXXXX").string();
-        if (!error && ::mkdtemp(pattern.data())) m_path = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code error;
-        if (!m_path.empty()) std::filesystem::remove_all(m_path, error);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 class CommandLineFolderTest : public ::testing::Test {
 protected:

@@ -158,11 +158,16 @@ TEST_F(BatchTest, EdgesOfTheInput) {
         {"TooLong", "1 Feet " + std::string(5000, 'x') + "\n1 Feet Inches\n", "\n12\n",
          "mirvane: line 1: the line is longer than 4096 characters\n", 1},
         {"NulInAName", std::string("1 Fe\0et Inches\n", 15), "\n", "mirvane: line 1: unknown unit \"Fe\\x00et\"...", 1},
-        {"ByteOrderMark", "\xef\xbb\xbf" "1 Feet Inches\n2 Feet Inches\n", "12\n24\n", "", 0},
+        {"ByteOrderMark",
+         "\xef\xbb\xbf"
+         "1 Feet Inches\n2 Feet Inches\n",
+         "12\n24\n", "", 0},
         {"ByteOrderMarkBeforeAComment", "\xef\xbb\xbf# x\n1 Feet Inches", "12\n", "", 0},
         {"OnlyAByteOrderMark", "\xef\xbb\xbf", "", "", 0},
-        {"ByteOrderMarkOnlyAtTheStart", "\xef\xbb\xbf\xef\xbb\xbf" "1 Feet Inches\n", "\n",
-         "mirvane: line 1: the value \"\\xef\\xbb\\xbf1\" is refused: it does not begin with a number\n", 1},
+        {"ByteOrderMarkOnlyAtTheStart",
+         "\xef\xbb\xbf\xef\xbb\xbf"
+         "1 Feet Inches\n",
+         "\n", "mirvane: line 1: the value \"\\xef\\xbb\\xbf1\" is refused: it does not begin with a number\n", 1},
         {"LongComment", "#" + std::string(5000, 'x') + "\n1 Feet Inches\n", "12\n", "", 0},
         {"LongIndentedComment", std::string(5000, ' ') + "# x\n1 Feet Inches\n", "12\n", "", 0},
         {"LongBlankLine", std::string(5000, '\t') + "\r\n1 Feet Inches\n", "12\n", "", 0},
@@ -173,7 +178,8 @@ TEST_F(BatchTest, EdgesOfTheInput) {
         {"AtTheLimitBeforeCrLf", "1 Feet Inches" + std::string(4096 - 13, ' ') + "\r\n", "12\n", "", 0},
         {"OverflowingValue", "1e400 Feet Inches\n1e308 Feet Inches\n1 Feet Inches\n", "\n\n12\n",
          "mirvane: line 1: the value \"1e400\" is refused: it is too large for a double\n"
-         "mirvane: line 2: the result of \"1e308\" \"Feet\" in \"Inches\" is too large for a double\n", 1},
+         "mirvane: line 2: the result of \"1e308\" \"Feet\" in \"Inches\" is too large for a double\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

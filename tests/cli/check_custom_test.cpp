@@ -39,7 +39,8 @@ TEST_F(CheckCustomTest, NamesEachProblemWithItsLine) {
         {"no header word, LF", "Furlongs Meters 201.168\nLeagues Miles 3\n", ""},
         {"empty", "", ""},
         {"comma in a factor", "Mirvane\n\n\n\n\nA a 1\nB b 2,5\nC c 3\n", "custom.qd:7: \"2,5\" is not a number\n"},
-        {"factor missing", "Mirvane\r\nA a 1\r\n\r\n\r\n\r\n\r\n\r\n\r\nB b\r\n", "custom.qd:9: a record needs a factor\n"},
+        {"factor missing", "Mirvane\r\nA a 1\r\n\r\n\r\n\r\n\r\n\r\n\r\nB b\r\n",
+         "custom.qd:9: a record needs a factor\n"},
         {"stray word at the end", "Mirvane\r\nA a 1\r\nstray", "custom.qd:3: a record needs a to name and a factor\n"},
         {"blank in a name", "Mirvane\r\nSquare feet Meters 0.09", "custom.qd:2: \"Meters\" is not a number\n"},
         {"fifteen records", Fifteen(),
@@ -73,9 +74,9 @@ TEST_F(CheckCustomTest, AFolderInTheFilesPlaceCannotBeRead) {
 }
 
 TEST_F(CheckCustomTest, GoesAlone) {
-    for (const auto& args : {std::vector<std::string>{"--check-custom", "--list"},
-                             std::vector<std::string>{"--check-custom", "extra"},
-                             std::vector<std::string>{"--check-custom=yes"}}) {
+    for (const auto& args :
+         {std::vector<std::string>{"--check-custom", "--list"}, std::vector<std::string>{"--check-custom", "extra"},
+          std::vector<std::string>{"--check-custom=yes"}}) {
         const auto outcome = RunCommandLine(args);
         EXPECT_EQ(outcome.status, 2) << args.back();
         EXPECT_NE(outcome.err.find("mirvane: "), std::string::npos) << args.back();

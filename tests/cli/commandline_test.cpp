@@ -139,7 +139,9 @@ TEST_F(CommandLineTest, DefaultPlacesAreThoseOfTheOptionsFile) {
 // touch the data folder at all, whatever it reads.
 TEST_F(CommandLineTest, WritesAndCreatesNothing) {
     const std::vector<std::string> runs[] = {
-        {"--convert", "1", "Feet", "Inches"}, {"--convert", "1", "Nowhere", "Inches"}, {"--list", "*Custom*"},
+        {"--convert", "1", "Feet", "Inches"},
+        {"--convert", "1", "Nowhere", "Inches"},
+        {"--list", "*Custom*"},
         {"--list", "Length"},
     };
     for (const auto& run : runs) RunCommandLine(run);
@@ -167,65 +169,89 @@ struct ErrorCase {
 TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
     Write("data/custom.qd", kCustomFile + "\r\nBig Small 1e999");
     const ErrorCase cases[] = {
-        {"CommaValue", {"--convert", "1,5", "Feet", "Inches"},
+        {"CommaValue",
+         {"--convert", "1,5", "Feet", "Inches"},
          "the value \"1,5\" is refused: a comma cannot stand for the decimal point; use a point"},
-        {"ValueTooLarge", {"--convert", "1e400", "Feet", "Inches"},
+        {"ValueTooLarge",
+         {"--convert", "1e400", "Feet", "Inches"},
          "the value \"1e400\" is refused: it is too large for a double"},
-        {"NegativeValueTooLarge", {"--convert", "-1e999", "Celsius", "Kelvin"},
+        {"NegativeValueTooLarge",
+         {"--convert", "-1e999", "Celsius", "Kelvin"},
          "the value \"-1e999\" is refused: it is too large for a double"},
-        {"ResultTooLarge", {"--convert", "1e308", "Feet", "Inches"},
+        {"ResultTooLarge",
+         {"--convert", "1e308", "Feet", "Inches"},
          "the result of \"1e308\" \"Feet\" in \"Inches\" is too large for a double"},
-        {"InfiniteCustomFactor", {"--convert", "0", "Big", "Small"},
+        {"InfiniteCustomFactor",
+         {"--convert", "0", "Big", "Small"},
          "the factor from \"Big\" to \"Small\" is too large for a double"},
-        {"LongValueQuotedShort", {"--convert", "1" + std::string(5000, 'x'), "Feet", "Inches"},
+        {"LongValueQuotedShort",
+         {"--convert", "1" + std::string(5000, 'x'), "Feet", "Inches"},
          "the value \"1xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\xe2\x80\xa6\" is refused: \"xxx..."},
-        {"WordValue", {"--convert", "ten", "Feet", "Inches"},
+        {"WordValue",
+         {"--convert", "ten", "Feet", "Inches"},
          "the value \"ten\" is refused: it does not begin with a number"},
-        {"ValueWithALineEnd", {"--convert", "1\n2", "Feet", "Inches"},
+        {"ValueWithALineEnd",
+         {"--convert", "1\n2", "Feet", "Inches"},
          "the value \"1\\n2\" is refused: \"\\n2\" follows the number \"1\""},
-        {"CustomNameInWrongCase", {"--convert", "1", "furlongs", "Meters"},
+        {"CustomNameInWrongCase",
+         {"--convert", "1", "furlongs", "Meters"},
          "unknown unit \"furlongs\"; did you mean \"Furlongs\"? Custom units match exactly, case included."},
-        {"Misspelt", {"--convert", "1", "Kilomters", "Miles"},
+        {"Misspelt",
+         {"--convert", "1", "Kilomters", "Miles"},
          "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
         {"TrailingBlank", {"--convert", "1", "Feet ", "Inches"}, "unknown unit \"Feet \"; did you mean \"Feet\"?"},
-        {"TargetOnlyName", {"--convert", "1", "Yards", "Meters"},
+        {"TargetOnlyName",
+         {"--convert", "1", "Yards", "Meters"},
          "\"Yards\" is only a target; it is reached from \"Meters\", \"Feet\""},
         {"UnknownTarget", {"--convert", "1", "Feet", "Inchs"}, "unknown unit \"Inchs\"; did you mean \"Inches\"?"},
-        {"SymbolInAnotherCase", {"--convert", "1", "g", "Mg"}, "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
+        {"SymbolInAnotherCase",
+         {"--convert", "1", "g", "Mg"},
+         "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
         {"NewEntryIsNoUnit", {"--convert", "1", "z--New Custom--z", "Feet"}, "unknown unit \"z--New Custom--z\"..."},
-        {"CustomNameSuggested", {"--convert", "1", "Furlong", "Meters"},
+        {"CustomNameSuggested",
+         {"--convert", "1", "Furlong", "Meters"},
          "unknown unit \"Furlong\"; did you mean \"Furlongs\"?"},
-        {"PairNotHeld", {"--convert", "1", "Meters", "Miles"},
+        {"PairNotHeld",
+         {"--convert", "1", "Meters", "Miles"},
          "no conversion from \"Meters\" to \"Miles\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
-        {"ReversedPair", {"--convert", "1", "Fahrenheit", "Fahrenheit"},
+        {"ReversedPair",
+         {"--convert", "1", "Fahrenheit", "Fahrenheit"},
          "no conversion from \"Fahrenheit\" to \"Fahrenheit\"; \"Fahrenheit\" converts to \"Celsius\", \"Kelvin\""},
-        {"CustomPairNotHeld", {"--convert", "1", "Foo", "Baz"},
+        {"CustomPairNotHeld",
+         {"--convert", "1", "Foo", "Baz"},
          "no conversion from \"Foo\" to \"Baz\"; \"Foo\" converts to \"Bar\""},
-        {"TargetsOfBothKinds", {"--convert", "1", "Feet", "Furlongs"},
+        {"TargetsOfBothKinds",
+         {"--convert", "1", "Feet", "Furlongs"},
          "\"Furlongs\" is only a source; \"Feet\" converts to \"Centimeters\", \"Inches\", \"Meters\", "
          "\"Yards\""},
-        {"PlacesNotANumber", {"--convert", "1", "Feet", "Inches", "--places", "two"},
+        {"PlacesNotANumber",
+         {"--convert", "1", "Feet", "Inches", "--places", "two"},
          "--places takes a whole number from 0 to 15, not \"two\""},
         {"PlacesTooMany", {"--convert", "1", "Feet", "Inches", "--places", "16"}, "--places takes ..."},
         {"PlacesNegative", {"--convert", "1", "Feet", "Inches", "--places", "-1"}, "--places takes ..."},
         {"PlacesWithoutConvert", {"--places", "2"}, "--places goes with --convert or --batch"},
         {"PlacesWithList", {"--list", "--places", "2"}, "--places goes with --convert or --batch"},
-        {"PlacesTwice", {"--convert", "1", "Feet", "Inches", "--places", "2", "--places", "3"},
+        {"PlacesTwice",
+         {"--convert", "1", "Feet", "Inches", "--places", "2", "--places", "3"},
          "--places is given more than once"},
         {"ConvertTwice", {"--convert", "1", "--convert", "2", "Feet", "Inches"}, "--convert is given more than once"},
         {"MissingTarget", {"--convert", "1", "Feet"}, "--convert needs a value, a source unit and a target unit"},
         {"MissingValue", {"--convert"}, "missing value after --convert; see mirvane --help"},
         {"ValueForAFlag", {"--user-data=yes", "--list"}, "--user-data takes no value"},
         {"JoinedAndFollowingBatchFile", {"--batch=a", "b"}, "unexpected argument \"b\""},
-        {"OptionAfterTheOptionsEnd", {"--", "--convert", "1", "Feet", "Inches"},
+        {"OptionAfterTheOptionsEnd",
+         {"--", "--convert", "1", "Feet", "Inches"},
          "unexpected argument \"--convert\"; give --convert, --batch or --list (see mirvane --help)"},
-        {"EmptyJoinedPlaces", {"--convert", "1", "Feet", "Inches", "--places="},
+        {"EmptyJoinedPlaces",
+         {"--convert", "1", "Feet", "Inches", "--places="},
          "--places takes a whole number from 0 to 15, not \"\""},
         {"ValueMissingAfterTheOptionsEnd", {"--convert", "--"}, "missing value after --convert; see mirvane --help"},
         {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
-        {"BothCommands", {"--list", "--convert", "1", "Feet", "Inches"},
+        {"BothCommands",
+         {"--list", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch and --list cannot be given together"},
-        {"BatchAndConvert", {"--batch", "--convert", "1", "Feet", "Inches"},
+        {"BatchAndConvert",
+         {"--batch", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch and --list cannot be given together"},
         {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
         {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
@@ -233,7 +259,8 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
         {"ListOptionsWithAnArgument", {"--list-options", "Length"}, "unexpected argument \"Length\""},
         {"ListOptionsWithAValue", {"--list-options=x"}, "--list-options takes no value"},
-        {"UnknownCategory", {"--list", "Custom"},
+        {"UnknownCategory",
+         {"--list", "Custom"},
          "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
          "\"Pressure\", \"Temp\", \"Speed\", \"*Custom*\""},
         {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; the categories are ..."},
@@ -241,7 +268,8 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"UnknownOptionWithValue", {"--metric=yes", "--list"}, "unknown option \"--metric\"; see mirvane --help"},
         {"UnknownShortOption", {"-x"}, "unknown option \"-x\"; see mirvane --help"},
         {"QtOptionOnTheCommandLine", {"--list", "-platform", "offscreen"}, "unknown option \"-platform\"; ..."},
-        {"StrayArgument", {"Feet"},
+        {"StrayArgument",
+         {"Feet"},
          "unexpected argument \"Feet\"; give --convert, --batch or --list (see mirvane --help)"},
         {"NothingToDo", {}, "nothing to do; give --convert, --batch or --list (see mirvane --help)"},
     };
@@ -281,8 +309,9 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
               0u);
     EXPECT_NE(length.out.find("Inches\tin\n\tCentimeters\t2.54000508\tcm\n\tFeet\t0.0833333333333333\tft\n"),
               std::string::npos);
-    EXPECT_NE(RunCommandLine({"--list", "Speed"}).out.find("Radians per second\trad/s\n\tDegrees per sec\t57.29578"
-                                                           "\tdeg/s \u00b0/s\nRPM\n\tRadians per sec\t0.10472\t"),
+    EXPECT_NE(RunCommandLine({"--list", "Speed"})
+                  .out.find("Radians per second\trad/s\n\tDegrees per sec\t57.29578"
+                            "\tdeg/s \u00b0/s\nRPM\n\tRadians per sec\t0.10472\t"),
               std::string::npos);
     EXPECT_EQ(RunCommandLine({"--list", "Temp"}).out,
               "Celsius\tC \u00b0C degC\n\tFahrenheit\tby formula\tF \u00b0F degF\n\tKelvin\tby formula\tK\n"
@@ -327,15 +356,15 @@ TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {
     const auto custom = RunCommandLine({"--list", "*Custom*"});
     EXPECT_EQ(custom.status, 0);
     // Each from name once, with the target of its first record.
-    EXPECT_EQ(custom.out,
-              "Feet\n\tYards\t0.333333\nFoo\n\tBar\t2\nfoo\n\tqux\t5\nFurlongs\n\tMeters\t201.168\n");
+    EXPECT_EQ(custom.out, "Feet\n\tYards\t0.333333\nFoo\n\tBar\t2\nfoo\n\tqux\t5\nFurlongs\n\tMeters\t201.168\n");
 }
 
 // The command line uses the records the window and --check-custom read: a
 // record whose factor is not wholly a number stops the reading there, and
 // neither it nor any record after it converts.
 TEST_F(CommandLineTest, UsesOnlyTheRecordsBeforeOneThatDoesNotRead) {
-    Write("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
+    Write("data/custom.qd",
+          "Mirvane\r\nFurlongs Meters 201.168\r\nRods Feet 16.5\r\nSpans Inches 2,5\r\nCubits Inches 18");
     EXPECT_EQ(RunCommandLine({"--convert", "1", "Rods", "Feet"}).out, "16.5\n");
     for (const char* unit : {"Spans", "Cubits"}) {
         const auto refused = RunCommandLine({"--convert", "10", unit, "Inches"});

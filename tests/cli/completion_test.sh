@@ -7,6 +7,8 @@ set -euo pipefail
 program=$(realpath "$1")
 script=$(realpath "$2")
 work=$(mktemp -d)
+# No test reads or writes a real home folder.
+export XDG_DATA_HOME="$work/home"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 mkdir data

@@ -7,6 +7,8 @@
 set -euo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
+# No test reads or writes a real home folder.
+export XDG_DATA_HOME="$work/home"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -33,7 +33,11 @@ const LineCase kLines[] = {
     {"PairJoinedByTo", "lb to kg", 1, 0, "Pounds", "Kilograms", nullptr},
     {"Conversion", "10 lb kg", 1, 0, "Pounds", "Kilograms", "10"},
     {"ConversionJoinedByTo", "10 lb to kg", 1, 0, "Pounds", "Kilograms", "10"},
-    {"ConversionJoinedByIn", "-40 \xc2\xb0" "C in \xc2\xb0" "F", 2, 0, "Celsius", "Fahrenheit", "-40"},
+    {"ConversionJoinedByIn",
+     "-40 \xc2\xb0"
+     "C in \xc2\xb0"
+     "F",
+     2, 0, "Celsius", "Fahrenheit", "-40"},
     {"InchesBeforeTheJoiningIn", "10 in in ft", 0, 0, "Inches", "Feet", "10"},
     {"InchesAsTheSecondName", "10 ft in", 0, 0, "Feet", "Inches", "10"},
     {"QuotedNames", "3 \"Pounds per sq in\" \"Feet of water\"", 1, 0, "Pounds per sq in", "Feet of water", "3"},

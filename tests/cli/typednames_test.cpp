@@ -99,7 +99,7 @@ const NameCase kNames[] = {
      "no conversion from \"m\" (\"Meters\") to \"mi\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
     {"UnknownSource", "Kilomters", "Miles", nullptr, "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
     {"UnknownTarget", "Feet", "Yardz", nullptr, "unknown unit \"Yardz\"; did you mean \"Yards\"?"},
-    {"NearestFirst", "Feet per secc", "Inches", nullptr, 
+    {"NearestFirst", "Feet per secc", "Inches", nullptr,
      "unknown unit \"Feet per secc\"; did you mean \"Feet per sec\", \"Feet per second\" or \"Feet per sec sq\"?"},
     {"NothingLikeAName", "Zzzzqqq", "Feet", nullptr, "unknown unit \"Zzzzqqq\""},
 };

@@ -83,7 +83,10 @@ TEST(ValueExplain, QuotesOnOneShortLine) {
     EXPECT_EQ(Quote("M\xc3\xa8tres \xe2\x82\xac \xf0\x9f\x98\x80"), "\"M\xc3\xa8tres \xe2\x82\xac \xf0\x9f\x98\x80\"");
     EXPECT_EQ(Quote("\xff\xc3 \xe2\x82 \xc0\xaf \xc2\x85 \xed\xa0\x80"),
               "\"\\xff\\xc3 \\xe2\\x82 \\xc0\\xaf \\xc2\\x85 \\xed\\xa0\\x80\"");
-    EXPECT_EQ(Quote("\xef\xbb\xbf" "a\xe2\x80\xae" "b"), "\"\\xef\\xbb\\xbfa\\xe2\\x80\\xaeb\"");
+    EXPECT_EQ(Quote("\xef\xbb\xbf"
+                    "a\xe2\x80\xae"
+                    "b"),
+              "\"\\xef\\xbb\\xbfa\\xe2\\x80\\xaeb\"");
 
     const std::string sixty(valuetext::kQuoteLimit, 'a');
     EXPECT_EQ(Quote(sixty), "\"" + sixty + "\"");

@@ -19,9 +19,9 @@ struct CategoryCase {
 };
 
 const CategoryCase kFixedCategories[] = {
-    {0, 0, "Length", 10, "Centimeters"}, {0, 1, "Area", 9, "Acres"},
+    {0, 0, "Length", 10, "Centimeters"},      {0, 1, "Area", 9, "Acres"},
     {0, 2, "Volume", 8, "Cubic centimeters"}, {1, 0, "Weight", 17, "Gram-calories"},
-    {1, 1, "Pressure", 10, "Atmospheres"}, {2, 0, "Temp", 3, "Celsius"},
+    {1, 1, "Pressure", 10, "Atmospheres"},    {2, 0, "Temp", 3, "Celsius"},
     {2, 1, "Speed", 13, "Cm per second"},
 };
 
@@ -89,9 +89,8 @@ TEST(Catalogue, PositionsOutsideAGroupGiveNoSources) {
 }
 
 TEST(Catalogue, ListsInTheOrderTheUserSees) {
-    EXPECT_EQ(catalogue::SourceNames(0, 0),
-              (Names{"Centimeters", "Degrees (arc)", "Feet", "Inches", "Kilometers", "Light-years", "Meters",
-                     "Miles", "Radians", "Revolutions"}));
+    EXPECT_EQ(catalogue::SourceNames(0, 0), (Names{"Centimeters", "Degrees (arc)", "Feet", "Inches", "Kilometers",
+                                                   "Light-years", "Meters", "Miles", "Radians", "Revolutions"}));
     EXPECT_EQ(catalogue::TargetNames("Feet"), (Names{"Centimeters", "Inches", "Meters"}));
     EXPECT_EQ(catalogue::TargetNames("PSI"), (Names{"Bar", "Inches of mercury", "Inches of water", "kPa", "Pa"}));
     EXPECT_EQ(catalogue::TargetNames("Kelvin"), (Names{"Celsius", "Fahrenheit"}));
@@ -150,10 +149,8 @@ TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
 // target stands where the old name stood, so saved positions restore it.
 TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
     const FactorCase cases[] = {
-        {"Kilogram per sq in", "Grams per sq cm", 155.0003},
-        {"Feet of water", "Cm of mercury", 2.24199},
-        {"Pounds per sq in", "Inches of mercury", 2.036009},
-        {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
+        {"Kilogram per sq in", "Grams per sq cm", 155.0003}, {"Feet of water", "Cm of mercury", 2.24199},
+        {"Pounds per sq in", "Inches of mercury", 2.036009}, {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
         {"Grams per cu cm", "Kilograms per cu m", 1000.0},
     };
     for (const auto& c : cases) {
@@ -232,9 +229,11 @@ TEST(CatalogueIdentity, TempConvertsByTheScalesOfItsUnits) {
         double expected;
     };
     const Case cases[] = {
-        {"Celsius", "Fahrenheit", 37, 37 * 1.8 + 32},     {"Celsius", "Kelvin", 0, 273},
+        {"Celsius", "Fahrenheit", 37, 37 * 1.8 + 32},
+        {"Celsius", "Kelvin", 0, 273},
         {"Fahrenheit", "Celsius", 100, (100 - 32) * 0.5555555555555556},
-        {"Fahrenheit", "Kelvin", 32, 273},                {"Kelvin", "Celsius", 0, -273},
+        {"Fahrenheit", "Kelvin", 32, 273},
+        {"Kelvin", "Celsius", 0, -273},
         {"Kelvin", "Fahrenheit", 273, 32},
     };
     for (const auto& c : cases) {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/Catalogue.h"
 #include "core/Converter.h"
 #include "core/NameOrder.h"
@@ -49,16 +50,12 @@ const ListUnit& Named(const std::vector<ListUnit>& units, const std::string& nam
 class ConverterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            const int number = static_cast<int>(random() & 0x7fffffff);
-            m_dir = fs::temp_directory_path() / ("mirvane-converter-" + numtext::FormatInt(number));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
         m_converter.emplace([](std::string_view a, std::string_view b) { return names::NameLessNoCase(a, b); },
-                            (m_dir / "custom.qd").string());
+                            m_dir.string());
         m_converter->setOptions({2, 1, 1, std::nullopt});
     }
-    void TearDown() override { fs::remove_all(m_dir); }
     void WriteCustom(const std::string& content) const {
         std::ofstream((m_dir / "custom.qd").string(), std::ios::binary) << content;
     }
@@ -72,6 +69,7 @@ protected:
         return m_converter->result();
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
     std::optional<Converter> m_converter;
 };
@@ -250,32 +248,32 @@ TEST_F(ConverterTest, OptionsFileIsReadAndWrittenOnce) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    EXPECT_EQ(m_converter->loadOptions(path), std::nullopt);
+    const auto inFolder = [](const fs::path& folder) {
+        return Converter([](std::string_view a, std::string_view b) { return a < b; }, folder.string());
+    };
+    EXPECT_EQ(m_converter->loadOptions(), std::nullopt);
     EXPECT_EQ(m_converter->options().decimals, optionsfile::kFirstRunDecimals);
     EXPECT_TRUE(fs::exists(path));
     m_converter->showCategoryAt(kOther, kSpeed);
     m_converter->restoreSourceAt(2);
     m_converter->restoreTargetAt(1);
-    m_converter->saveOptions(path, kOther, kSpeed);
+    m_converter->saveOptions(kOther, kSpeed);
     EXPECT_EQ(content(), "2 1 1 2 1 2 1");
     m_converter->restoreSourceAt(0);
-    m_converter->saveOptions(path, kOther, kSpeed);
+    m_converter->saveOptions(kOther, kSpeed);
     EXPECT_EQ(content(), "2 1 1 2 1 2 1") << "written once a run";
-
-    const auto restored = Converter([](std::string_view a, std::string_view b) { return a < b; }, "").loadOptions(path);
-    EXPECT_EQ(restored, (std::array<int, 4>{kOther, kSpeed, 2, 1}));
+    EXPECT_EQ(inFolder(m_dir).loadOptions(), (std::array<int, 4>{kOther, kSpeed, 2, 1}));
 
     // Unreadable (a folder in its place) or "Save options" off: nothing written.
-    const std::string folder = (m_dir / "folder.qd").string();
-    fs::create_directory(folder);
-    Converter unreadable([](std::string_view a, std::string_view b) { return a < b; }, "");
-    EXPECT_EQ(unreadable.loadOptions(folder), std::nullopt);
-    unreadable.saveOptions(folder, 0, 0);
-    EXPECT_TRUE(fs::is_directory(folder));
+    fs::create_directories(m_dir / "other" / "config.qd");
+    Converter unreadable = inFolder(m_dir / "other");
+    EXPECT_EQ(unreadable.loadOptions(), std::nullopt);
+    unreadable.saveOptions(0, 0);
+    EXPECT_TRUE(fs::is_directory(m_dir / "other" / "config.qd"));
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "4 0 1 0 0 0 0";
-    Converter off([](std::string_view a, std::string_view b) { return a < b; }, "");
-    off.loadOptions(path);
-    off.saveOptions(path, 1, 1);
+    Converter off = inFolder(m_dir);
+    off.loadOptions();
+    off.saveOptions(1, 1);
     EXPECT_EQ(content(), "4 0 1 0 0 0 0");
 }
 
@@ -288,14 +286,10 @@ TEST(ConverterSteps, CategoryAfterGoesAcrossGroupsAndRound) {
     const int lastOfOther = static_cast<int>(catalogue::CategoryNames(kOther).size()) - 1;
     const int lastOfForces = static_cast<int>(catalogue::CategoryNames(kForces).size()) - 1;
     const Case cases[] = {
-        {kDimensions, 0, 1, kDimensions, 1},
-        {kForces, lastOfForces, 1, kOther, 0},
-        {kOther, lastOfOther, 1, kDimensions, 0},
-        {kDimensions, 0, -1, kOther, lastOfOther},
-        {kOther, 0, -1, kForces, lastOfForces},
-        {-1, -1, 1, kDimensions, 0},
-        {-1, -1, -1, kOther, lastOfOther},
-        {kForces, 9, 1, kForces, 0},
+        {kDimensions, 0, 1, kDimensions, 1},      {kForces, lastOfForces, 1, kOther, 0},
+        {kOther, lastOfOther, 1, kDimensions, 0}, {kDimensions, 0, -1, kOther, lastOfOther},
+        {kOther, 0, -1, kForces, lastOfForces},   {-1, -1, 1, kDimensions, 0},
+        {-1, -1, -1, kOther, lastOfOther},        {kForces, 9, 1, kForces, 0},
         {kForces, -1, -1, kForces, lastOfForces},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitStore.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
 
@@ -33,23 +35,18 @@ using customfile::Refusal;
 class CustomFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            const int number = static_cast<int>(random() & 0x7fffffff);
-            m_dir = fs::temp_directory_path() / ("mirvane-custom-" + numtext::FormatInt(number));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name = "custom.qd") const { return (m_dir / name).string(); }
-    void Write(const std::string& content) const {
-        std::ofstream(Path(), std::ios::binary) << content;
-    }
+    void Write(const std::string& content) const { std::ofstream(Path(), std::ios::binary) << content; }
     std::string Read() const {
         std::ifstream in(Path(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 
@@ -74,15 +71,21 @@ TEST(CustomFileParse, ReadsRecordsAsAStreamExtractsWordsAndNumbers) {
         {"empty", "", {}, false},
         {"header only", "Mirvane", {}, false},
         {"header and line ends", "Mirvane\r\n\r\n", {}, false},
-        {"CR LF", "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2",
-         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}}, false},
-        {"LF", "Mirvane\nFurlongs Meters 201.168\nFoo Bar 2\n", {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
+        {"CR LF",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2",
+         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
+         false},
+        {"LF",
+         "Mirvane\nFurlongs Meters 201.168\nFoo Bar 2\n",
+         {{"Furlongs", "Meters", 201.168}, {"Foo", "Bar", 2}},
          false},
         {"tabs and runs of blanks", " \tMirvane\t\tFoo   Bar\t2 \r\n", {{"Foo", "Bar", 2}}, false},
         {"names differ by case", "H\r\nFoo Bar 2\r\nfoo Baz 3", {{"Foo", "Bar", 2}, {"foo", "Baz", 3}}, false},
         {"same from name twice", "H\r\nFoo Bar 2\r\nFoo Baz 3", {{"Foo", "Bar", 2}, {"Foo", "Baz", 3}}, false},
-        {"exponent forms", "H\r\nA B 1e-007\r\nC D 1e+006\r\nE F -2.5E3\r\nG H .5",
-         {{"A", "B", 1e-7}, {"C", "D", 1e6}, {"E", "F", -2500}, {"G", "H", 0.5}}, false},
+        {"exponent forms",
+         "H\r\nA B 1e-007\r\nC D 1e+006\r\nE F -2.5E3\r\nG H .5",
+         {{"A", "B", 1e-7}, {"C", "D", 1e6}, {"E", "F", -2500}, {"G", "H", 0.5}},
+         false},
         // A name with a blank puts the following tokens on the wrong fields.
         {"blank in a name", "H\r\nFoo Bar 2\r\nSquare feet Meters 0.092903\r\nBaz Qux 3", {{"Foo", "Bar", 2}}, true},
         {"shifted tokens form a record", "H\r\nA Volt 2 5\r\nB C 3", {{"A", "Volt", 2}}, true},
@@ -92,9 +95,16 @@ TEST(CustomFileParse, ReadsRecordsAsAStreamExtractsWordsAndNumbers) {
         {"number with a tail", "H\r\nFoo Bar 2x Baz 3", {{"Foo", "Bar", 2}, {"x", "Baz", 3}}, false},
         {"exponent marker without digits", "H\r\nA B 1e C D", {{"A", "B", 1}}, true},
         {"record cut short", "H\r\nFoo Bar 2\r\nBaz Qux", {{"Foo", "Bar", 2}}, true},
-        {"word longer than fifteen", "H\r\nAVeryLongUnitNameIndeed Meters 2",
-         {{"AVeryLongUnitNameIndeed", "Meters", 2}}, false},
-        {"bytes of another encoding", "H\r\nPieds\xC2\xA0" "carr\xE9s m 0.3", {{"Pieds\xC2\xA0" "carr\xE9s", "m", 0.3}},
+        {"word longer than fifteen",
+         "H\r\nAVeryLongUnitNameIndeed Meters 2",
+         {{"AVeryLongUnitNameIndeed", "Meters", 2}},
+         false},
+        {"bytes of another encoding",
+         "H\r\nPieds\xC2\xA0"
+         "carr\xE9s m 0.3",
+         {{"Pieds\xC2\xA0"
+           "carr\xE9s",
+           "m", 0.3}},
          false},
     };
     for (const auto& c : cases) {
@@ -115,15 +125,17 @@ TEST(CustomFileParse, AFileWithoutAHeaderWordReadsFromItsFirstWord) {
         bool headed;
     };
     const Case cases[] = {
-        {"as the writer appends", "\r\nFurlongs Meters 201.168\r\nSpans Inches 9",
-         {{"Furlongs", "Meters", 201.168}, {"Spans", "Inches", 9}}, false, false},
+        {"as the writer appends",
+         "\r\nFurlongs Meters 201.168\r\nSpans Inches 9",
+         {{"Furlongs", "Meters", 201.168}, {"Spans", "Inches", 9}},
+         false,
+         false},
         {"one record, LF", "Foo Bar 2\n", {{"Foo", "Bar", 2}}, false, false},
         {"a number as a name", "1 2 3", {{"1", "2", 3}}, false, false},
         {"exponent form", "A B 1e-007", {{"A", "B", 1e-7}}, false, false},
         // Whole records after a header word stay read that way.
         {"header then records", "Mirvane\r\nFoo Bar 2", {{"Foo", "Bar", 2}}, false, true},
-        {"a number's tail makes the header form whole", "A B 1 2x C 3", {{"B", "1", 2}, {"x", "C", 3}}, false,
-         true},
+        {"a number's tail makes the header form whole", "A B 1 2x C 3", {{"B", "1", 2}, {"x", "C", 3}}, false, true},
         // Anything else is read as before, with a header word.
         {"a word where the number goes", "Foo Bar Baz", {}, true, true},
         {"a number with a tail", "Foo Bar 2x Baz Qux 3", {}, true, true},
@@ -150,7 +162,7 @@ TEST_F(CustomFileTest, AFileWithoutAHeaderWordTakesRecordsInTheSameForm) {
     const std::string before = "\r\nFurlongs Meters 201.168\r\nSpans Inches 9";
     Write(before);
     EXPECT_FALSE(customfile::CheckFile(customfile::ReadText(Path()), "Cubits"));
-    EXPECT_TRUE(customfile::AppendRecord(Path(), "Cubits", "Meters", 0.4572));
+    EXPECT_EQ(customfile::Store::ForFile(Path()).append({"Cubits", "Meters", 0.4572}).refusal, std::nullopt);
     EXPECT_EQ(Read(), before + "\r\nCubits Meters 0.4572");
     CustomUnits table;
     EXPECT_EQ(table.load(Path()), 3);
@@ -204,7 +216,9 @@ TEST_F(CustomFileTest, AMissingFileIsCreatedEmptyOnlyWhereItsFolderExists) {
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
-TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
+// A record goes on a line of its own, with the line end the file uses last,
+// and no empty line before it.
+TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOneAndFollowsItsLineEnds) {
     struct Case {
         const char* name;
         std::optional<std::string> before;
@@ -215,13 +229,23 @@ TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
         {"empty", "", "Mirvane\r\nFurlongs Meters 201.168"},
         {"only line ends", "\r\n", "\r\nMirvane\r\nFurlongs Meters 201.168"},
         {"headed", "Mirvane", "Mirvane\r\nFurlongs Meters 201.168"},
-        {"with records", "Mirvane\nFoo Bar 2", "Mirvane\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"with records", "Mirvane\nFoo Bar 2", "Mirvane\nFoo Bar 2\nFurlongs Meters 201.168"},
         {"another header", "Units\r\nFoo Bar 2", "Units\r\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"LF, a line end last", "Foo Bar 2\nBaz Qux 3\n", "Foo Bar 2\nBaz Qux 3\nFurlongs Meters 201.168"},
+        {"CR LF, a line end last", "Mirvane\r\nFoo Bar 2\r\n", "Mirvane\r\nFoo Bar 2\r\nFurlongs Meters 201.168"},
+        {"CR alone", "Mirvane\rFoo Bar 2", "Mirvane\rFoo Bar 2\rFurlongs Meters 201.168"},
+        {"mixed, LF last", "Mirvane\r\nFoo Bar 2\nBaz Qux 3",
+         "Mirvane\r\nFoo Bar 2\nBaz Qux 3\nFurlongs Meters 201.168"},
+        {"blanks after the last line end", "Mirvane\nFoo Bar 2\n  ", "Mirvane\nFoo Bar 2\n  \nFurlongs Meters 201.168"},
+        {"only an LF", "\n", "\nMirvane\nFurlongs Meters 201.168"},
     };
     for (const auto& c : cases) {
         fs::remove(Path());
         if (c.before) Write(*c.before);
-        EXPECT_TRUE(customfile::AppendRecord(Path(), "Furlongs", "Meters", 201.168)) << c.name;
+        const auto change = customfile::Store::ForFile(Path()).append({"Furlongs", "Meters", 201.168});
+        EXPECT_EQ(change.refusal, std::nullopt) << c.name;
+        ASSERT_TRUE(change.file.text) << c.name;
+        EXPECT_EQ(*change.file.text, c.after) << c.name;
         EXPECT_EQ(Read(), c.after) << c.name;
         // Whatever the file held, the new record reads back last.
         const auto records = customfile::Parse(Read()).records;
@@ -231,7 +255,8 @@ TEST_F(CustomFileTest, AppendWritesTheHeaderWordIntoAFileWithoutOne) {
 }
 
 TEST_F(CustomFileTest, AppendFailsWithoutTheFolderAndCreatesNothing) {
-    EXPECT_FALSE(customfile::AppendRecord((m_dir / "missing" / "custom.qd").string(), "A", "B", 1));
+    const customfile::Store store((m_dir / "missing").string());
+    EXPECT_EQ(store.append({"A", "B", 1}).refusal, Refusal::NotWritable);
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
@@ -268,8 +293,7 @@ TEST(CustomFileCheck, RefusesRecordsThatWouldNotReadBackOrCouldNeverBeChosen) {
         {"record that does not read", "H\r\nFoo Bar x", "Baz", "Qux", 2, Refusal::UnreadRecords},
         {"no header word", "\r\nFoo Bar 2", "Baz", "Qux", 2, std::nullopt},
         {"no header word, from name taken", "\r\nFoo Bar 2", "Foo", "Qux", 2, Refusal::DuplicateFrom},
-        {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2,
-         Refusal::UnreadRecords},
+        {"no header word, a record that does not read", "Foo Bar 2 Baz Qux x", "A", "B", 2, Refusal::UnreadRecords},
         // "2x" would complete "B 1" as a record after the header word "A".
         {"no header word, a name that would read as a number", "A B 1", "2x", "Y", 3, Refusal::ChangesReading},
         {"a header word, a name like a number", "H\r\nA B 1", "2x", "Y", 3, std::nullopt},

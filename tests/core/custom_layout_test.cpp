@@ -38,7 +38,9 @@ std::vector<std::string> Problems(const Layout& layout) {
         case Kind::NeedsFactor: what = "a record needs a factor"; break;
         case Kind::NotANumber: what = "\"" + p.word + "\" is not a number"; break;
         case Kind::TooLong: what = "the file is longer than " + limit + " bytes; the rest is not read"; break;
-        case Kind::BeyondRecords: what = "the records from here on are not read: the window reads the first " + limit; break;
+        case Kind::BeyondRecords:
+            what = "the records from here on are not read: the window reads the first " + limit;
+            break;
         }
         out.push_back("line " + numtext::FormatInt(p.line) + ": " + what);
     }
@@ -54,7 +56,8 @@ std::string Numbered(int count, const std::string& end = "") {
 std::vector<std::string> NumberedDescribed(int count) {
     std::vector<std::string> out;
     for (int i = 0; i < count; ++i) {
-        out.push_back("U" + numtext::FormatInt(i) + " T " + numtext::FormatInt(i + 1) + "@" + numtext::FormatInt(i + 2));
+        out.push_back("U" + numtext::FormatInt(i) + " T " + numtext::FormatInt(i + 1) + "@" +
+                      numtext::FormatInt(i + 2));
     }
     return out;
 }
@@ -70,19 +73,38 @@ TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
     const Case cases[] = {
         {"empty", "", {}, "", {}},
         {"header only", "Mirvane\r\n", {}, "\r\n", {}},
-        {"program's form", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
-         {"Furlongs Meters 201.168@2", "Leagues Miles 3@3"}, "", {}},
-        {"no header, LF", "Furlongs Meters 201.168\nLeagues Miles 3\n",
-         {"Furlongs Meters 201.168@1", "Leagues Miles 3@2"}, "\n", {}},
-        {"factor with a comma", "H\n\n\nA a 1\n\n\nB b 2,5\nC c 3", {"A a 1@4"}, "\n\n\nB b 2,5\nC c 3",
+        {"program's form",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
+         {"Furlongs Meters 201.168@2", "Leagues Miles 3@3"},
+         "",
+         {}},
+        {"no header, LF",
+         "Furlongs Meters 201.168\nLeagues Miles 3\n",
+         {"Furlongs Meters 201.168@1", "Leagues Miles 3@2"},
+         "\n",
+         {}},
+        {"factor with a comma",
+         "H\n\n\nA a 1\n\n\nB b 2,5\nC c 3",
+         {"A a 1@4"},
+         "\n\n\nB b 2,5\nC c 3",
          {"line 7: \"2,5\" is not a number"}},
         {"factor missing", "H\r\nA a 1\r\nB b", {"A a 1@2"}, "\r\nB b", {"line 3: a record needs a factor"}},
-        {"a stray word", "H\r\nA a 1\r\n\r\nstray", {"A a 1@2"}, "\r\n\r\nstray",
+        {"a stray word",
+         "H\r\nA a 1\r\n\r\nstray",
+         {"A a 1@2"},
+         "\r\n\r\nstray",
          {"line 4: a record needs a to name and a factor"}},
         {"lines ended by CR alone", "H\rA a 1\rB b x", {"A a 1@2"}, "\rB b x", {"line 3: \"x\" is not a number"}},
-        {"a long word is cut", "H\nA a 12345678901234567890123456789x12345", {}, "\nA a 12345678901234567890123456789x12345",
+        {"a long word is cut",
+         "H\nA a 12345678901234567890123456789x12345",
+         {},
+         "\nA a 12345678901234567890123456789x12345",
          {"line 2: \"12345678901234567890123456789x...\" is not a number"}},
-        {"fifteen records", Numbered(15), NumberedDescribed(15), "", {"line 16: the records from here on are not read: the window reads the first 14"}},
+        {"fifteen records",
+         Numbered(15),
+         NumberedDescribed(15),
+         "",
+         {"line 16: the records from here on are not read: the window reads the first 14"}},
     };
     for (const auto& c : cases) {
         const Layout layout = Scan(c.text);
@@ -116,7 +138,9 @@ TEST(CustomLayout, ADeletedRecordGoesWithItsOwnLineEnd) {
         std::string expected;
     };
     const Case cases[] = {
-        {"last of the program's form", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3", {1},
+        {"last of the program's form",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
+         {1},
          "Mirvane\r\nFurlongs Meters 201.168"},
         {"first without a header", "Furlongs Meters 201.168\nLeagues Miles 3\n", {0}, "Leagues Miles 3\n"},
         {"middle, CR LF", "H\r\nA a 1\r\nB b 2\r\nC c 3", {1}, "H\r\nA a 1\r\nC c 3"},
@@ -163,9 +187,9 @@ TEST(CustomLayout, AnEditRewritesOnlyItsRecord) {
         EXPECT_TRUE(customfile::ReadsAs(after, expected, c.text, layout)) << c.name;
         // Written back unchanged, the text is the same.
         const auto& same = layout.records[c.index];
-        EXPECT_EQ(customfile::WithRecordReplaced(c.text, layout, c.index, same.record.from, same.record.to,
-                                                 same.factorText),
-                  c.text)
+        EXPECT_EQ(
+            customfile::WithRecordReplaced(c.text, layout, c.index, same.record.from, same.record.to, same.factorText),
+            c.text)
             << c.name;
     }
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "HostileBytes.h"
+#include "TemporaryFolder.h"
 #include "core/CustomUnitFile.h"
 #include "core/CustomUnits.h"
 #include "core/NumberText.h"
@@ -31,38 +33,12 @@ namespace {
 namespace fs = std::filesystem;
 using customfile::Record;
 
-// Bytes of every value, NUL and white space among them, the same each run.
-std::string Junk(std::size_t size, std::uint32_t seed) {
-    std::string junk(size, '\0');
-    std::minstd_rand random(seed);
-    for (char& c : junk) c = static_cast<char>(random() & 0xff);
-    return junk;
-}
-
-// Bytes this process has read through read() and its kind so far.
-std::uint64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::string value;
-    while (io >> key >> value) {
-        std::uint64_t count = 0;
-        if (key == "rchar:" && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
-            return count;
-        }
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
-
 class HostileFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("mirvane-hostile-" + numtext::FormatInt(random() & 0x7fffffff));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Write(const std::string& content, const std::string& name = "file.qd") const {
         const std::string path = (m_dir / name).string();
@@ -70,6 +46,7 @@ protected:
         return path;
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 
@@ -80,14 +57,19 @@ TEST_F(HostileFileTest, ABoundedReadTakesTheFileStartAndReadsNoFurther) {
         std::size_t bound;
         std::size_t got;
     };
-    const Case cases[] = {{0, 0}, {1, 1}, {4097, 4097}, {8192, 8192}, {8193, 8193},
-                          {content.size(), content.size()}, {content.size() + 1, content.size()},
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {4097, 4097},
+                          {8192, 8192},
+                          {8193, 8193},
+                          {content.size(), content.size()},
+                          {content.size() + 1, content.size()},
                           {textfile::kWholeFile, content.size()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bound);
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const auto text = textfile::ReadOrCreate(path, c.bound);
-        const std::uint64_t read = BytesRead() - before;
+        const std::int64_t read = BytesRead() - before;
         ASSERT_TRUE(text.has_value());
         EXPECT_TRUE(*text == content.substr(0, c.got)) << "size " << text->size();
         // The stream reads ahead by at most a buffer or two.
@@ -149,7 +131,8 @@ TEST_F(HostileFileTest, TheOptionsFileIsReadNoFurtherThanItsFirstFourKilobytes) 
         {"a number ends at the bound", std::string(4094, ' ') + "12 1 1 1 1 3 0", {12, {}, {}, {}, {}, {}, {}}},
         {"a number cut by the bound", std::string(4095, ' ') + "12 1 1 1 1 3 0", {}},
         {"a sign cut from its digits", std::string(4095, ' ') + "-5 1 1 1 1 3 0", {}},
-        {"tabs and line ends before it", std::string(2000, '\t') + std::string(2000, '\n') + saved,
+        {"tabs and line ends before it",
+         std::string(2000, '\t') + std::string(2000, '\n') + saved,
          {3, 1, 1, 1, 1, 3, 0}},
         {"32 MiB of bytes after the line", saved + " " + Junk(32 << 20, 2), {3, 1, 1, 1, 1, 3, 0}},
         {"32 MiB of digits", std::string(32 << 20, '7'), {}},
@@ -157,7 +140,7 @@ TEST_F(HostileFileTest, TheOptionsFileIsReadNoFurtherThanItsFirstFourKilobytes) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.content, "config.qd");
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const optionsfile::Fields fields = optionsfile::Read(path);
         EXPECT_LE(BytesRead() - before, 64u * 1024u);
         for (int i = 0; i < optionsfile::kFieldCount; ++i) EXPECT_EQ(fields[i], c.fields[i]) << "field " << i + 1;
@@ -235,14 +218,13 @@ TEST_F(HostileFileTest, NoRecordIsAcceptedForAFileThatRunsPastTheBound) {
     };
     const Case cases[] = {
         {"just within", records + std::string(customfile::kReadLimit - records.size(), ' '), std::nullopt},
-        {"white space past it", records + std::string(customfile::kReadLimit, ' '),
-         customfile::Refusal::UnreadRecords},
+        {"white space past it", records + std::string(customfile::kReadLimit, ' '), customfile::Refusal::UnreadRecords},
         {"32 MiB of bytes", records + "\r\n" + Junk(32 << 20, 3), customfile::Refusal::UnreadRecords},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(c.content, "custom.qd");
-        const std::uint64_t before = BytesRead();
+        const std::int64_t before = BytesRead();
         const auto text = customfile::ReadText(path);
         EXPECT_LE(BytesRead() - before, customfile::kReadLimit + 64 * 1024);
         ASSERT_TRUE(text.has_value());

@@ -22,17 +22,27 @@ struct FormatCase {
 
 void ExpectFormats() {
     const FormatCase edits[] = {
-        {0.0, "0"},          {2.5, "2.5"},         {1e20, "1e+020"},   {0.000001, "1e-006"},
-        {1000.0, "1000"},    {0.1, "0.1"},         {-0.0, "-0"},       {98.60000000000001, "98.6"},
-        {1e15, "1e+015"},    {123456789012345.0, "123456789012345"},   {1.0 / 3, "0.333333333333333"},
-        {1e-300, "1e-300"},  {-273.0, "-273"},     {299792458.0, "299792458"},
+        {0.0, "0"},
+        {2.5, "2.5"},
+        {1e20, "1e+020"},
+        {0.000001, "1e-006"},
+        {1000.0, "1000"},
+        {0.1, "0.1"},
+        {-0.0, "-0"},
+        {98.60000000000001, "98.6"},
+        {1e15, "1e+015"},
+        {123456789012345.0, "123456789012345"},
+        {1.0 / 3, "0.333333333333333"},
+        {1e-300, "1e-300"},
+        {-273.0, "-273"},
+        {299792458.0, "299792458"},
     };
     for (const auto& c : edits) EXPECT_EQ(FormatDouble(c.value), c.text) << c.value;
 
     const FormatCase file[] = {
-        {201.168, "201.168"}, {3.280839895, "3.28084"}, {0.3048006096, "0.304801"},
-        {1000000.0, "1e+006"}, {0.0000001, "1e-007"},   {2.0, "2"},  {-1.5, "-1.5"},
-        {123456.7, "123457"},  {0.0001, "0.0001"},
+        {201.168, "201.168"},  {3.280839895, "3.28084"}, {0.3048006096, "0.304801"},
+        {1000000.0, "1e+006"}, {0.0000001, "1e-007"},    {2.0, "2"},
+        {-1.5, "-1.5"},        {123456.7, "123457"},     {0.0001, "0.0001"},
     };
     for (const auto& c : file) EXPECT_EQ(FormatShortDouble(c.value), c.text) << c.value;
 
@@ -48,18 +58,48 @@ struct ReadCase {
 void ExpectReads() {
     const double inf = std::numeric_limits<double>::infinity();
     const ReadCase cases[] = {
-        {"12.5", 12.5},      {" \t12.5\t ", 12.5}, {"5.", 5.0},      {".5", 0.5},      {"-.5", -0.5},
-        {"+3", 3.0},         {"1e3", 1000.0},      {"1E+3", 1000.0}, {"2.5e-3", 0.0025}, {"0", 0.0},
-        {"0.0", 0.0},        {"00", 0.0},          {"0e5", 0.0},     {"1e999", inf},   {"-1e999", -inf},
-        {"0.10", 0.1},       {"1e-310", 1e-310},
+        {"12.5", 12.5},
+        {" \t12.5\t ", 12.5},
+        {"5.", 5.0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"+3", 3.0},
+        {"1e3", 1000.0},
+        {"1E+3", 1000.0},
+        {"2.5e-3", 0.0025},
+        {"0", 0.0},
+        {"0.0", 0.0},
+        {"00", 0.0},
+        {"0e5", 0.0},
+        {"1e999", inf},
+        {"-1e999", -inf},
+        {"0.10", 0.1},
+        {"1e-310", 1e-310},
         // Refused: not one plain decimal number.
-        {"", std::nullopt},     {"   ", std::nullopt},  {"12,5", std::nullopt}, {"abc", std::nullopt},
-        {"1,000", std::nullopt}, {"1 000", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"0x10", std::nullopt}, {"1e", std::nullopt},   {"e5", std::nullopt},  {".", std::nullopt},
-        {"-", std::nullopt},    {"1.2.3", std::nullopt}, {"5e+", std::nullopt}, {"1.#INF", std::nullopt},
-        {"12abc", std::nullopt}, {"--1", std::nullopt}, {"1\n", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"12,5", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,000", std::nullopt},
+        {"1 000", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"5e+", std::nullopt},
+        {"1.#INF", std::nullopt},
+        {"12abc", std::nullopt},
+        {"--1", std::nullopt},
+        {"1\n", std::nullopt},
         // Refused: reads as zero without a leading 0.
-        {".0", std::nullopt},   {"-0", std::nullopt},   {"+0", std::nullopt},  {"1e-400", std::nullopt},
+        {".0", std::nullopt},
+        {"-0", std::nullopt},
+        {"+0", std::nullopt},
+        {"1e-400", std::nullopt},
         {"-0.0", std::nullopt},
     };
     for (const auto& c : cases) {

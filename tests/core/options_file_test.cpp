@@ -18,6 +18,7 @@
 #include <csignal>
 #endif
 
+#include "TemporaryFolder.h"
 #include "core/OptionsFile.h"
 
 namespace {
@@ -29,12 +30,9 @@ using optionsfile::Fields;
 class OptionsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("mirvane-options-" + std::to_string(random()));
-        } while (!fs::create_directory(m_dir));
+        m_dir = m_folder.Path();
+        ASSERT_FALSE(m_dir.empty());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Path(const std::string& name = "config.qd") const { return (m_dir / name).string(); }
     void Write(const std::string& content) const { std::ofstream(Path(), std::ios::binary) << content; }
@@ -49,6 +47,7 @@ protected:
         return names;
     }
 
+    TemporaryFolder m_folder;
     fs::path m_dir;
 };
 
@@ -98,7 +97,10 @@ TEST(OptionsFileParse, ReadsFieldsUntilTheFirstThatIsNoNumber) {
 
 TEST(OptionsFileParse, ReadsBackEveryTextFormatWrites) {
     const std::array<int, 7> sets[] = {
-        {2, 1, 1, 1, 1, 3, 0}, {0, 1, 0, 0, 0, 0, 0}, {6, 1, 1, 2, 2, -1, -1}, {INT_MIN, 1, INT_MAX, -1, 7, 99, INT_MIN},
+        {2, 1, 1, 1, 1, 3, 0},
+        {0, 1, 0, 0, 0, 0, 0},
+        {6, 1, 1, 2, 2, -1, -1},
+        {INT_MIN, 1, INT_MAX, -1, 7, 99, INT_MIN},
     };
     for (const auto& values : sets) {
         const Fields fields = optionsfile::Parse(optionsfile::Format(values));
@@ -162,12 +164,14 @@ TEST_F(OptionsFileTest, SavingReplacesTheWholeFile) {
 }
 
 TEST_F(OptionsFileTest, SavingIntoAMissingFolderOrOverAFolderFailsAndCreatesNothing) {
-    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(),
+                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 
     // A data "folder" that is a file.
     Write("not a folder");
-    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(),
+                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
     EXPECT_EQ(Read(), "not a folder");
     EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
 }

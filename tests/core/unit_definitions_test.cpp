@@ -16,8 +16,21 @@
 namespace {
 
 enum class Quantity {
-    Length, Angle, Area, Volume, Flow, Mass, Force, Energy, Power, Pressure,
-    LinearDensity, Density, Speed, Acceleration, AngularSpeed,
+    Length,
+    Angle,
+    Area,
+    Volume,
+    Flow,
+    Mass,
+    Force,
+    Energy,
+    Power,
+    Pressure,
+    LinearDensity,
+    Density,
+    Speed,
+    Acceleration,
+    AngularSpeed,
 };
 
 struct Unit {

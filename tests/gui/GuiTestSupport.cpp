@@ -2,13 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -23,14 +23,14 @@ void GuiTest::SetUp() {
     m_previousDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
     ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
-    ui::SetMessageBoxHandler([this](QWidget* owner, const QString& text, ui::Icon icon) {
+    ui::setMessageBoxHandler([this](QWidget* owner, const QString& text, ui::Icon icon) {
         m_messages.push_back({text, icon, owner});
         if (m_onMessage) m_onMessage(m_messages.back());
     });
 }
 
 void GuiTest::TearDown() {
-    ui::SetMessageBoxHandler(nullptr);
+    ui::setMessageBoxHandler(nullptr);
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         if (w->isVisible() && w->isWindow() && !w->inherits("QMenu")) {
@@ -58,7 +58,9 @@ std::string GuiTest::ReadFile(const std::string& relative) const {
     return file.readAll().toStdString();
 }
 
-bool GuiTest::Exists(const std::string& relative) const { return QFile::exists(QString::fromStdString(Path(relative))); }
+bool GuiTest::Exists(const std::string& relative) const {
+    return QFile::exists(QString::fromStdString(Path(relative)));
+}
 
 QStringList GuiTest::MessageTexts() const {
     QStringList texts;
@@ -103,20 +105,20 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
     if (start) Start();
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow() {
-    auto dlg = std::make_unique<ConverterWindow>();
-    dlg->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
-    return dlg;
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder) {
+    auto window = std::make_unique<ConverterWindow>(dataFolder);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
+    return window;
 }
 
-void CloseMainWindow(ConverterWindow& dlg) {
-    dlg.close();
-    EXPECT_FALSE(dlg.isVisible());
+void CloseMainWindow(ConverterWindow& window) {
+    window.close();
+    EXPECT_FALSE(window.isVisible());
 }
 
-void SetDecimalPlaces(ConverterWindow& dlg, int places) {
-    auto* config = dlg.findChild<QAction*>(QStringLiteral("configAction"));
+void SetDecimalPlaces(ConverterWindow& window, int places) {
+    auto* config = window.findChild<QAction*>(QStringLiteral("configAction"));
     ASSERT_NE(config, nullptr);
     bool answered = false;
     QTimer timer;
@@ -144,17 +146,21 @@ void SetDecimalPlaces(ConverterWindow& dlg, int places) {
     EXPECT_TRUE(answered) << "the Configuration dialog did not open";
 }
 
-ui::TabRow* GroupTab(const ConverterWindow& dlg) { return dlg.findChild<ui::TabRow*>(QStringLiteral("groupTabs")); }
-ui::TabRow* CategoryTab(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
+ui::TabRow* GroupTab(const ConverterWindow& window) {
+    return window.findChild<ui::TabRow*>(QStringLiteral("groupTabs"));
 }
-ui::UnitComboBox* FromUnitList(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("sourceList"));
+ui::TabRow* CategoryTab(const ConverterWindow& window) {
+    return window.findChild<ui::TabRow*>(QStringLiteral("categoryTabs"));
 }
-ui::UnitComboBox* ToUnitList(const ConverterWindow& dlg) {
-    return dlg.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
+ui::UnitComboBox* FromUnitList(const ConverterWindow& window) {
+    return window.findChild<ui::UnitComboBox*>(QStringLiteral("sourceList"));
 }
-QLineEdit* ValueEdit(const ConverterWindow& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("valueEdit")); }
+ui::UnitComboBox* ToUnitList(const ConverterWindow& window) {
+    return window.findChild<ui::UnitComboBox*>(QStringLiteral("targetList"));
+}
+QLineEdit* ValueEdit(const ConverterWindow& window) {
+    return window.findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+}
 
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to) {
     const auto type = [newUnitDialog](const char* name, const QString& text) {

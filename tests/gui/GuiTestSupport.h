@@ -37,8 +37,8 @@ constexpr int kPatienceMs = 60000;
 
 // What the window says, once a run, of a custom unit file that holds
 // records it cannot use.
-inline const QString kNotAllUsable = QStringLiteral(
-    "Not every custom unit in the file can be used. Tools > Custom Units shows which and why.");
+inline const QString kNotAllUsable =
+    QStringLiteral("Not every custom unit in the file can be used. Tools > Custom Units shows which and why.");
 
 // Lets GoogleTest print Qt strings in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -115,20 +115,22 @@ T* FindChild(const QObject* parent, const char* name) {
     return w;
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow();
+// Shows the main window on the data folder `dataFolder` and waits until it
+// is active.
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data");
 // Closes it with its close box; that is when the options are saved.
-void CloseMainWindow(ConverterWindow& dlg);
+void CloseMainWindow(ConverterWindow& window);
 
 // Sets the decimal places through "Config...", as a user does: the up-down
 // arrows, then OK. `places` must be one the dialog takes (0 to 6).
-void SetDecimalPlaces(ConverterWindow& dlg, int places);
+void SetDecimalPlaces(ConverterWindow& window, int places);
 
 // The main window's controls, found by their object names.
-ui::TabRow* GroupTab(const ConverterWindow& dlg);
-ui::TabRow* CategoryTab(const ConverterWindow& dlg);
-ui::UnitComboBox* FromUnitList(const ConverterWindow& dlg);
-ui::UnitComboBox* ToUnitList(const ConverterWindow& dlg);
-QLineEdit* ValueEdit(const ConverterWindow& dlg);
+ui::TabRow* GroupTab(const ConverterWindow& window);
+ui::TabRow* CategoryTab(const ConverterWindow& window);
+ui::UnitComboBox* FromUnitList(const ConverterWindow& window);
+ui::UnitComboBox* ToUnitList(const ConverterWindow& window);
+QLineEdit* ValueEdit(const ConverterWindow& window);
 
 // Fills the New dialog's three edits as a user types them and presses Create.
 void CreateUnit(QWidget* newUnitDialog, const QString& from, const QString& factor, const QString& to);

@@ -55,14 +55,14 @@ QStringList Describe(QWidget* dialog) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             text = label->pixmap().isNull() ? QStringLiteral("\"%1\"").arg(label->text()) : QStringLiteral("<picture>");
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            text = QStringLiteral("\"%1\"%2").arg(button->text(), button->isDefault() ? QStringLiteral(" default")
-                                                                                      : QString());
+            text = QStringLiteral("\"%1\"%2")
+                       .arg(button->text(), button->isDefault() ? QStringLiteral(" default") : QString());
         }
         lines << QStringLiteral("%1 %2 %3 %4")
                      .arg(QLatin1String(w->metaObject()->className()), w->objectName(), text, rect(w->geometry()));
     }
-    lines << QStringLiteral("focus %1").arg(dialog->focusWidget() ? dialog->focusWidget()->objectName()
-                                                                  : QStringLiteral("none"));
+    lines << QStringLiteral("focus %1")
+                 .arg(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QStringLiteral("none"));
     return lines;
 }
 
@@ -79,18 +79,18 @@ void CheckTemplate(QWidget* dialog) {
     };
     const ui::DialogUnits du(dialog->font());
     const Control controls[] = {
-        {"QLabel", "programIcon", QStringLiteral("<picture>"), du.ToPixels(11, 17, 20, 20), false},
-        {"QLabel", "", QStringLiteral("Mirvane2 Version 2.0 by Quorvex"), du.ToPixels(41, 10, 119, 16), false},
-        {"QLabel", "", QStringLiteral("Copyright (C) Quorvex"), du.ToPixels(41, 29, 119, 8), false},
-        {"QPushButton", "okButton", QStringLiteral("OK"), du.ToPixels(179, 7, 50, 14), false},
-        {"QPushButton", "websiteButton", QStringLiteral("WebSite"), du.ToPixels(179, 25, 50, 14), false},
-        {"QLabel", "", QStringLiteral("Visit us at ") + AboutDialog::WebAddress(), du.ToPixels(66, 43, 103, 8), true},
-        {"QLabel", "", QStringLiteral("Please report bugs to :E-mail - ") + AboutDialog::SupportEmail(),
-         du.ToPixels(38, 59, 160, 8), true},
+        {"QLabel", "programIcon", QStringLiteral("<picture>"), du.toPixels(11, 17, 20, 20), false},
+        {"QLabel", "", QStringLiteral("Mirvane2 Version 2.0 by Quorvex"), du.toPixels(41, 10, 119, 16), false},
+        {"QLabel", "", QStringLiteral("Copyright (C) Quorvex"), du.toPixels(41, 29, 119, 8), false},
+        {"QPushButton", "okButton", QStringLiteral("OK"), du.toPixels(179, 7, 50, 14), false},
+        {"QPushButton", "websiteButton", QStringLiteral("WebSite"), du.toPixels(179, 25, 50, 14), false},
+        {"QLabel", "", QStringLiteral("Visit us at ") + AboutDialog::webAddress(), du.toPixels(66, 43, 103, 8), true},
+        {"QLabel", "", QStringLiteral("Please report bugs to :E-mail - ") + AboutDialog::supportEmail(),
+         du.toPixels(38, 59, 160, 8), true},
     };
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("About Mirvane 2.0"));
     EXPECT_TRUE(dialog->isModal());
-    const QSize size = du.ToPixels(235, 74);
+    const QSize size = du.toPixels(235, 74);
     EXPECT_EQ(dialog->height(), size.height());
     EXPECT_GE(dialog->width(), size.width());
 
@@ -163,8 +163,9 @@ protected:
 
     // Runs `open`, which is to show the About dialog modally, and describes
     // the dialog before `close` closes it.
-    QStringList OpenAndDescribe(const std::function<void()>& open,
-                                const std::function<void(QWidget*)>& close = [](QWidget* d) { d->close(); }) {
+    QStringList OpenAndDescribe(
+        const std::function<void()>& open,
+        const std::function<void(QWidget*)>& close = [](QWidget* d) { d->close(); }) {
         QStringList description;
         QPointer<QWidget> shown;
         AnswerNextModal([&](QWidget* modal) {
@@ -205,8 +206,8 @@ TEST_F(AboutTest, EachWayInShowsTheSameDialog) {
 }
 
 TEST_F(AboutTest, IconIsDrawnForTheScreenAndFitsItsBox) {
-    AboutDialog dlg(m_main.get());
-    auto* icon = dlg.findChild<QLabel*>(QStringLiteral("programIcon"));
+    AboutDialog dialog(m_main.get());
+    auto* icon = dialog.findChild<QLabel*>(QStringLiteral("programIcon"));
     ASSERT_NE(icon, nullptr);
     const QPixmap pixmap = icon->pixmap();
     ASSERT_FALSE(pixmap.isNull());
@@ -255,7 +256,7 @@ TEST_F(AboutTest, WebSiteAsksTheDesktopEachTimeAndStaysOpen) {
     Trigger("aboutAction");
     ASSERT_TRUE(m_modalAnswered);
     EXPECT_EQ(states.join(QLatin1Char('\n')).toStdString(), "visible=1 modal=1\nvisible=1 modal=1");
-    const QUrl expected = AboutDialog::WebsiteUrl(AboutDialog::WebAddress());
+    const QUrl expected = AboutDialog::websiteUrl(AboutDialog::webAddress());
     EXPECT_EQ(m_desktop.m_urls, QList<QUrl>({expected, expected}));
     EXPECT_FALSE(expected.scheme().isEmpty());
     EXPECT_TRUE(m_messages.empty());
@@ -273,7 +274,7 @@ TEST(AboutWebsiteUrl, AddsHttpsOnlyWhenTheAddressHasNoScheme) {
         {"https://www.quorvex.example/", "https://www.quorvex.example/"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(AboutDialog::WebsiteUrl(QLatin1String(c.address)).toString().toStdString(), c.url) << c.address;
+        EXPECT_EQ(AboutDialog::websiteUrl(QLatin1String(c.address)).toString().toStdString(), c.url) << c.address;
     }
 }
 

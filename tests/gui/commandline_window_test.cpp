@@ -13,7 +13,6 @@
 
 #include "GuiTestSupport.h"
 #include "RunCommandLine.h"
-#include "cli/UserDataFolder.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 #include "gui/window/ConverterWindow.h"
@@ -28,7 +27,6 @@ public:
         qputenv("XDG_DATA_HOME", path.toUtf8());
     }
     ~DataHome() {
-        datafolder::SetFolder("data");
         if (m_previous.isNull()) {
             qunsetenv("XDG_DATA_HOME");
         } else {
@@ -43,20 +41,20 @@ private:
 class CommandLineWindowTest : public GuiTest {
 protected:
     void TearDown() override {
-        if (m_dlg) m_dlg->close();
-        m_dlg.reset();
+        if (m_window) m_window->close();
+        m_window.reset();
         GuiTest::TearDown();
     }
 
-    void Start() {
-        m_dlg = StartMainWindow();
-    }
+    void Start(const std::string& dataFolder = "data") { m_window = StartMainWindow(dataFolder); }
     void Close() {
-        m_dlg->close();
-        m_dlg.reset();
+        m_window->close();
+        m_window.reset();
     }
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(m_dlg.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(m_window.get(), name);
+    }
 
     // Converts as a user does: the tabs, both lists, the value and "Calculate!".
     std::string ConvertInWindow(const char* group, const char* category, const char* from, const char* to,
@@ -74,7 +72,7 @@ protected:
         return Find<QLineEdit>("resultEdit")->text().toStdString();
     }
 
-    std::unique_ptr<ConverterWindow> m_dlg;
+    std::unique_ptr<ConverterWindow> m_window;
 };
 
 struct PairCase {
@@ -117,7 +115,7 @@ TEST_F(CommandLineWindowTest, ShowsWhatTheWindowShowsInEveryCategory) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        SetDecimalPlaces(*m_dlg, c.places);
+        SetDecimalPlaces(*m_window, c.places);
         const std::string window = ConvertInWindow(c.group, c.category, c.from, c.to, c.value);
         const auto line =
             RunCommandLine({"--convert", c.value, c.from, c.to, "--places", numtext::FormatInt(c.places)});
@@ -162,16 +160,17 @@ TEST_F(CommandLineWindowTest, DesktopStartKeepsTheDataInTheUsersFolder) {
     const DataHome dataHome(home);
     const QString folder = home + QStringLiteral("/mirvane/data");
 
-    ASSERT_TRUE(userdata::UseForWindow());
+    const std::string chosen = datafolder::Choose(true);
+    ASSERT_TRUE(datafolder::Make(chosen));
     EXPECT_TRUE(QDir(folder).exists());
-    EXPECT_EQ(datafolder::Folder(), folder.toStdString());
-    Start();
-    SetDecimalPlaces(*m_dlg, 5);
+    EXPECT_EQ(chosen, folder.toStdString());
+    Start(chosen);
+    SetDecimalPlaces(*m_window, 5);
     Close();
     WriteFile("home/.local/share/mirvane/data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168");
 
-    Start();
-    EXPECT_EQ(m_dlg->options().decimals, 5);
+    Start(chosen);
+    EXPECT_EQ(m_window->options().decimals, 5);
     const std::string window = ConvertInWindow("Other", "*Custom*", "Furlongs", "Meters", "1.234567");
     EXPECT_EQ(window, "248.35537");
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, window + "\n");

@@ -32,11 +32,13 @@ const QString kNew = QStringLiteral("z--New Custom--z");
 enum class Close { Escape, CloseBox, X };
 
 // Closes a New dialog the way a user can.
-void CloseBy(NewUnitDialog* dlg, Close how) {
+void CloseBy(NewUnitDialog* dialog, Close how) {
     switch (how) {
-    case Close::Escape: QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape); break;
-    case Close::CloseBox: dlg->close(); break;
-    case Close::X: QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton); break;
+    case Close::Escape: QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape); break;
+    case Close::CloseBox: dialog->close(); break;
+    case Close::X:
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closeButton")), Qt::LeftButton);
+        break;
     }
 }
 
@@ -44,8 +46,8 @@ void CloseBy(NewUnitDialog* dlg, Close how) {
 // sorts first, which stops a chain of dialogs that would otherwise go on
 // opening.
 void EndUnexpectedDialog(QDialog* modal) {
-    if (auto* dlg = qobject_cast<NewUnitDialog*>(modal)) {
-        CreateUnit(dlg, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
+    if (auto* dialog = qobject_cast<NewUnitDialog*>(modal)) {
+        CreateUnit(dialog, QStringLiteral("Aaa"), QStringLiteral("1"), QStringLiteral("Bbb"));
     }
 }
 
@@ -58,11 +60,11 @@ protected:
 
     void OpenWindow() {
         CloseWindow();
-        dlg = StartMainWindow();
-        from = dlg->findChild<QComboBox*>(QStringLiteral("sourceList"));
-        to = dlg->findChild<QComboBox*>(QStringLiteral("targetList"));
-        groups = dlg->findChild<QWidget*>(QStringLiteral("groupTabs"));
-        categories = dlg->findChild<QWidget*>(QStringLiteral("categoryTabs"));
+        window = StartMainWindow();
+        from = window->findChild<QComboBox*>(QStringLiteral("sourceList"));
+        to = window->findChild<QComboBox*>(QStringLiteral("targetList"));
+        groups = window->findChild<QWidget*>(QStringLiteral("groupTabs"));
+        categories = window->findChild<QWidget*>(QStringLiteral("categoryTabs"));
         ASSERT_TRUE(from && to && groups && categories);
     }
     // A new window on *Custom*, reached by its tabs, where no dialog may open.
@@ -73,15 +75,15 @@ protected:
         ClickTab(categories, QStringLiteral("*Custom*"));
     }
     void CloseWindow() {
-        if (dlg) dlg->hide();
-        dlg.reset();
+        if (window) window->hide();
+        window.reset();
     }
 
     // Goes to Speed first, so that the factor before *Custom* is known.
     void GoToSpeed() {
         ClickTab(groups, QStringLiteral("Other"));
         ClickTab(categories, QStringLiteral("Speed"));
-        ASSERT_NE(dlg->factor(), 0.0);
+        ASSERT_NE(window->factor(), 0.0);
     }
 
     // Answers the next New dialog with `answer`; any dialog after that one
@@ -111,16 +113,16 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    void ExpectShown(const QStringList& sources, const QString& selected, const QStringList& targets,
-                     double factor, const char* what) {
+    void ExpectShown(const QStringList& sources, const QString& selected, const QStringList& targets, double factor,
+                     const char* what) {
         EXPECT_EQ(Items(from), sources) << what;
         EXPECT_EQ(from->currentText(), selected) << what;
         EXPECT_EQ(Items(to), targets) << what;
         EXPECT_EQ(to->currentIndex(), targets.isEmpty() ? -1 : 0) << what;
-        EXPECT_EQ(dlg->factor(), factor) << what;
+        EXPECT_EQ(window->factor(), factor) << what;
     }
 
-    std::unique_ptr<ConverterWindow> dlg;
+    std::unique_ptr<ConverterWindow> window;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QWidget* groups = nullptr;
@@ -143,7 +145,9 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         {"missing file", std::nullopt, Close::Escape, {kNew}},
         {"empty file", "", Close::CloseBox, {kNew}},
         {"header only", "Mirvane", Close::X, {kNew}},
-        {"all names sort after it", "Mirvane\r\nzz Top 5\r\nzebra Horse 2", Close::Escape,
+        {"all names sort after it",
+         "Mirvane\r\nzz Top 5\r\nzebra Horse 2",
+         Close::Escape,
          {kNew, QStringLiteral("zebra"), QStringLiteral("zz")}},
     };
     for (const auto& c : cases) {
@@ -151,7 +155,7 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
         if (c.file) WriteFile(kFile, *c.file);
         OpenWindow();
         GoToSpeed();
-        ASSERT_NE(dlg->factor(), 0.0);
+        ASSERT_NE(window->factor(), 0.0);
         ShowCustomAnswering([&c](NewUnitDialog* newUnit) { CloseBy(newUnit, c.close); });
         QTest::qWait(30);
         EXPECT_EQ(m_unexpected.Count(), 0) << c.name;
@@ -163,8 +167,9 @@ TEST_F(CustomCategoryTest, TheNewEntryFirstOpensTheDialogOnceAtOnce) {
 TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
     WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nFoo Bar 2\r\nFoo Baz 3\r\nfoo Qux 4\r\nzz Top 5");
     OpenOnCustom();
-    const QStringList sources{QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"),
-                              QStringLiteral("Furlongs"), kNew, QStringLiteral("zz")};
+    const QStringList sources{
+        QStringLiteral("Foo"), QStringLiteral("Foo"), QStringLiteral("foo"), QStringLiteral("Furlongs"), kNew,
+        QStringLiteral("zz")};
     ExpectShown(sources, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2, "shown");
 
     // Each name finds its own record, the first of equal names wins.
@@ -179,12 +184,12 @@ TEST_F(CustomCategoryTest, AUnitSortingFirstIsSelectedWithItsOneTarget) {
 
     // Closing the target list keeps the unit's factor, and it converts by it.
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->factor(), 201.168);
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    EXPECT_EQ(window->factor(), 201.168);
+    auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     value->selectAll();
     QTest::keyClicks(value, QStringLiteral("10"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_EQ(dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"))->text(), QStringLiteral("2011.68"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("resultEdit"))->text(), QStringLiteral("2011.68"));
     EXPECT_EQ(m_unexpected.Count(), 0);
 }
 
@@ -237,10 +242,20 @@ TEST_F(CustomCategoryTest, ACreatedUnitShowsWhenTheDialogCloses) {
         double factor;
     };
     const Case cases[] = {
-        {"missing file", std::nullopt, "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
-         {QStringLiteral("Meters")}, 201.168},
-        {"header only", "Mirvane", "Furlongs", {QStringLiteral("Furlongs"), kNew}, QStringLiteral("Furlongs"),
-         {QStringLiteral("Meters")}, 201.168},
+        {"missing file",
+         std::nullopt,
+         "Furlongs",
+         {QStringLiteral("Furlongs"), kNew},
+         QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")},
+         201.168},
+        {"header only",
+         "Mirvane",
+         "Furlongs",
+         {QStringLiteral("Furlongs"), kNew},
+         QStringLiteral("Furlongs"),
+         {QStringLiteral("Meters")},
+         201.168},
         // A name sorting after the New entry leaves it selected, with no
         // factor, and the dialog does not open again.
         {"sorts after the New entry", "", "zebra", {kNew, QStringLiteral("zebra")}, kNew, {}, 0},
@@ -272,10 +287,10 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     OpenWindow();
     ClickTab(groups, QStringLiteral("Other"));
     ClickTab(categories, QStringLiteral("*Custom*"));
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
-    auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
-    auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("calculateButton"));
-    auto* copy = dlg->findChild<QAction*>(QStringLiteral("copyResultAction"));
+    auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    auto* result = window->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+    auto* calculate = window->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+    auto* copy = window->findChild<QAction*>(QStringLiteral("copyResultAction"));
     ASSERT_TRUE(value && result && calculate && copy);
     value->setText(QStringLiteral("10"));
     QTest::mouseClick(calculate, Qt::LeftButton);
@@ -289,8 +304,8 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     ASSERT_EQ(from->currentText(), kNew);
     QTest::mouseClick(calculate, Qt::LeftButton);
     EXPECT_EQ(result->text(), QStringLiteral("0"));
-    EXPECT_EQ(dlg->fromLabel(), QStringLiteral("Foo"));
-    EXPECT_EQ(dlg->toLabel(), QStringLiteral("Bar"));
+    EXPECT_EQ(window->fromLabel(), QStringLiteral("Foo"));
+    EXPECT_EQ(window->toLabel(), QStringLiteral("Bar"));
     EXPECT_FALSE(copy->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     copy->trigger();
@@ -342,7 +357,7 @@ TEST_F(CustomCategoryTest, ArrowingOntoTheNewEntryOpensNoDialog) {
     ExpectShown(sources, kNew, {}, 0, "wheel onto the New entry");
     QTest::qWait(30);
     EXPECT_EQ(m_unexpected.Count(), 0);
-    EXPECT_EQ(dlg->focusWidget(), from);
+    EXPECT_EQ(window->focusWidget(), from);
 
     // From the keyboard, the opened list chooses it.
     for (const auto& open : {QKeyCombination(Qt::Key_F4), QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
@@ -370,7 +385,7 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
     ExpectShown({QStringLiteral("Furlongs"), QStringLiteral("Spans"), kNew}, QStringLiteral("Furlongs"),
                 {QStringLiteral("Meters")}, 201.168, "shown");
     ChooseInList(from, QStringLiteral("Spans"));
-    EXPECT_EQ(dlg->factor(), 9);
+    EXPECT_EQ(window->factor(), 9);
 
     ExpectNewDialog([](NewUnitDialog* newUnit) {
         CreateUnit(newUnit, QStringLiteral("Cubits"), QStringLiteral("0.4572"), QStringLiteral("Meters"));
@@ -392,14 +407,15 @@ TEST_F(CustomCategoryTest, AFileWithoutAHeaderWordShowsAllItsUnitsAndTakesMore) 
 TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
     const QString carres = QString::fromUtf8("carr\xc3\xa9s");
     const QString esta = QString::fromUtf8("\xc3\x89sta");
-    WriteFile(kFile, "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
-                     "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
+    WriteFile(kFile,
+              "Mirvane\r\ncarr\xe9s A 2\r\ncarr\xc3\xa9s B 3\r\ncarr\xe8s C 4\r\nzebra D 5\r\n\xc9sta E 6"
+              "\r\nEuro F 7\r\neclair G 8\r\n\xc5\x92uvre H 9");
     OpenOnCustom();
     // An accent sorts after the plain letter and its kinds among themselves
     // in code order: è before é.
-    const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres, QStringLiteral("eclair"), esta,
-                              QStringLiteral("Euro"), QString::fromUtf8("\xc5\x92uvre"), kNew,
-                              QStringLiteral("zebra")};
+    const QStringList sources{QString::fromUtf8("carr\xc3\xa8s"), carres, carres,
+                              QStringLiteral("eclair"),           esta,   QStringLiteral("Euro"),
+                              QString::fromUtf8("\xc5\x92uvre"),  kNew,   QStringLiteral("zebra")};
     ExpectShown(sources, sources[0], {QStringLiteral("C")}, 4, "shown");
     struct Case {
         int index;
@@ -411,8 +427,8 @@ TEST_F(CustomCategoryTest, NamesAreTheirBytesAndShowReadably) {
         ExpectShown(sources, sources[c.index], {QLatin1String(c.target)}, c.factor, c.target);
     }
     // "Calculate!" names the unit as shown.
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_EQ(dlg->fromLabel(), QString::fromUtf8("\xc5\x92uvre"));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_EQ(window->fromLabel(), QString::fromUtf8("\xc5\x92uvre"));
 
     // The only unit begins with an accented letter: it comes first, and the
     // New dialog does not open.
@@ -432,9 +448,9 @@ namespace {
 // the punctuation around the letters compares as it always has, and so every
 // fixed list keeps its order.
 TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
-    std::vector<std::string> names = {"",    "a",   "A",  "b",   "Z",      "z",  "z--New Custom--z", "zebra",
-                                      "_x",  "[x",  "`x", "{x",  "~x",     "0",  "9",                "Feet",
-                                      "feet", "Feet per minute", "Foot-pounds", "Miles per hr", "a b", "a\x7f"};
+    std::vector<std::string> names = {
+        "",   "a",  "A", "b", "Z",    "z",    "z--New Custom--z", "zebra",       "_x",           "[x",  "`x",
+        "{x", "~x", "0", "9", "Feet", "feet", "Feet per minute",  "Foot-pounds", "Miles per hr", "a b", "a\x7f"};
     for (int group = 0; group < 3; ++group) {
         for (int category = 0; category < 3; ++category) {
             for (const auto& source : catalogue::SourceNames(group, category)) {
@@ -445,22 +461,22 @@ TEST(UnitListOrder, AsciiNamesKeepTheirOrder) {
     }
     for (const auto& a : names) {
         for (const auto& b : names) {
-            ASSERT_EQ(ui::DisplayLess(QString::fromStdString(a), QString::fromStdString(b)),
+            ASSERT_EQ(ui::displayLess(QString::fromStdString(a), QString::fromStdString(b)),
                       catalogue::NameLessNoCase(a, b))
                 << a << " / " << b;
         }
     }
     // And names beginning with other letters come before the New entry.
     const QString newEntry = QStringLiteral("z--New Custom--z");
-    for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2", "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc",
-                             "\xc3\xbf"}) {
-        EXPECT_TRUE(ui::DisplayLess(QString::fromUtf8(name), newEntry)) << name;
-        EXPECT_TRUE(ui::DisplayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
+    for (const char* name : {"\xc3\x89sta", "\xc3\xa6on", "\xc3\x9f", "\xce\xb1\xce\xb2",
+                             "\xd0\x94\xd1\x8e\xd0\xb9\xd0\xbc", "\xc3\xbf"}) {
+        EXPECT_TRUE(ui::displayLess(QString::fromUtf8(name), newEntry)) << name;
+        EXPECT_TRUE(ui::displayLess(QStringLiteral("a"), QString::fromUtf8(name))) << name;
     }
     // Bytes that are no UTF-8 read as Windows-1252.
-    EXPECT_EQ(ui::DisplayName("carr\xe9s"), QString::fromUtf8("carr\xc3\xa9s"));
-    EXPECT_EQ(ui::DisplayName("\x80\x81\x9f\xff"), QString::fromUtf8("\xe2\x82\xac\xc2\x81\xc5\xb8\xc3\xbf"));
-    EXPECT_EQ(ui::DisplayName("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
+    EXPECT_EQ(ui::displayName("carr\xe9s"), QString::fromUtf8("carr\xc3\xa9s"));
+    EXPECT_EQ(ui::displayName("\x80\x81\x9f\xff"), QString::fromUtf8("\xe2\x82\xac\xc2\x81\xc5\xb8\xc3\xbf"));
+    EXPECT_EQ(ui::displayName("\xc3\xa9"), QString::fromUtf8("\xc3\xa9"));
 }
 
 }  // namespace

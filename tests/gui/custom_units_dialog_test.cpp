@@ -90,7 +90,8 @@ QStringList FifteenWithout(int gone) {
 
 // Types the three edits anew, as a user does, and presses the default button.
 void TypeRecord(QWidget* dialog, const QString& from, const QString& factor, const QString& to) {
-    for (auto [name, text] : {std::pair{"fromNameEdit", from}, std::pair{"factorEdit", factor}, std::pair{"toNameEdit", to}}) {
+    for (auto [name, text] :
+         {std::pair{"fromNameEdit", from}, std::pair{"factorEdit", factor}, std::pair{"toNameEdit", to}}) {
         auto* edit = FindChild<QLineEdit>(dialog, name);
         ASSERT_NE(edit, nullptr);
         edit->setFocus();
@@ -144,7 +145,8 @@ public:
         Click(dialog, "addButton");
     }
     // Delete, answering its question with `answer`; gives the question.
-    QString Delete(QWidget* dialog, const std::vector<int>& rows, QMessageBox::StandardButton answer = QMessageBox::Yes) {
+    QString Delete(QWidget* dialog, const std::vector<int>& rows,
+                   QMessageBox::StandardButton answer = QMessageBox::Yes) {
         SelectRows(dialog, rows);
         QString question;
         OnNextModal(
@@ -165,7 +167,8 @@ public:
 
 std::string Fifteen() {
     std::string text = "Mirvane";
-    for (int i = 0; i < 15; ++i) text += "\r\nU" + std::string(1, char('a' + i)) + " T" + std::string(1, char('a' + i)) + " 1";
+    for (int i = 0; i < 15; ++i)
+        text += "\r\nU" + std::string(1, char('a' + i)) + " T" + std::string(1, char('a' + i)) + " 1";
     return text;
 }
 
@@ -183,30 +186,59 @@ TEST_F(CustomUnitsDialogTest, EachChangeKeepsTheOtherBytesAndTheListsFollow) {
     };
     const QString m = QStringLiteral("Metres"), f = QStringLiteral("Furlong");
     const Case cases[] = {
-        {"edit a name and the factor, headed, CR LF", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
+        {"edit a name and the factor, headed, CR LF",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
          [&](Self& t, QWidget* d) { t.Edit(d, 0, f, QStringLiteral("200.5"), m); },
-         "Mirvane\r\nFurlong Metres 200.5\r\nLeagues Miles 3", {f, QStringLiteral("Leagues"), kNew}},
-        {"edit the to name only, factor text kept", "Furlongs Meters 2.0100\nLeagues Miles 3\n",
+         "Mirvane\r\nFurlong Metres 200.5\r\nLeagues Miles 3",
+         {f, QStringLiteral("Leagues"), kNew}},
+        {"edit the to name only, factor text kept",
+         "Furlongs Meters 2.0100\nLeagues Miles 3\n",
          [&](Self& t, QWidget* d) { t.Edit(d, 0, QStringLiteral("Furlongs"), QStringLiteral("2.0100"), m); },
-         "Furlongs Metres 2.0100\nLeagues Miles 3\n", {QStringLiteral("Furlongs"), QStringLiteral("Leagues"), kNew}},
-        {"delete the last, headed, CR LF", "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
-         [](Self& t, QWidget* d) { t.Delete(d, {1}); }, "Mirvane\r\nFurlongs Meters 201.168",
+         "Furlongs Metres 2.0100\nLeagues Miles 3\n",
+         {QStringLiteral("Furlongs"), QStringLiteral("Leagues"), kNew}},
+        {"delete the last, headed, CR LF",
+         "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3",
+         [](Self& t, QWidget* d) { t.Delete(d, {1}); },
+         "Mirvane\r\nFurlongs Meters 201.168",
          {QStringLiteral("Furlongs"), kNew}},
-        {"delete the first, no header, LF", "Furlongs Meters 201.168\nLeagues Miles 3\n",
-         [](Self& t, QWidget* d) { t.Delete(d, {0}); }, "Leagues Miles 3\n", {QStringLiteral("Leagues"), kNew}},
-        {"delete two, LF", "Mirvane\nA a 1\nB b 2\nC c 3\n", [](Self& t, QWidget* d) { t.Delete(d, {2, 0}); },
-         "Mirvane\nB b 2\n", {QStringLiteral("B"), kNew}},
-        {"delete all, no header", "A a 1\r\nB b 2", [](Self& t, QWidget* d) { t.Delete(d, {0, 1}); }, "", {kNew}},
-        {"add to a file with LF", "Mirvane\nA a 1\n",
+        {"delete the first, no header, LF",
+         "Furlongs Meters 201.168\nLeagues Miles 3\n",
+         [](Self& t, QWidget* d) { t.Delete(d, {0}); },
+         "Leagues Miles 3\n",
+         {QStringLiteral("Leagues"), kNew}},
+        {"delete two, LF",
+         "Mirvane\nA a 1\nB b 2\nC c 3\n",
+         [](Self& t, QWidget* d) {
+             t.Delete(d, {2, 0});
+         },
+         "Mirvane\nB b 2\n",
+         {QStringLiteral("B"), kNew}},
+        {"delete all, no header",
+         "A a 1\r\nB b 2",
+         [](Self& t, QWidget* d) {
+             t.Delete(d, {0, 1});
+         },
+         "",
+         {kNew}},
+        {"add to a file with LF",
+         "Mirvane\nA a 1\n",
          [](Self& t, QWidget* d) { t.Add(d, QStringLiteral("Spans"), QStringLiteral("9"), QStringLiteral("Inches")); },
-         "Mirvane\nA a 1\n\r\nSpans Inches 9", {QStringLiteral("A"), QStringLiteral("Spans"), kNew}},
+         "Mirvane\nA a 1\nSpans Inches 9",
+         {QStringLiteral("A"), QStringLiteral("Spans"), kNew}},
         // A record whose factor is not wholly a number is never used, nor
         // any after it.
-        {"edit before an unread tail", "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
+        {"edit before an unread tail",
+         "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
          [&](Self& t, QWidget* d) { t.Edit(d, 0, QStringLiteral("A"), QStringLiteral("4"), QStringLiteral("a")); },
-         "Mirvane\r\nA a 4\r\nB b 2,5\r\nC c 3", {QStringLiteral("A"), kNew}, true},
-        {"delete before an unread tail", "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
-         [](Self& t, QWidget* d) { t.Delete(d, {0}); }, "Mirvane\r\nB b 2,5\r\nC c 3", {kNew}, true},
+         "Mirvane\r\nA a 4\r\nB b 2,5\r\nC c 3",
+         {QStringLiteral("A"), kNew},
+         true},
+        {"delete before an unread tail",
+         "Mirvane\r\nA a 1\r\nB b 2,5\r\nC c 3",
+         [](Self& t, QWidget* d) { t.Delete(d, {0}); },
+         "Mirvane\r\nB b 2,5\r\nC c 3",
+         {kNew},
+         true},
         {"a fifteenth comes into use", Fifteen(), [](Self& t, QWidget* d) { t.Delete(d, {3}); },
          std::string(Fifteen()).erase(34, 9), FifteenWithout(3), true},
     };
@@ -233,7 +265,9 @@ TEST_F(CustomUnitsDialogTest, ShowsTheRecordsAsTheFileHoldsThemAndWhatIsNotRead)
         EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Ua"));
         EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Ta"));
         EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("1"));
-        EXPECT_EQ(table->verticalHeaderItem(13)->text(), QStringLiteral("14"));
+        // Each row is headed by its line in the file, as the problems are.
+        EXPECT_EQ(table->verticalHeaderItem(0)->text(), QStringLiteral("2"));
+        EXPECT_EQ(table->verticalHeaderItem(13)->text(), QStringLiteral("15"));
         EXPECT_EQ(table->verticalHeaderItem(14)->text(), QStringLiteral("Not in use"));
         auto* problems = FindChild<QLabel>(d, "problemsLabel");
         EXPECT_TRUE(problems->isVisible());
@@ -312,7 +346,8 @@ TEST_F(CustomUnitsDialogTest, AnEditIsRefusedByTheNewDialogsRules) {
                 ran);
             Click(d, "editButton");
         });
-        EXPECT_TRUE(MessageTexts().contains(c.message)) << c.name << ": " << MessageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(MessageTexts().contains(c.message))
+            << c.name << ": " << MessageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(ReadFile(kFile), text) << c.name;
     }
 }
@@ -372,6 +407,48 @@ TEST_F(CustomUnitsDialogTest, TheWindowKeepsThePairThatStillExists) {
     EXPECT_EQ(*ran, before + 2);  // the dialog and its question: no New dialog
     EXPECT_EQ(Items(FromUnitList(*window)), QStringList{kNew});
     EXPECT_EQ(ReadFile(kFile), "Mirvane");
+}
+
+// After Edit or Add the record stays selected, ready for the next change.
+TEST_F(CustomUnitsDialogTest, TheRecordJustEditedOrAddedStaysSelected) {
+    WriteFile(kFile, "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3");
+    OpenWindowOnCustom();
+    RunDialog([&](QWidget* d) {
+        const auto selected = [d] {
+            QStringList names;
+            for (const QModelIndex& index : Table(d)->selectionModel()->selectedRows()) {
+                names << Table(d)->item(index.row(), 0)->text();
+            }
+            return names;
+        };
+        Edit(d, 0, QStringLiteral("Furlong"), QStringLiteral("201.168"), QStringLiteral("Meters"));
+        EXPECT_EQ(selected(), QStringList{QStringLiteral("Furlong")});
+        Add(d, QStringLiteral("Spans"), QStringLiteral("9"), QStringLiteral("Inches"));
+        EXPECT_EQ(selected(), QStringList{QStringLiteral("Spans")});
+        EXPECT_TRUE(FindChild<QPushButton>(d, "editButton")->isEnabled());
+        EXPECT_TRUE(FindChild<QPushButton>(d, "deleteButton")->isEnabled());
+        // The next change goes straight on from there.
+        Delete(d, {2});
+        EXPECT_EQ(Table(d)->rowCount(), 2);
+        EXPECT_EQ(selected(), QStringList());
+    });
+    EXPECT_EQ(ReadFile(kFile), "Mirvane\r\nFurlong Meters 201.168\r\nLeagues Miles 3");
+}
+
+// With the fourteen units in use, Add says so at once: no New dialog opens
+// to be filled in for nothing.
+TEST_F(CustomUnitsDialogTest, AddSaysTheFourteenUnitsAreInUseBeforeTheNewDialogOpens) {
+    std::string fourteen = Fifteen();
+    fourteen.resize(fourteen.rfind("\r\n"));
+    WriteFile(kFile, fourteen);
+    ModalWatcher watcher;
+    CustomUnitsDialog dialog("data/custom.qd");
+    dialog.show();
+    Click(&dialog, "addButton");
+    EXPECT_EQ(watcher.Count(), 0);
+    EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" already "
+                                                         "holds 14 units, the most that can be shown.")});
+    EXPECT_EQ(ReadFile(kFile), fourteen);
 }
 
 TEST_F(CustomUnitsDialogTest, ToolsStandsBetweenEditAndHelp) {

@@ -20,7 +20,8 @@ TEST_F(DialogResultTest, EachWayOutGivesQtsResultAndSignals) {
         int result;
     };
     const Case cases[] = {
-        {"OK", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton); },
+        {"OK",
+         [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton); },
          QDialog::Accepted},
         {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }, QDialog::Rejected},
         {"close box", [](QWidget* d) { d->close(); }, QDialog::Rejected},

@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/fsuid.h>
@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
+#include "HostileBytes.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
@@ -49,30 +50,6 @@ const QString kUnreadRecord = QStringLiteral(
     "Cannot save the unit: the file \"data/custom.qd\" holds a unit that cannot be read, and no unit after it "
     "would be shown.");
 constexpr std::size_t kHuge = std::size_t{32} << 20;
-
-// Bytes of every value, NUL and white space among them, the same each run.
-std::string Junk(std::size_t size, std::uint32_t seed) {
-    std::string junk(size, '\0');
-    std::minstd_rand random(seed);
-    for (char& c : junk) c = static_cast<char>(random() & 0xff);
-    return junk;
-}
-
-// Bytes this process has read through read() and its kind so far: what a
-// reading of a file costs, whatever the machine's speed.
-std::int64_t BytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::string value;
-    while (io >> key >> value) {
-        std::int64_t count = 0;
-        if (key == "rchar:" && std::from_chars(value.data(), value.data() + value.size(), count).ec == std::errc()) {
-            return count;
-        }
-    }
-    ADD_FAILURE() << "no rchar in /proc/self/io";
-    return 0;
-}
 
 // While it lives, this thread meets file permissions as the user "nobody".
 // The tests run as root, whom no permission stops. The filesystem identity is
@@ -111,31 +88,31 @@ void AnswerWantingAUnit(QDialog* modal) {
 class HostileFilesTest : public GuiTest {
 protected:
     static std::unique_ptr<ConverterWindow> Start() { return StartMainWindow(); }
-    static void Close(ConverterWindow& dlg) { CloseMainWindow(dlg); }
-    static void ShowCustom(ConverterWindow& dlg) {
-        ClickTab(GroupTab(dlg), QStringLiteral("Other"));
-        ClickTab(CategoryTab(dlg), QStringLiteral("*Custom*"));
+    static void Close(ConverterWindow& window) { CloseMainWindow(window); }
+    static void ShowCustom(ConverterWindow& window) {
+        ClickTab(GroupTab(window), QStringLiteral("Other"));
+        ClickTab(CategoryTab(window), QStringLiteral("*Custom*"));
     }
 
-    static void ExpectOptions(const ConverterWindow& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.options().decimals, decimals);
-        EXPECT_EQ(dlg.options().saveOptions, save);
-        EXPECT_EQ(dlg.options().rememberLast, remember);
+    static void ExpectOptions(const ConverterWindow& window, int decimals, int save, int remember) {
+        EXPECT_EQ(window.options().decimals, decimals);
+        EXPECT_EQ(window.options().saveOptions, save);
+        EXPECT_EQ(window.options().rememberLast, remember);
     }
-    static void ExpectConversion(const ConverterWindow& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(GroupTab(dlg)->currentIndex(), group);
-        EXPECT_EQ(CategoryTab(dlg)->currentIndex(), category);
-        EXPECT_EQ(FromUnitList(dlg)->currentIndex(), source);
-        EXPECT_EQ(ToUnitList(dlg)->currentIndex(), target);
+    static void ExpectConversion(const ConverterWindow& window, int group, int category, int source, int target) {
+        EXPECT_EQ(GroupTab(window)->currentIndex(), group);
+        EXPECT_EQ(CategoryTab(window)->currentIndex(), category);
+        EXPECT_EQ(FromUnitList(window)->currentIndex(), source);
+        EXPECT_EQ(ToUnitList(window)->currentIndex(), target);
     }
     // What *Custom* shows: the sources, the selected one, its targets and
     // the current factor.
-    static void ExpectCustom(const ConverterWindow& dlg, const QStringList& sources, const QString& selected,
+    static void ExpectCustom(const ConverterWindow& window, const QStringList& sources, const QString& selected,
                              const QStringList& targets, double factor) {
-        EXPECT_EQ(Items(FromUnitList(dlg)), sources);
-        EXPECT_EQ(FromUnitList(dlg)->currentText(), selected);
-        EXPECT_EQ(Items(ToUnitList(dlg)), targets);
-        EXPECT_EQ(dlg.factor(), factor);
+        EXPECT_EQ(Items(FromUnitList(window)), sources);
+        EXPECT_EQ(FromUnitList(window)->currentText(), selected);
+        EXPECT_EQ(Items(ToUnitList(window)), targets);
+        EXPECT_EQ(window.factor(), factor);
     }
 
     // Without printing tens of megabytes when it fails.
@@ -193,13 +170,13 @@ TEST_F(HostileFilesTest, AHugeOptionsFileCostsStartUpNoMoreThanASmallOne) {
 
         WriteFile(kOptionsFile, c.line + junk);
         before = BytesRead();
-        auto dlg = Start();
+        auto window = Start();
         const std::int64_t huge = BytesRead() - before;
         EXPECT_LT(huge - small, 1 << 20) << "a start-up with the small file read " << small << " bytes";
-        ExpectOptions(*dlg, 4, c.save, 1);
-        ExpectConversion(*dlg, 1, 1, 3, 0);
-        EXPECT_EQ(FromUnitList(*dlg)->currentText(), QStringLiteral("Foot-pounds"));
-        Close(*dlg);
+        ExpectOptions(*window, 4, c.save, 1);
+        ExpectConversion(*window, 1, 1, 3, 0);
+        EXPECT_EQ(FromUnitList(*window)->currentText(), QStringLiteral("Foot-pounds"));
+        Close(*window);
         ExpectFile(kOptionsFile, c.rewritten ? c.line : c.line + junk);
     }
     EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
@@ -213,26 +190,26 @@ TEST_F(HostileFilesTest, AHugeCustomUnitFileShowsItsUnitsAndTakesNoMore) {
     WriteFile(kCustomFile, content);
     WriteFile(kOptionsFile, "2 0 0 0 0 0 0");
     ModalWatcher answerer(AnswerWantingAUnit);
-    auto dlg = Start();
+    auto window = Start();
 
     std::int64_t before = BytesRead();
-    ShowCustom(*dlg);
+    ShowCustom(*window);
     EXPECT_LT(BytesRead() - before, 2 << 20);
     const QStringList sources{QStringLiteral("Baz"), QStringLiteral("Foo"), kNew};
-    ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
+    ExpectCustom(*window, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
     EXPECT_EQ(answerer.Count(), 0);
 
     // Create reads the file to check it, and *Custom* is shown again.
     before = BytesRead();
-    ChooseInList(FromUnitList(*dlg), kNew);
+    ChooseInList(FromUnitList(*window), kNew);
     EXPECT_LT(BytesRead() - before, 4 << 20);
     EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
     // What follows the records is no record: told once, as *Custom* first
     // shows, before Create refuses.
     EXPECT_EQ(MessageTexts(), (QStringList{kNotAllUsable, kUnreadRecord}));
-    ExpectCustom(*dlg, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
-    Close(*dlg);
+    ExpectCustom(*window, sources, QStringLiteral("Baz"), {QStringLiteral("Qux")}, 3);
+    Close(*window);
     ExpectFile(kCustomFile, content);
     ExpectFile(kOptionsFile, "2 0 0 0 0 0 0");
 }
@@ -248,16 +225,16 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     WriteFile(kOptionsFile, options);
     WriteFile(kCustomFile, custom);
     ModalWatcher answerer(AnswerWantingAUnit);
-    auto dlg = Start();
-    ExpectOptions(*dlg, 5, 0, 0);
-    ExpectConversion(*dlg, 0, 0, 0, 0);
+    auto window = Start();
+    ExpectOptions(*window, 5, 0, 0);
+    ExpectConversion(*window, 0, 0, 0, 0);
 
-    ShowCustom(*dlg);
+    ShowCustom(*window);
     const QString nuls = QString(2, QChar(0));
     const QString controls = QString::fromLatin1("\x01\x02", 2);
     // A name that is no UTF-8 shows as the Windows code page reads it.
     const QString latin1 = QString::fromUtf8("K\xc3\xa4lte");
-    EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{nuls, controls, latin1, kNew}));
+    EXPECT_EQ(Items(FromUnitList(*window)), (QStringList{nuls, controls, latin1, kNew}));
     struct Case {
         QString source;
         QString target;
@@ -270,12 +247,12 @@ TEST_F(HostileFilesTest, BinaryBytesInTheDataFilesReadAsFarAsTheyGo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.factor);
-        ChooseInList(FromUnitList(*dlg), c.source);
-        EXPECT_EQ(Items(ToUnitList(*dlg)), QStringList{c.target});
-        EXPECT_EQ(dlg->factor(), c.factor);
+        ChooseInList(FromUnitList(*window), c.source);
+        EXPECT_EQ(Items(ToUnitList(*window)), QStringList{c.target});
+        EXPECT_EQ(window->factor(), c.factor);
     }
     EXPECT_EQ(answerer.Count(), 0);
-    Close(*dlg);
+    Close(*window);
     ExpectFile(kOptionsFile, options);
     ExpectFile(kCustomFile, custom);
     // The junk after the records is told once, as *Custom* first shows.
@@ -305,10 +282,10 @@ TEST_F(HostileFilesTest, AnOptionsFileWithoutPermissionsIsNotWrittenOver) {
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_EQ(CanOpen(kOptionsFile, "rb"), c.mode != 0000);
             ASSERT_FALSE(CanOpen(kOptionsFile, "ab"));
-            auto dlg = Start();
-            ExpectOptions(*dlg, c.decimals, 1, c.mode == 0000 ? 1 : 0);
-            ExpectConversion(*dlg, 0, 0, 0, 0);
-            Close(*dlg);
+            auto window = Start();
+            ExpectOptions(*window, c.decimals, 1, c.mode == 0000 ? 1 : 0);
+            ExpectConversion(*window, 0, 0, 0, 0);
+            Close(*window);
         }
         ExpectFile(kOptionsFile, content);
         ExpectMode(kOptionsFile, c.mode);
@@ -345,14 +322,14 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
             ASSERT_EQ(CanOpen(kCustomFile, "rb"), c.mode != 0000);
             ASSERT_FALSE(CanOpen(kCustomFile, "ab"));
             ModalWatcher answerer(AnswerWantingAUnit);
-            auto dlg = Start();
-            ShowCustom(*dlg);
+            auto window = Start();
+            ShowCustom(*window);
             EXPECT_EQ(answerer.Count(), c.dialogsAtOnce);
-            if (c.dialogsAtOnce == 0) ChooseInList(FromUnitList(*dlg), kNew);
+            if (c.dialogsAtOnce == 0) ChooseInList(FromUnitList(*window), kNew);
             EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
-            EXPECT_EQ(Items(FromUnitList(*dlg)), c.sources);
-            dlg->hide();
+            EXPECT_EQ(Items(FromUnitList(*window)), c.sources);
+            window->hide();
         }
         EXPECT_EQ(MessageTexts(), QStringList{c.message});
         ExpectFile(kCustomFile, content);
@@ -389,20 +366,20 @@ TEST_F(HostileFilesTest, AReadOnlyDataFolderIsReadAndLeftAsItWas) {
             ASSERT_TRUE(ActingAsNobody::InEffect());
             ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
             ModalWatcher answerer(AnswerWantingAUnit);
-            auto dlg = Start();
+            auto window = Start();
             if (c.withFiles) {
                 // Restored into *Custom*, its unit selected.
-                ExpectOptions(*dlg, 3, 1, 1);
-                ExpectConversion(*dlg, 2, 2, 0, 0);
-                ExpectCustom(*dlg, {QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2);
-                ChooseInList(FromUnitList(*dlg), kNew);
+                ExpectOptions(*window, 3, 1, 1);
+                ExpectConversion(*window, 2, 2, 0, 0);
+                ExpectCustom(*window, {QStringLiteral("Foo"), kNew}, QStringLiteral("Foo"), {QStringLiteral("Bar")}, 2);
+                ChooseInList(FromUnitList(*window), kNew);
             } else {
-                ExpectOptions(*dlg, 2, 1, 1);
-                ShowCustom(*dlg);
+                ExpectOptions(*window, 2, 1, 1);
+                ShowCustom(*window);
             }
             EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
-            Close(*dlg);
+            Close(*window);
         }
         EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
         EXPECT_EQ(DataEntries(), entries);
@@ -421,14 +398,14 @@ TEST_F(HostileFilesTest, ADataFolderThatIsAFileIsLeftAsItWas) {
     const std::string content = "3 1 1 2 2 0 0\r\n" + Junk(5000, 5);
     WriteFile("data", content);
     ModalWatcher answerer(AnswerWantingAUnit);
-    auto dlg = Start();
-    ExpectOptions(*dlg, 2, 1, 1);
-    ExpectConversion(*dlg, 0, 0, 0, 0);
-    ShowCustom(*dlg);
+    auto window = Start();
+    ExpectOptions(*window, 2, 1, 1);
+    ExpectConversion(*window, 0, 0, 0, 0);
+    ShowCustom(*window);
     EXPECT_EQ(answerer.Count(), 1);
     EXPECT_EQ(answerer.LeftOpen(), 1);
-    EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
-    Close(*dlg);
+    EXPECT_EQ(Items(FromUnitList(*window)), QStringList{kNew});
+    Close(*window);
     EXPECT_EQ(MessageTexts(), QStringList{kCannotOpen});
     ExpectFile("data", content);
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("data")});
@@ -467,9 +444,9 @@ TEST_F(HostileFilesTest, SavingTheOptionsKeepsTheLinkModeAndOwnerTheFileHas) {
         if (c.nobodysFile) {
             ASSERT_EQ(::chown(Path(file).c_str(), ActingAsNobody::kUid, ActingAsNobody::kGid), 0);
         }
-        auto dlg = Start();
-        ExpectOptions(*dlg, 4, 1, 0);
-        Close(*dlg);
+        auto window = Start();
+        ExpectOptions(*window, 4, 1, 0);
+        Close(*window);
         ExpectFile(file, after);
         ExpectMode(file, c.mode);
         struct stat st {};
@@ -498,10 +475,10 @@ TEST_F(HostileFilesTest, AReadOnlyFolderWithAWritableOptionsFileGetsTheOptionsIn
         ActingAsNobody nobody;
         ASSERT_TRUE(ActingAsNobody::InEffect());
         ASSERT_FALSE(CanOpen("data/new.qd", "wb"));
-        auto dlg = Start();
-        ExpectOptions(*dlg, 4, 1, 0);
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        Close(*dlg);
+        auto window = Start();
+        ExpectOptions(*window, 4, 1, 0);
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        Close(*window);
     }
     ASSERT_EQ(::chmod(Path("data").c_str(), 0755), 0);
     ExpectFile(kOptionsFile, "4 1 0 1 0 0 0");
@@ -523,10 +500,10 @@ TEST_F(HostileFilesTest, AnOptionsFileThatCannotBeReadIsNeverWrittenOver) {
         ASSERT_TRUE(ActingAsNobody::InEffect());
         ASSERT_FALSE(CanOpen(kOptionsFile, "rb"));
         ASSERT_TRUE(CanOpen(kOptionsFile, "ab"));
-        auto dlg = Start();
-        ExpectOptions(*dlg, 2, 1, 1);
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        Close(*dlg);
+        auto window = Start();
+        ExpectOptions(*window, 2, 1, 1);
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        Close(*window);
     }
     ExpectFile(kOptionsFile, content);
     ExpectMode(kOptionsFile, 0200);
@@ -607,24 +584,24 @@ TEST_F(HostileFilesTest, ADataFileThatIsNoRegularFileIsNeitherReadNorWritten) {
         const QStringList entries = DataEntries();
         FifoRescue rescue({Path(c.file)});
         ModalWatcher answerer(AnswerWantingAUnit);
-        auto dlg = Start();
+        auto window = Start();
         if (c.file == kOptionsFile) {
-            ExpectOptions(*dlg, 2, 1, 1);
+            ExpectOptions(*window, 2, 1, 1);
         } else {
-            ExpectOptions(*dlg, 3, 1, 0);
+            ExpectOptions(*window, 3, 1, 0);
         }
-        ShowCustom(*dlg);
+        ShowCustom(*window);
         if (c.file == kCustomFile) {
             // No unit reads, so the New dialog opens at once, and Create is refused.
-            EXPECT_EQ(Items(FromUnitList(*dlg)), QStringList{kNew});
+            EXPECT_EQ(Items(FromUnitList(*window)), QStringList{kNew});
             EXPECT_EQ(answerer.Count(), 1);
             EXPECT_EQ(answerer.LeftOpen(), 1);
             EXPECT_EQ(MessageTexts(), QStringList{kNotRegular});
         } else {
-            EXPECT_EQ(Items(FromUnitList(*dlg)), (QStringList{QStringLiteral("Foo"), kNew}));
+            EXPECT_EQ(Items(FromUnitList(*window)), (QStringList{QStringLiteral("Foo"), kNew}));
             EXPECT_EQ(answerer.Count(), 0);
         }
-        Close(*dlg);
+        Close(*window);
         EXPECT_EQ(rescue.Rescues(), 0) << "start-up waited on the FIFO";
         struct stat st {};
         ASSERT_EQ(::lstat(Path(c.file).c_str(), &st), 0);

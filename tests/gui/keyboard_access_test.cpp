@@ -3,6 +3,9 @@
 // and each result and each category reached by key is told to the screen
 // reader. Qt's accessibility events are recorded in place of one.
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -11,9 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <memory>
 
 #include "GuiTestSupport.h"
@@ -51,7 +51,7 @@ protected:
         accessibility->setActive(true);
         QAccessible::installUpdateHandler(RecordEvent);
         g_announced.clear();
-        dlg = StartMainWindow();
+        window = StartMainWindow();
         from = Find<QComboBox>("sourceList");
         to = Find<QComboBox>("targetList");
         value = Find<QLineEdit>("valueEdit");
@@ -59,27 +59,29 @@ protected:
         calculate = Find<QPushButton>("calculateButton");
     }
     void TearDown() override {
-        if (dlg) CloseMainWindow(*dlg);
-        dlg.reset();
+        if (window) CloseMainWindow(*window);
+        window.reset();
         QAccessible::installUpdateHandler(nullptr);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         GuiTest::TearDown();
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     // The key goes to the widget with the focus, as a real key does.
     void Press(const Key& key) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
         QTest::keyClick(target, key.key, key.modifiers);
     }
 
     // Group and category shown, as "Group, Category".
     QString Shown() const {
-        const int g = GroupTab(*dlg)->currentIndex();
-        const int c = CategoryTab(*dlg)->currentIndex();
-        return GroupTab(*dlg)->tabText(g) + QStringLiteral(", ") + CategoryTab(*dlg)->tabText(c);
+        const int g = GroupTab(*window)->currentIndex();
+        const int c = CategoryTab(*window)->currentIndex();
+        return GroupTab(*window)->tabText(g) + QStringLiteral(", ") + CategoryTab(*window)->tabText(c);
     }
 
     void TypeValue(const QString& text) {
@@ -89,7 +91,7 @@ protected:
         QTest::keyClicks(value, text);
     }
 
-    std::unique_ptr<ConverterWindow> dlg;
+    std::unique_ptr<ConverterWindow> window;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QLineEdit* value = nullptr;
@@ -135,7 +137,7 @@ TEST_F(KeyboardAccessTest, EveryWayOfCalculatingTellsTheResultOnce) {
                                         QStringLiteral("1000 Centimeters = 32.81 Feet")}));
 
     // The notification takes no room and no focus.
-    auto* notice = dlg->findChild<QWidget*>(QStringLiteral("announcement"));
+    auto* notice = window->findChild<QWidget*>(QStringLiteral("announcement"));
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->size().isEmpty());
     EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
@@ -158,13 +160,14 @@ struct StepKeys {
 // Eight steps round each way; *Custom* has no unit, so its New dialog opens
 // and is closed with Escape each time it is reached.
 TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
-    const QStringList forward = {"Dimensions, Area", "Dimensions, Volume", "Forces, Weight", "Forces, Pressure",
+    const QStringList forward = {"Dimensions, Area", "Dimensions, Volume", "Forces, Weight",  "Forces, Pressure",
                                  "Other, Temp",      "Other, Speed",       "Other, *Custom*", "Dimensions, Length"};
-    const QStringList backward = {"Other, *Custom*",  "Other, Speed",       "Other, Temp",      "Forces, Pressure",
-                                  "Forces, Weight",   "Dimensions, Volume", "Dimensions, Area", "Dimensions, Length"};
+    const QStringList backward = {"Other, *Custom*", "Other, Speed",       "Other, Temp",      "Forces, Pressure",
+                                  "Forces, Weight",  "Dimensions, Volume", "Dimensions, Area", "Dimensions, Length"};
     const StepKeys variants[] = {
         {kCtrlTab, kCtrlShiftTab},
-        {{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"}, {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"}},
+        {{Qt::Key_PageDown, Qt::ControlModifier, "Ctrl+PageDown"},
+         {Qt::Key_PageUp, Qt::ControlModifier, "Ctrl+PageUp"}},
         {kCtrlTab, {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Tab"}},
     };
     for (const auto& keys : variants) {
@@ -183,7 +186,7 @@ TEST_F(KeyboardAccessTest, TheKeysStepThroughEveryCategoryAndRound) {
                 }
                 Press(key);
                 // The window has the keyboard back once the dialog is gone.
-                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
                 shown << Shown();
                 if (expected[step] != QLatin1String("Other, *Custom*")) {
                     // As after a click on the tab: first pair, edits reset, focus to the value.
@@ -219,20 +222,20 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
         return s;
     };
 
-    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
     value->setText(QStringLiteral("abc"));
     Press(kCtrlShiftTab);
-    const QStringList byKey = state(*dlg);
+    const QStringList byKey = state(*window);
     const QStringList keyMessages = MessageTexts();
-    CloseMainWindow(*dlg);
+    CloseMainWindow(*window);
 
     m_messages.clear();
-    dlg = StartMainWindow();
-    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-    dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"))->setText(QStringLiteral("abc"));
-    ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
-    ClickTab(CategoryTab(*dlg), QStringLiteral("Volume"));
-    EXPECT_EQ(byKey, state(*dlg));
+    window = StartMainWindow();
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+    window->findChild<QLineEdit*>(QStringLiteral("valueEdit"))->setText(QStringLiteral("abc"));
+    ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
+    ClickTab(CategoryTab(*window), QStringLiteral("Volume"));
+    EXPECT_EQ(byKey, state(*window));
     EXPECT_EQ(keyMessages, MessageTexts());
     EXPECT_EQ(keyMessages, QStringList{QStringLiteral("Please enter a number.")});
 }
@@ -240,24 +243,24 @@ TEST_F(KeyboardAccessTest, AStepDoesWhatClickingTheTabsDoes) {
 // An options file can leave no group or no category selected; a step then
 // starts from an end of the order.
 TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
-    GroupTab(*dlg)->selectQuietly(7);
+    GroupTab(*window)->selectQuietly(7);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
 
-    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-    CategoryTab(*dlg)->selectQuietly(5);
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+    CategoryTab(*window)->selectQuietly(5);
     Press(kCtrlShiftTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Pressure"));
-    CategoryTab(*dlg)->selectQuietly(-1);
+    CategoryTab(*window)->selectQuietly(-1);
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Forces, Weight"));
 
-    GroupTab(*dlg)->selectQuietly(-1);
+    GroupTab(*window)->selectQuietly(-1);
     AnswerNextModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
     Press(kCtrlShiftTab);
     EXPECT_TRUE(m_modalAnswered);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
     EXPECT_EQ(g_announced.last(), QStringLiteral("Other, *Custom*"));
 }
@@ -265,7 +268,7 @@ TEST_F(KeyboardAccessTest, WithNothingSelectedAStepStartsAtAnEnd) {
 TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
     for (const char* name : {"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton", "exitButton"}) {
         SCOPED_TRACE(name);
-        ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+        ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
         QWidget* w = Find<QWidget>(name);
         w->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), w);
@@ -276,8 +279,8 @@ TEST_F(KeyboardAccessTest, TheKeysWorkWhereverTheFocusIs) {
         EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
     }
     // The tab rows stay out of the tab order.
-    EXPECT_EQ(GroupTab(*dlg)->bar()->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(CategoryTab(*dlg)->bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(GroupTab(*window)->bar()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(CategoryTab(*window)->bar()->focusPolicy(), Qt::NoFocus);
 }
 
 // A keyboard-only user: Tab to the value, convert, step to *Custom* and close
@@ -315,7 +318,7 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
         EXPECT_EQ(opened, QLatin1String(c.dialog));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     }
 
     // *Custom* without units opens the New dialog; Escape closes it.
@@ -329,7 +332,7 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
         }
         Press(kCtrlTab);
     }
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     EXPECT_EQ(opened, QStringLiteral("NewUnitDialog"));
     EXPECT_EQ(Shown(), QStringLiteral("Other, *Custom*"));
     // And on round to the start once it is closed.

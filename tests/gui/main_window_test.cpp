@@ -26,7 +26,7 @@ class MainWindowTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        dlg = StartMainWindow();
+        window = StartMainWindow();
         from = Find<QComboBox>("sourceList");
         to = Find<QComboBox>("targetList");
         value = Find<QLineEdit>("valueEdit");
@@ -38,13 +38,15 @@ protected:
         calculate = Find<QPushButton>("calculateButton");
     }
     void TearDown() override {
-        if (dlg) dlg->hide();
-        dlg.reset();
+        if (window) window->hide();
+        window.reset();
         GuiTest::TearDown();
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     QStringList TabTexts(QWidget* tabs) const {
         QStringList texts;
@@ -67,7 +69,7 @@ protected:
         ClickTab(categories, category);
     }
 
-    std::unique_ptr<ConverterWindow> dlg;
+    std::unique_ptr<ConverterWindow> window;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QLineEdit* value = nullptr;
@@ -80,7 +82,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
-    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Mirvane 2.0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Mirvane 2.0"));
     EXPECT_EQ(TabTexts(groups), (QStringList{"Dimensions", "Forces", "Other"}));
     EXPECT_EQ(TabTexts(categories), (QStringList{"Length", "Area", "Volume"}));
     EXPECT_EQ(TabSelection(groups), 0);
@@ -90,7 +92,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
     EXPECT_EQ(Items(to), (QStringList{"Feet", "Inches"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Feet"));
-    EXPECT_EQ(dlg->factor(), 0.0328083);
+    EXPECT_EQ(window->factor(), 0.0328083);
     EXPECT_EQ(value->text(), QStringLiteral("0"));
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -136,7 +138,7 @@ TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
         EXPECT_EQ(from->currentText(), QLatin1String(c.firstSource));
         EXPECT_EQ(from->currentIndex(), 0);
         EXPECT_EQ(to->currentText(), QLatin1String(c.firstTarget));
-        EXPECT_EQ(dlg->factor(), c.factor);
+        EXPECT_EQ(window->factor(), c.factor);
         EXPECT_EQ(value->text(), QStringLiteral("0"));
         EXPECT_EQ(result->text(), QStringLiteral("0"));
         EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -166,26 +168,26 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     ChooseInList(from, QStringLiteral("Feet"));
     EXPECT_EQ(Items(to), (QStringList{"Centimeters", "Inches", "Meters"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->factor(), 30.4800613);
+    EXPECT_EQ(window->factor(), 30.4800613);
 
     value->setText(QStringLiteral("123456789012"));
     ChooseInList(to, QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->factor(), 0.3048006);
-    EXPECT_EQ(dlg->focusWidget(), value);
+    EXPECT_EQ(window->factor(), 0.3048006);
+    EXPECT_EQ(window->focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
     EXPECT_EQ(value->cursorPosition(), 0);
 
     // Closing the source list unchanged resets the target to the first.
     OpenAndCloseList(from);
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->factor(), 30.4800613);
+    EXPECT_EQ(window->factor(), 30.4800613);
 
     // Closing the target list unchanged fetches the factor again: another
     // target's factor is held while the list shows Centimeters once more.
     ChooseInList(to, QStringLiteral("Meters"));
     qobject_cast<ui::UnitComboBox*>(to)->selectQuietly(to->findText(QStringLiteral("Centimeters")));
     OpenAndCloseList(to);
-    EXPECT_EQ(dlg->factor(), 30.4800613);
+    EXPECT_EQ(window->factor(), 30.4800613);
 }
 
 // A closed list stepped through with the keyboard or the wheel refreshes
@@ -207,24 +209,37 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     };
     auto wheel = [this](int delta) {
         const QPoint centre = from->rect().center();
-        QWheelEvent event(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(centre, from->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(from, &event);
     };
     const QStringList feetTargets{"Centimeters", "Inches", "Meters"};
     const Step steps[] = {
         {"Down", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Degrees (arc)", {"Radians"}, 0.017453292},
         {"Down again", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Feet", feetTargets, 30.4800613},
-        {"Down a third time", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Inches", {"Centimeters", "Feet"},
+        {"Down a third time",
+         [this] { QTest::keyClick(from, Qt::Key_Down); },
+         "Inches",
+         {"Centimeters", "Feet"},
          2.54000508},
         {"End", [this] { QTest::keyClick(from, Qt::Key_End); }, "Revolutions", {"Radians"}, 6.283185},
         {"Up", [this] { QTest::keyClick(from, Qt::Key_Up); }, "Radians", {"Degrees (arc)"}, 57.29578},
         {"Home", [this] { QTest::keyClick(from, Qt::Key_Home); }, "Centimeters", {"Feet", "Inches"}, 0.0328083},
         // Typed letters search across several letters, as in any list.
-        {"typed Mi", [this] { QTest::keyClicks(from, QStringLiteral("Mi")); }, "Miles",
-         {"Feet", "Kilometers", "Meters", "Nautical miles"}, 5280.0},
+        {"typed Mi",
+         [this] { QTest::keyClicks(from, QStringLiteral("Mi")); },
+         "Miles",
+         {"Feet", "Kilometers", "Meters", "Nautical miles"},
+         5280.0},
         {"wheel up", [&wheel] { wheel(120); }, "Meters", {"Feet", "Inches", "Yards"}, 3.280833},
-        {"wheel down twice", [&wheel] { wheel(-120); wheel(-120); }, "Radians", {"Degrees (arc)"}, 57.29578},
+        {"wheel down twice",
+         [&wheel] {
+             wheel(-120);
+             wheel(-120);
+         },
+         "Radians",
+         {"Degrees (arc)"},
+         57.29578},
     };
     from->setFocus();
     for (const auto& step : steps) {
@@ -233,8 +248,8 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         EXPECT_EQ(from->currentText(), QLatin1String(step.source));
         EXPECT_EQ(Items(to), step.targets);
         EXPECT_EQ(to->currentIndex(), 0);
-        EXPECT_EQ(dlg->factor(), step.factor);
-        EXPECT_EQ(dlg->focusWidget(), from);
+        EXPECT_EQ(window->factor(), step.factor);
+        EXPECT_EQ(window->focusWidget(), from);
         EXPECT_FALSE(from->view()->isVisible());
         expectUntouchedValue(step.name);
     }
@@ -246,20 +261,20 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->factor(), 12.0);
+    EXPECT_EQ(window->factor(), 12.0);
     QTest::keyClick(to, Qt::Key_End);
     EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-    EXPECT_EQ(dlg->factor(), 0.3048006);
+    EXPECT_EQ(window->factor(), 0.3048006);
     QTest::keyClicks(to, QStringLiteral("Ce"));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(dlg->factor(), 30.4800613);
+    EXPECT_EQ(window->factor(), 30.4800613);
     const QPoint centre = to->rect().center();
     QWheelEvent down(centre, to->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(to, &down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(dlg->factor(), 12.0);
-    EXPECT_EQ(dlg->focusWidget(), to);
+    EXPECT_EQ(window->factor(), 12.0);
+    EXPECT_EQ(window->focusWidget(), to);
     expectUntouchedValue("target list");
 
     // The opened list still hands over to the value edit: F4 or Alt+Down
@@ -272,8 +287,8 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         QTest::keyClick(to->view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-        EXPECT_EQ(dlg->factor(), 0.3048006);
-        EXPECT_EQ(dlg->focusWidget(), value);
+        EXPECT_EQ(window->factor(), 0.3048006);
+        EXPECT_EQ(window->focusWidget(), value);
         EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
         ChooseInList(from, QStringLiteral("Feet"));
         QTest::keyClick(to, Qt::Key_Down);
@@ -295,7 +310,7 @@ TEST_F(MainWindowTest, CalculateMultipliesRoundsAndNamesTheUnits) {
     EXPECT_EQ(fromLabel->text(), QStringLiteral("Pounds"));
     EXPECT_EQ(toLabel->text(), QStringLiteral("Kilograms"));
 
-    SetDecimalPlaces(*dlg, 6);
+    SetDecimalPlaces(*window, 6);
     QTest::keyClick(value, Qt::Key_Return);  // Enter presses the default button
     EXPECT_EQ(result->text(), QStringLiteral("4.535924"));
 
@@ -324,7 +339,7 @@ TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
         ChooseInList(from, QLatin1String(c.source));
         ChooseInList(to, QLatin1String(c.target));
-        EXPECT_EQ(dlg->factor(), 0.0);
+        EXPECT_EQ(window->factor(), 0.0);
         Calculate(QLatin1String(c.value));
         EXPECT_EQ(result->text(), QLatin1String(c.shown));
     }
@@ -338,7 +353,7 @@ TEST_F(MainWindowTest, ExponentFormsAndNegativeZeroAreShownAsTheyStand) {
     EXPECT_EQ(value->text(), QStringLiteral("1e-006"));
     Calculate(QStringLiteral("1e20"));
     EXPECT_EQ(result->text(), QStringLiteral("1e+020"));
-    SetDecimalPlaces(*dlg, 3);
+    SetDecimalPlaces(*window, 3);
     Calculate(QStringLiteral("-0.0004"));
     EXPECT_EQ(result->text(), QStringLiteral("-0"));
     // The next press reads the result edit back too; its "-0" is no error.
@@ -366,7 +381,7 @@ TEST_F(MainWindowTest, RefusedValuesAreReportedAndThePreviousValueIsUsed) {
         Calculate(QLatin1String(text));
         ASSERT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
         EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
-        EXPECT_EQ(m_messages[0].owner, dlg.get());
+        EXPECT_EQ(m_messages[0].owner, window.get());
         EXPECT_EQ(QApplication::focusWidget(), value);
         EXPECT_EQ(value->text(), QStringLiteral("100"));  // shown again from the last accepted value
         EXPECT_EQ(result->text(), QStringLiteral("3.28"));
@@ -382,7 +397,7 @@ TEST_F(MainWindowTest, ARefusedValueIsSelectedWhenTheMessageCloses) {
     m_onMessage = [&](const ShownMessage&) {};
     value->setText(QStringLiteral("abc"));
     QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
-    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("abc"));
 }
@@ -399,26 +414,26 @@ TEST_F(MainWindowTest, ExitReadsTheValueFirstWhileEscapeClosesAtOnce) {
     value->setText(QStringLiteral("abc"));
     QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Please enter a number.")});
-    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(window->isVisible());
 
     m_messages.clear();
-    QTest::keyClick(dlg.get(), Qt::Key_Escape);
-    EXPECT_FALSE(dlg->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(MainWindowTest, ExitClosesWithAValidValueAndTheMenuExitDoesNotRead) {
     value->setText(QStringLiteral("abc"));
-    QAction* exit = dlg->findChild<QAction*>(QStringLiteral("exitAction"));
+    QAction* exit = window->findChild<QAction*>(QStringLiteral("exitAction"));
     ASSERT_NE(exit, nullptr);
     exit->trigger();
-    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(m_messages.empty());
 
-    dlg->show();
+    window->show();
     value->setText(QStringLiteral("5"));
     QTest::mouseClick(Find<QPushButton>("exitButton"), Qt::LeftButton);
-    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(window->isVisible());
 }
 
 // Enter and Escape act as in a dialog: Enter presses the focused button, and
@@ -441,38 +456,38 @@ TEST_F(MainWindowTest, EnterAndEscapeActAsInADialog) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_messages.clear();
-        auto window = StartMainWindow();
-        auto* edit = FindChild<QLineEdit>(window.get(), "valueEdit");
-        auto* focus = FindChild<QWidget>(window.get(), c.focus);
+        auto started = StartMainWindow();
+        auto* edit = FindChild<QLineEdit>(started.get(), "valueEdit");
+        auto* focus = FindChild<QWidget>(started.get(), c.focus);
         ASSERT_TRUE(edit && focus);
         edit->setText(QLatin1String(c.text));
         focus->setFocus();
         QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        EXPECT_EQ(window->isVisible(), !c.closes);
-        EXPECT_EQ(FindChild<QLineEdit>(window.get(), "resultEdit")->text(), QLatin1String(c.result));
+        EXPECT_EQ(started->isVisible(), !c.closes);
+        EXPECT_EQ(FindChild<QLineEdit>(started.get(), "resultEdit")->text(), QLatin1String(c.result));
         EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
-        window->hide();
+        started->hide();
     }
 }
 
 TEST_F(MainWindowTest, MenuHasItsItemsWithSearchGrayed) {
     for (const char* name : {"configAction", "aboutAction", "exitAction", "contactAction"}) {
-        QAction* action = dlg->findChild<QAction*>(QLatin1String(name));
+        QAction* action = window->findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->isEnabled()) << name;
     }
-    QAction* search = dlg->findChild<QAction*>(QStringLiteral("searchAction"));
+    QAction* search = window->findChild<QAction*>(QStringLiteral("searchAction"));
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->text(), QStringLiteral("Search..."));
     EXPECT_FALSE(search->isEnabled());
 }
 
 TEST_F(MainWindowTest, ControlsLieInDialogUnitsAboveBothTabRows) {
-    const ui::DialogUnits du(dlg->font());
-    EXPECT_EQ(value->geometry(), du.ToPixels(45, 57, 66, 12));
-    EXPECT_EQ(result->geometry(), du.ToPixels(137, 57, 66, 12));
-    EXPECT_EQ(calculate->geometry(), du.ToPixels(163, 95, 50, 17));
-    EXPECT_EQ(groups->geometry(), du.ToPixels(7, 7, 233, 124));
+    const ui::DialogUnits du(window->font());
+    EXPECT_EQ(value->geometry(), du.toPixels(45, 57, 66, 12));
+    EXPECT_EQ(result->geometry(), du.toPixels(137, 57, 66, 12));
+    EXPECT_EQ(calculate->geometry(), du.toPixels(163, 95, 50, 17));
+    EXPECT_EQ(groups->geometry(), du.toPixels(7, 7, 233, 124));
     EXPECT_TRUE(groups->geometry().contains(categories->geometry()));
     EXPECT_EQ(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 
@@ -488,17 +503,17 @@ TEST_F(MainWindowTest, ControlsLieInDialogUnitsAboveBothTabRows) {
 }
 
 TEST_F(MainWindowTest, TheWindowGrowsWithItsFont) {
-    const QSize normal = dlg->sizeHint();
-    QFont big = dlg->font();
+    const QSize normal = window->sizeHint();
+    QFont big = window->font();
     big.setPointSizeF(big.pointSizeF() * 2);
-    ConverterWindow larger;
+    ConverterWindow larger("data");
     larger.setFont(big);
     larger.ensurePolished();
-    ConverterWindow fresh;
+    ConverterWindow fresh("data");
     EXPECT_EQ(fresh.sizeHint(), normal);
     QFont oldFont = QApplication::font();
     QApplication::setFont(big);
-    ConverterWindow grown;
+    ConverterWindow grown("data");
     QApplication::setFont(oldFont);
     EXPECT_GT(grown.sizeHint().width(), normal.width() * 3 / 2);
     EXPECT_GT(grown.sizeHint().height(), normal.height() * 3 / 2);
@@ -513,8 +528,8 @@ TEST_F(MainWindowTest, TabOrderFollowsTheTemplate) {
             w = w->nextInFocusChain();
         } while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
     }
-    EXPECT_EQ(order, (QStringList{"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton",
-                                  "exitButton"}));
+    EXPECT_EQ(order,
+              (QStringList{"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton", "exitButton"}));
 }
 
 TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
@@ -532,8 +547,8 @@ TEST_F(MainWindowTest, ControlsCarryNamesForScreenReaders) {
 TEST_F(MainWindowTest, APairOutsideTheTableHasNoPicture) {
     auto* picture = Find<QLabel>("categoryPicture");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->pixmap().isNull(); }, kPatienceMs));
-    GroupTab(*dlg)->selectQuietly(7);
-    auto* timer = dlg->findChild<QTimer*>(QStringLiteral("pictureTimer"));
+    GroupTab(*window)->selectQuietly(7);
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("pictureTimer"));
     ASSERT_NE(timer, nullptr);
     timer->start(0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->pixmap().isNull(); }, kPatienceMs));

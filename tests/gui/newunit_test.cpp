@@ -31,27 +31,27 @@ protected:
     // Runs a New dialog modally; `answer` drives it once it shows and must
     // close it. Gives the dialog's result.
     int Run(const std::function<void(NewUnitDialog&)>& answer) {
-        NewUnitDialog dlg;
+        NewUnitDialog dialog("data/custom.qd");
         AnswerNextModal([&](QWidget* modal) {
-            ASSERT_EQ(modal, &dlg);
-            answer(dlg);
-            if (dlg.isVisible()) {
+            ASSERT_EQ(modal, &dialog);
+            answer(dialog);
+            if (dialog.isVisible()) {
                 ADD_FAILURE() << "the dialog is still open";
-                dlg.reject();
+                dialog.reject();
             }
         });
-        const int result = dlg.exec();
+        const int result = dialog.exec();
         EXPECT_TRUE(m_modalAnswered);
         return result;
     }
 
-    static QLineEdit* Edit(NewUnitDialog& dlg, const char* name) {
-        auto* edit = dlg.findChild<QLineEdit*>(QLatin1String(name));
+    static QLineEdit* Edit(NewUnitDialog& dialog, const char* name) {
+        auto* edit = dialog.findChild<QLineEdit*>(QLatin1String(name));
         EXPECT_NE(edit, nullptr) << name;
         return edit;
     }
-    static QPushButton* Button(NewUnitDialog& dlg, const char* name) {
-        auto* button = dlg.findChild<QPushButton*>(QLatin1String(name));
+    static QPushButton* Button(NewUnitDialog& dialog, const char* name) {
+        auto* button = dialog.findChild<QPushButton*>(QLatin1String(name));
         EXPECT_NE(button, nullptr) << name;
         return button;
     }
@@ -65,29 +65,31 @@ protected:
             QTest::keyClicks(edit, text);
         }
     }
-    static void Fill(NewUnitDialog& dlg, const QString& from, const QString& factor, const QString& to) {
-        Type(Edit(dlg, "fromNameEdit"), from);
-        Type(Edit(dlg, "factorEdit"), factor);
-        Type(Edit(dlg, "toNameEdit"), to);
+    static void Fill(NewUnitDialog& dialog, const QString& from, const QString& factor, const QString& to) {
+        Type(Edit(dialog, "fromNameEdit"), from);
+        Type(Edit(dialog, "factorEdit"), factor);
+        Type(Edit(dialog, "toNameEdit"), to);
     }
-    static void Create(NewUnitDialog& dlg) { QTest::mouseClick(Button(dlg, "createButton"), Qt::LeftButton); }
-    static void CloseBy(NewUnitDialog& dlg, Close how) {
+    static void Create(NewUnitDialog& dialog) { QTest::mouseClick(Button(dialog, "createButton"), Qt::LeftButton); }
+    static void CloseBy(NewUnitDialog& dialog, Close how) {
         switch (how) {
-        case Close::Escape: QTest::keyClick(dlg.focusWidget() ? dlg.focusWidget() : &dlg, Qt::Key_Escape); break;
-        case Close::CloseBox: dlg.close(); break;
-        case Close::X: QTest::mouseClick(Button(dlg, "closeButton"), Qt::LeftButton); break;
+        case Close::Escape:
+            QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+            break;
+        case Close::CloseBox: dialog.close(); break;
+        case Close::X: QTest::mouseClick(Button(dialog, "closeButton"), Qt::LeftButton); break;
         }
     }
-    static QStringList Texts(NewUnitDialog& dlg) {
-        return {Edit(dlg, "fromNameEdit")->text(), Edit(dlg, "factorEdit")->text(),
-                Edit(dlg, "toNameEdit")->text()};
+    static QStringList Texts(NewUnitDialog& dialog) {
+        return {Edit(dialog, "fromNameEdit")->text(), Edit(dialog, "factorEdit")->text(),
+                Edit(dialog, "toNameEdit")->text()};
     }
 };
 
 TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
-    Run([](NewUnitDialog& dlg) {
-        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("New..."));
-        const ui::DialogUnits du(dlg.font());
+    Run([](NewUnitDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("New..."));
+        const ui::DialogUnits du(dialog.font());
 
         // The template's places in dialog units of the dialog's font. A
         // control wider than its place in this font (a caption needs the
@@ -95,7 +97,7 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         // grows by the sum.
         int moved = 0;
         const auto expectPlaced = [&](QWidget* widget, const QRect& units, const char* what) {
-            const QRect laidOut = du.ToPixels(units.x(), units.y(), units.width(), units.height());
+            const QRect laidOut = du.toPixels(units.x(), units.y(), units.width(), units.height());
             EXPECT_EQ(widget->pos(), laidOut.topLeft() + QPoint(moved, 0)) << what;
             EXPECT_EQ(widget->height(), laidOut.height()) << what;
             EXPECT_GE(widget->width(), laidOut.width()) << what;
@@ -115,12 +117,12 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
         std::vector<QLabel*> captions;
         for (std::size_t i = 0; i < std::size(edits); ++i) {
             const auto& c = edits[i];
-            QLineEdit* edit = Edit(dlg, c.name);
+            QLineEdit* edit = Edit(dialog, c.name);
             ASSERT_NE(edit, nullptr);
             order.push_back(edit);
             // The caption is the edit's buddy, which names it.
             QLabel* caption = nullptr;
-            for (QLabel* label : dlg.findChildren<QLabel*>()) {
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
                 if (label->buddy() == edit) caption = label;
             }
             ASSERT_NE(caption, nullptr) << c.name;
@@ -130,88 +132,88 @@ TEST_F(NewUnitTest, TemplateLayoutCaptionsAndTabOrder) {
             EXPECT_GE(caption->width(), caption->sizeHint().width()) << c.text;
             captions.push_back(caption);
             expectPlaced(edit, c.rect, c.name);
-            moved += edit->width() - du.ToPixels(0, 0, c.rect.width(), 0).width();
+            moved += edit->width() - du.toPixels(0, 0, c.rect.width(), 0).width();
         }
         // No caption runs into the next.
         for (std::size_t i = 0; i + 1 < captions.size(); ++i) {
             EXPECT_LT(captions[i]->x() + captions[i]->sizeHint().width(), captions[i + 1]->x()) << i;
         }
-        EXPECT_TRUE(Edit(dlg, "factorEdit")->alignment() & Qt::AlignRight);
+        EXPECT_TRUE(Edit(dialog, "factorEdit")->alignment() & Qt::AlignRight);
 
-        QPushButton* create = Button(dlg, "createButton");
-        QPushButton* x = Button(dlg, "closeButton");
+        QPushButton* create = Button(dialog, "createButton");
+        QPushButton* x = Button(dialog, "closeButton");
         ASSERT_TRUE(create && x);
         EXPECT_EQ(create->text(), QStringLiteral("Create"));
         EXPECT_TRUE(create->isDefault());
         expectPlaced(create, QRect(185, 6, 25, 21), "Create");
-        moved += create->width() - du.ToPixels(0, 0, 25, 0).width();
+        moved += create->width() - du.toPixels(0, 0, 25, 0).width();
         EXPECT_EQ(x->text(), QStringLiteral("X"));
         expectPlaced(x, QRect(213, 6, 15, 21), "X");
-        moved += x->width() - du.ToPixels(0, 0, 15, 0).width();
-        EXPECT_EQ(dlg.size(), du.ToPixels(235, 34) + QSize(moved, 0));
+        moved += x->width() - du.toPixels(0, 0, 15, 0).width();
+        EXPECT_EQ(dialog.size(), du.toPixels(235, 34) + QSize(moved, 0));
         order.push_back(create);
         order.push_back(x);
 
         // Tab runs from the first edit through the buttons and back.
-        EXPECT_EQ(dlg.focusWidget(), order.front());
+        EXPECT_EQ(dialog.focusWidget(), order.front());
         for (std::size_t i = 0; i < order.size(); ++i) {
             QWidget* next = order[i]->nextInFocusChain();
             while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
             EXPECT_EQ(next, order[(i + 1) % order.size()]) << i;
         }
-        dlg.reject();
+        dialog.reject();
     });
 }
 
 TEST_F(NewUnitTest, CreateStraightAfterOpeningAsksForAllThree) {
-    Run([this](NewUnitDialog& dlg) {
-        EXPECT_EQ(Texts(dlg), (QStringList{QString(), QStringLiteral("0"), QString()}));
-        Create(dlg);
+    Run([this](NewUnitDialog& dialog) {
+        EXPECT_EQ(Texts(dialog), (QStringList{QString(), QStringLiteral("0"), QString()}));
+        Create(dialog);
         ASSERT_EQ(MessageTexts(), QStringList{kSomething});
         EXPECT_EQ(m_messages[0].icon, ui::Icon::None);
-        EXPECT_EQ(m_messages[0].owner, &dlg);
-        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_EQ(m_messages[0].owner, &dialog);
+        EXPECT_TRUE(dialog.isVisible());
 
         // One name is not enough either.
-        Fill(dlg, QStringLiteral("Foo"), QStringLiteral("2"), QString());
-        Create(dlg);
+        Fill(dialog, QStringLiteral("Foo"), QStringLiteral("2"), QString());
+        Create(dialog);
         EXPECT_EQ(MessageTexts(), (QStringList{kSomething, kSomething}));
-        EXPECT_EQ(Texts(dlg), (QStringList{QStringLiteral("Foo"), QStringLiteral("2"), QString()}));
-        dlg.reject();
+        EXPECT_EQ(Texts(dialog), (QStringList{QStringLiteral("Foo"), QStringLiteral("2"), QString()}));
+        dialog.reject();
     });
     EXPECT_FALSE(Exists(kFile));
 }
 
 TEST_F(NewUnitTest, CreateWithAnEmptyFactorShowsBothMessages) {
-    Run([this](NewUnitDialog& dlg) {
-        Fill(dlg, QStringLiteral("Foo"), QString(), QStringLiteral("Bar"));
-        Create(dlg);
+    Run([this](NewUnitDialog& dialog) {
+        Fill(dialog, QStringLiteral("Foo"), QString(), QStringLiteral("Bar"));
+        Create(dialog);
         EXPECT_EQ(MessageTexts(), (QStringList{kNumber, kSomething}));
         ASSERT_EQ(m_messages.size(), 2u);
         EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
         EXPECT_EQ(m_messages[1].icon, ui::Icon::None);
-        EXPECT_EQ(dlg.focusWidget(), Edit(dlg, "factorEdit"));
-        EXPECT_TRUE(dlg.isVisible());
-        dlg.reject();
+        EXPECT_EQ(dialog.focusWidget(), Edit(dialog, "factorEdit"));
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
     });
     EXPECT_FALSE(Exists(kFile));
 }
 
 TEST_F(NewUnitTest, ASixteenthCharacterCannotBeTyped) {
-    Run([](NewUnitDialog& dlg) {
+    Run([](NewUnitDialog& dialog) {
         for (const char* name : {"fromNameEdit", "toNameEdit"}) {
-            Type(Edit(dlg, name), QStringLiteral("ABCDEFGHIJKLMNOP"));
-            EXPECT_EQ(Edit(dlg, name)->text(), QStringLiteral("ABCDEFGHIJKLMNO")) << name;
+            Type(Edit(dialog, name), QStringLiteral("ABCDEFGHIJKLMNOP"));
+            EXPECT_EQ(Edit(dialog, name)->text(), QStringLiteral("ABCDEFGHIJKLMNO")) << name;
         }
-        dlg.reject();
+        dialog.reject();
     });
 }
 
 TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
     for (const Close how : {Close::Escape, Close::CloseBox}) {
-        const int result = Run([how](NewUnitDialog& dlg) {
-            Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
-            CloseBy(dlg, how);
+        const int result = Run([how](NewUnitDialog& dialog) {
+            Fill(dialog, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
+            CloseBy(dialog, how);
         });
         EXPECT_EQ(result, QDialog::Rejected);
     }
@@ -222,16 +224,16 @@ TEST_F(NewUnitTest, EscapeAndTheCloseBoxCloseWithoutReading) {
 TEST_F(NewUnitTest, XReadsTheEditsAndWritesNothing) {
     QString from;
     double factor = 0;
-    const int result = Run([&](NewUnitDialog& dlg) {
-        Fill(dlg, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
-        CloseBy(dlg, Close::X);
+    const int result = Run([&](NewUnitDialog& dialog) {
+        Fill(dialog, QStringLiteral("Foo"), QStringLiteral("abc"), QStringLiteral("Bar"));
+        CloseBy(dialog, Close::X);
         EXPECT_EQ(MessageTexts(), QStringList{kNumber});
-        EXPECT_TRUE(dlg.isVisible());
-        Type(Edit(dlg, "factorEdit"), QStringLiteral("2.5"));
-        CloseBy(dlg, Close::X);
-        from = dlg.fromName();
-        factor = dlg.multiplier();
-        EXPECT_FALSE(dlg.createdUnit());
+        EXPECT_TRUE(dialog.isVisible());
+        Type(Edit(dialog, "factorEdit"), QStringLiteral("2.5"));
+        CloseBy(dialog, Close::X);
+        from = dialog.fromName();
+        factor = dialog.multiplier();
+        EXPECT_FALSE(dialog.createdUnit());
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(from, QStringLiteral("Foo"));
@@ -269,18 +271,18 @@ TEST_F(NewUnitTest, CreateAppendsOneRecordAndCloses) {
         m_messages.clear();
         QFile::remove(QString::fromLatin1(kFile));
         if (c.before) WriteFile(kFile, *c.before);
-        const int result = Run([&c](NewUnitDialog& dlg) {
-            Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
+        const int result = Run([&c](NewUnitDialog& dialog) {
+            Fill(dialog, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
             if (c.byEnter) {
-                QTest::keyClick(Edit(dlg, "toNameEdit"), Qt::Key_Return);
+                QTest::keyClick(Edit(dialog, "toNameEdit"), Qt::Key_Return);
             } else {
-                Create(dlg);
+                Create(dialog);
             }
             // The dialog hands back the unit it saved.
-            ASSERT_TRUE(dlg.createdUnit()) << c.name;
-            EXPECT_EQ(dlg.createdUnit()->from, c.from) << c.name;
-            EXPECT_EQ(dlg.createdUnit()->to, c.to) << c.name;
-            EXPECT_EQ(dlg.createdUnit()->factor, QByteArray(c.factor).toDouble()) << c.name;
+            ASSERT_TRUE(dialog.createdUnit()) << c.name;
+            EXPECT_EQ(dialog.createdUnit()->from, c.from) << c.name;
+            EXPECT_EQ(dialog.createdUnit()->to, c.to) << c.name;
+            EXPECT_EQ(dialog.createdUnit()->factor, QByteArray(c.factor).toDouble()) << c.name;
         });
         EXPECT_EQ(result, QDialog::Accepted) << c.name;
         EXPECT_EQ(MessageTexts(), QStringList()) << c.name;
@@ -324,18 +326,18 @@ TEST_F(NewUnitTest, CreateRefusesRecordsThatWouldBeLost) {
         m_messages.clear();
         QFile::remove(QString::fromLatin1(kFile));
         if (c.before) WriteFile(kFile, *c.before);
-        Run([&](NewUnitDialog& dlg) {
-            Fill(dlg, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
-            Create(dlg);
+        Run([&](NewUnitDialog& dialog) {
+            Fill(dialog, QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to));
+            Create(dialog);
             ASSERT_EQ(MessageTexts(), QStringList{c.message}) << c.name;
             EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation) << c.name;
-            EXPECT_TRUE(dlg.isVisible()) << c.name;
-            EXPECT_EQ(Texts(dlg), (QStringList{QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to)}))
+            EXPECT_TRUE(dialog.isVisible()) << c.name;
+            EXPECT_EQ(Texts(dialog), (QStringList{QLatin1String(c.from), QLatin1String(c.factor), QLatin1String(c.to)}))
                 << c.name;
             if (c.focus) {
-                EXPECT_EQ(dlg.focusWidget(), Edit(dlg, c.focus)) << c.name;
+                EXPECT_EQ(dialog.focusWidget(), Edit(dialog, c.focus)) << c.name;
             }
-            dlg.reject();
+            dialog.reject();
         });
         EXPECT_EQ(ReadFile(kFile), c.before.value_or("<missing>")) << c.name;
     }
@@ -354,17 +356,17 @@ TEST_F(NewUnitTest, AFileThatCannotBeOpenedKeepsTheDialogOpen) {
             // A folder where the file should be cannot be appended to.
             ASSERT_TRUE(QDir().mkpath(QStringLiteral("data/custom.qd")));
         }
-        const int result = Run([&](NewUnitDialog& dlg) {
-            Fill(dlg, QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters"));
-            Create(dlg);
+        const int result = Run([&](NewUnitDialog& dialog) {
+            Fill(dialog, QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters"));
+            Create(dialog);
             EXPECT_EQ(MessageTexts(), QStringList{cannot}) << folderMissing;
-            EXPECT_TRUE(dlg.isVisible());
-            EXPECT_EQ(Texts(dlg), (QStringList{QStringLiteral("Furlongs"), QStringLiteral("201.168"),
-                                               QStringLiteral("Meters")}));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(Texts(dialog),
+                      (QStringList{QStringLiteral("Furlongs"), QStringLiteral("201.168"), QStringLiteral("Meters")}));
             // Once the folder is put right, the same Create goes through.
             QDir().rmdir(QStringLiteral("data/custom.qd"));
             QDir().mkpath(QStringLiteral("data"));
-            Create(dlg);
+            Create(dialog);
         });
         EXPECT_EQ(result, QDialog::Accepted);
         EXPECT_EQ(MessageTexts(), QStringList{cannot});

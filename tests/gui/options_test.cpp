@@ -81,7 +81,7 @@ struct Conversion {
 class OptionsTest : public GuiTest {
 protected:
     static std::unique_ptr<ConverterWindow> Start() { return StartMainWindow(); }
-    static void Close(ConverterWindow& dlg) { CloseMainWindow(dlg); }
+    static void Close(ConverterWindow& window) { CloseMainWindow(window); }
 
     // Opens the dialog with `open` and lets `work` use it; `work` must close
     // it (it is cancelled and the test fails otherwise).
@@ -99,14 +99,14 @@ protected:
         EXPECT_TRUE(closedByWork) << "the Configuration dialog was left open";
     }
     // The same through the main window's "Config..." menu item.
-    void RunConfig(ConverterWindow& dlg, const std::function<void(ConfigControls&)>& work) {
-        auto* config = dlg.findChild<QAction*>(QStringLiteral("configAction"));
+    void RunConfig(ConverterWindow& window, const std::function<void(ConfigControls&)>& work) {
+        auto* config = window.findChild<QAction*>(QStringLiteral("configAction"));
         ASSERT_NE(config, nullptr);
         RunDialog([config] { config->trigger(); }, work);
     }
     // The options as the Configuration dialog shows them, cancelled after.
-    void ExpectShownOptions(ConverterWindow& dlg, const QString& decimals, bool remember, bool save) {
-        RunConfig(dlg, [&](ConfigControls& c) {
+    void ExpectShownOptions(ConverterWindow& window, const QString& decimals, bool remember, bool save) {
+        RunConfig(window, [&](ConfigControls& c) {
             EXPECT_EQ(c.decimals->text(), decimals);
             EXPECT_EQ(c.remember->isChecked(), remember);
             EXPECT_EQ(c.save->isChecked(), save);
@@ -114,28 +114,32 @@ protected:
         });
     }
 
-    static Conversion Current(const ConverterWindow& dlg) {
-        return {GroupTab(dlg)->currentIndex(),  CategoryTab(dlg)->currentIndex(), FromUnitList(dlg)->currentIndex(),
-                ToUnitList(dlg)->currentIndex(), Items(FromUnitList(dlg)),     Items(ToUnitList(dlg)),
-                dlg.factor()};
+    static Conversion Current(const ConverterWindow& window) {
+        return {GroupTab(window)->currentIndex(),
+                CategoryTab(window)->currentIndex(),
+                FromUnitList(window)->currentIndex(),
+                ToUnitList(window)->currentIndex(),
+                Items(FromUnitList(window)),
+                Items(ToUnitList(window)),
+                window.factor()};
     }
-    static void ExpectConversion(const ConverterWindow& dlg, int group, int category, int source, int target) {
-        EXPECT_EQ(GroupTab(dlg)->currentIndex(), group);
-        EXPECT_EQ(CategoryTab(dlg)->currentIndex(), category);
-        EXPECT_EQ(FromUnitList(dlg)->currentIndex(), source);
-        EXPECT_EQ(ToUnitList(dlg)->currentIndex(), target);
+    static void ExpectConversion(const ConverterWindow& window, int group, int category, int source, int target) {
+        EXPECT_EQ(GroupTab(window)->currentIndex(), group);
+        EXPECT_EQ(CategoryTab(window)->currentIndex(), category);
+        EXPECT_EQ(FromUnitList(window)->currentIndex(), source);
+        EXPECT_EQ(ToUnitList(window)->currentIndex(), target);
     }
     // Start-up's own state: Length, Centimeters to Feet.
-    static void ExpectStartUpConversion(const ConverterWindow& dlg) {
-        ExpectConversion(dlg, 0, 0, 0, 0);
-        EXPECT_EQ(FromUnitList(dlg)->currentText(), QStringLiteral("Centimeters"));
-        EXPECT_EQ(ToUnitList(dlg)->currentText(), QStringLiteral("Feet"));
-        EXPECT_EQ(dlg.factor(), 0.0328083);
+    static void ExpectStartUpConversion(const ConverterWindow& window) {
+        ExpectConversion(window, 0, 0, 0, 0);
+        EXPECT_EQ(FromUnitList(window)->currentText(), QStringLiteral("Centimeters"));
+        EXPECT_EQ(ToUnitList(window)->currentText(), QStringLiteral("Feet"));
+        EXPECT_EQ(window.factor(), 0.0328083);
     }
-    static void ExpectOptions(const ConverterWindow& dlg, int decimals, int save, int remember) {
-        EXPECT_EQ(dlg.options().decimals, decimals);
-        EXPECT_EQ(dlg.options().saveOptions, save);
-        EXPECT_EQ(dlg.options().rememberLast, remember);
+    static void ExpectOptions(const ConverterWindow& window, int decimals, int save, int remember) {
+        EXPECT_EQ(window.options().decimals, decimals);
+        EXPECT_EQ(window.options().saveOptions, save);
+        EXPECT_EQ(window.options().rememberLast, remember);
     }
 };
 
@@ -151,8 +155,8 @@ TEST_F(OptionsTest, ConfigurationDialogOffersOkOnlyInTheGivenTabOrder) {
                   EXPECT_TRUE(c.ok->isDefault());
                   EXPECT_TRUE(c.decimals->isReadOnly());
                   EXPECT_EQ(c.decimals->text(), QStringLiteral("3"));
-                  for (const char* name : {"okButton", "decimalsEdit", "decimalsArrows", "rememberLastBox",
-                                           "saveOptionsBox"}) {
+                  for (const char* name :
+                       {"okButton", "decimalsEdit", "decimalsArrows", "rememberLastBox", "saveOptionsBox"}) {
                       EXPECT_NE(c.dialog->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
                   }
                   // OK has the focus first; Tab goes round the other stops.
@@ -288,12 +292,12 @@ TEST_F(OptionsTest, OkRefusesANumberOutsideZeroToSixAndKeepsBothFlags) {
 
 TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
     {
-        const auto dlg = Start();
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        ClickTab(CategoryTab(*dlg), QStringLiteral("Pressure"));
-        ChooseInList(FromUnitList(*dlg), QStringLiteral("Foot-pounds"));
-        ChooseInList(ToUnitList(*dlg), QStringLiteral("Meter-Kilograms"));
-        RunConfig(*dlg, [](ConfigControls& c) {
+        const auto window = Start();
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        ClickTab(CategoryTab(*window), QStringLiteral("Pressure"));
+        ChooseInList(FromUnitList(*window), QStringLiteral("Foot-pounds"));
+        ChooseInList(ToUnitList(*window), QStringLiteral("Meter-Kilograms"));
+        RunConfig(*window, [](ConfigControls& c) {
             ASSERT_EQ(c.decimals->text(), QStringLiteral("2"));  // a first run
             ASSERT_TRUE(c.remember->isChecked());
             ASSERT_TRUE(c.save->isChecked());
@@ -302,46 +306,46 @@ TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
             c.Key(Qt::Key_Up);
             c.ClickOk();
         });
-        ExpectOptions(*dlg, 5, 1, 1);
-        Close(*dlg);
+        ExpectOptions(*window, 5, 1, 1);
+        Close(*window);
     }
     EXPECT_EQ(ReadFile(kOptionsFile), "5 1 1 1 1 3 0");
 
-    const auto dlg = Start();
-    ExpectOptions(*dlg, 5, 1, 1);
-    ExpectConversion(*dlg, 1, 1, 3, 0);
-    EXPECT_EQ(CategoryTab(*dlg)->tabText(1), QStringLiteral("Pressure"));
-    EXPECT_EQ(FromUnitList(*dlg)->currentText(), QStringLiteral("Foot-pounds"));
-    EXPECT_EQ(ToUnitList(*dlg)->currentText(), QStringLiteral("Meter-Kilograms"));
-    EXPECT_EQ(dlg->factor(), 0.138255);
-    ExpectShownOptions(*dlg, QStringLiteral("5"), true, true);
+    const auto window = Start();
+    ExpectOptions(*window, 5, 1, 1);
+    ExpectConversion(*window, 1, 1, 3, 0);
+    EXPECT_EQ(CategoryTab(*window)->tabText(1), QStringLiteral("Pressure"));
+    EXPECT_EQ(FromUnitList(*window)->currentText(), QStringLiteral("Foot-pounds"));
+    EXPECT_EQ(ToUnitList(*window)->currentText(), QStringLiteral("Meter-Kilograms"));
+    EXPECT_EQ(window->factor(), 0.138255);
+    ExpectShownOptions(*window, QStringLiteral("5"), true, true);
     EXPECT_TRUE(m_messages.empty());
-    Close(*dlg);
+    Close(*window);
 }
 
 TEST_F(OptionsTest, PositionsAreWrittenWithRememberOffButNotRestored) {
     {
-        const auto dlg = Start();
-        RunConfig(*dlg, [](ConfigControls& c) {
+        const auto window = Start();
+        RunConfig(*window, [](ConfigControls& c) {
             c.Key(Qt::Key_Down);
             c.Key(Qt::Key_Down);
             ConfigControls::Click(c.remember);
             c.ClickOk();
         });
-        ExpectOptions(*dlg, 0, 1, 0);
-        ClickTab(GroupTab(*dlg), QStringLiteral("Other"));
-        ClickTab(CategoryTab(*dlg), QStringLiteral("Speed"));
-        ChooseInList(FromUnitList(*dlg), QStringLiteral("Feet per second"));
-        ChooseInList(ToUnitList(*dlg), QStringLiteral("Kilometers per hr"));
-        Close(*dlg);
+        ExpectOptions(*window, 0, 1, 0);
+        ClickTab(GroupTab(*window), QStringLiteral("Other"));
+        ClickTab(CategoryTab(*window), QStringLiteral("Speed"));
+        ChooseInList(FromUnitList(*window), QStringLiteral("Feet per second"));
+        ChooseInList(ToUnitList(*window), QStringLiteral("Kilometers per hr"));
+        Close(*window);
     }
     EXPECT_EQ(ReadFile(kOptionsFile), "0 1 0 2 1 2 1");
 
-    const auto dlg = Start();
-    ExpectOptions(*dlg, 0, 1, 0);
-    ExpectStartUpConversion(*dlg);
-    ExpectShownOptions(*dlg, QStringLiteral("0"), false, true);
-    Close(*dlg);
+    const auto window = Start();
+    ExpectOptions(*window, 0, 1, 0);
+    ExpectStartUpConversion(*window);
+    ExpectShownOptions(*window, QStringLiteral("0"), false, true);
+    Close(*window);
 }
 
 TEST_F(OptionsTest, WithSaveOptionsOffTheFileStaysAsItWas) {
@@ -349,24 +353,24 @@ TEST_F(OptionsTest, WithSaveOptionsOffTheFileStaysAsItWas) {
     const std::string handEdited = "3 1 1 0 1 2 0\r\n";
     WriteFile(kOptionsFile, handEdited);
     {
-        const auto dlg = Start();
-        ExpectConversion(*dlg, 0, 1, 2, 0);
-        RunConfig(*dlg, [](ConfigControls& c) {
+        const auto window = Start();
+        ExpectConversion(*window, 0, 1, 2, 0);
+        RunConfig(*window, [](ConfigControls& c) {
             ConfigControls::Click(c.save);
             c.Key(Qt::Key_Up);
             c.ClickOk();
         });
-        ExpectOptions(*dlg, 4, 0, 1);
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        Close(*dlg);
+        ExpectOptions(*window, 4, 0, 1);
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        Close(*window);
     }
     EXPECT_EQ(ReadFile(kOptionsFile), handEdited);
 
     // The file still says "Save options": the next run saves again.
-    const auto dlg = Start();
-    ExpectOptions(*dlg, 3, 1, 1);
-    ExpectShownOptions(*dlg, QStringLiteral("3"), true, true);
-    Close(*dlg);
+    const auto window = Start();
+    ExpectOptions(*window, 3, 1, 1);
+    ExpectShownOptions(*window, QStringLiteral("3"), true, true);
+    Close(*window);
     EXPECT_EQ(ReadFile(kOptionsFile), "3 1 1 0 1 2 0");
 }
 
@@ -388,11 +392,11 @@ TEST_F(OptionsTest, AFileThatCannotBeReadGivesFirstRunOptionsAndNoRestore) {
         SCOPED_TRACE(c.name);
         QFile::remove(QString::fromStdString(Path(kOptionsFile)));
         if (c.content) WriteFile(kOptionsFile, c.content);
-        const auto dlg = Start();
-        ExpectOptions(*dlg, c.decimals, c.save, c.remember);
-        ExpectStartUpConversion(*dlg);
+        const auto window = Start();
+        ExpectOptions(*window, c.decimals, c.save, c.remember);
+        ExpectStartUpConversion(*window);
         EXPECT_TRUE(Exists(kOptionsFile));
-        dlg->hide();  // without saving, so that each case starts from its own file
+        window->hide();  // without saving, so that each case starts from its own file
     }
     EXPECT_TRUE(m_messages.empty());
 }
@@ -400,15 +404,15 @@ TEST_F(OptionsTest, AFileThatCannotBeReadGivesFirstRunOptionsAndNoRestore) {
 TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
     // 9 places round to 9; the dialog refuses OK until the number is in range.
     WriteFile(kOptionsFile, "9 1 0 0 0 0 0");
-    const auto dlg = Start();
-    ExpectOptions(*dlg, 9, 1, 0);
-    auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+    const auto window = Start();
+    ExpectOptions(*window, 9, 1, 0);
+    auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     ASSERT_NE(value, nullptr);
     value->setText(QStringLiteral("1.111111111"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(dlg->result(), 0.036453667);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(window->result(), 0.036453667);
 
-    RunConfig(*dlg, [&](ConfigControls& c) {
+    RunConfig(*window, [&](ConfigControls& c) {
         EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
         c.ClickOk();
         EXPECT_EQ(MessageTexts(), QStringList{kRangeMessage});
@@ -419,10 +423,10 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
             << inRange.toStdString();
         c.ClickOk();
         EXPECT_FALSE(c.dialog->isVisible());
-        EXPECT_EQ(QString::number(dlg->options().decimals), inRange);
+        EXPECT_EQ(QString::number(window->options().decimals), inRange);
     });
     EXPECT_EQ(m_messages.size(), 1u);
-    dlg->hide();
+    window->hide();
 }
 
 // Places so many that the rounding's scaling overflows leave every result
@@ -432,10 +436,10 @@ TEST_F(OptionsTest, SoManyPlacesThatTheScalingOverflowsShowTheResultUnrounded) {
         SCOPED_TRACE(places);
         m_messages.clear();
         WriteFile(kOptionsFile, std::string(places) + " 1 0 0 0 0 0");
-        const auto dlg = Start();
-        auto* value = dlg->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
-        auto* result = dlg->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
-        auto* calculate = dlg->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+        const auto window = Start();
+        auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
+        auto* result = window->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
+        auto* calculate = window->findChild<QPushButton*>(QStringLiteral("calculateButton"));
         ASSERT_TRUE(value && result && calculate);
         // Start-up's pair, Centimeters to Feet.
         value->setText(QStringLiteral("1e10"));
@@ -447,19 +451,19 @@ TEST_F(OptionsTest, SoManyPlacesThatTheScalingOverflowsShowTheResultUnrounded) {
         QTest::mouseClick(calculate, Qt::LeftButton);
         EXPECT_EQ(result->text(), QStringLiteral("0.00328083"));
         EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
-        dlg->hide();
+        window->hide();
     }
 }
 
 TEST_F(OptionsTest, AFlagOfFiveCountsAsOnUntilTheDialogShowsIt) {
     WriteFile(kOptionsFile, "2 1 5 1 0 2 0");
-    const auto dlg = Start();
+    const auto window = Start();
     // On: the last conversion is back (Weight, third source).
-    ExpectConversion(*dlg, 1, 0, 2, 0);
-    ExpectOptions(*dlg, 2, 1, 5);
-    ExpectShownOptions(*dlg, QStringLiteral("2"), false, true);
-    EXPECT_EQ(dlg->options().rememberLast, 0);
-    Close(*dlg);
+    ExpectConversion(*window, 1, 0, 2, 0);
+    ExpectOptions(*window, 2, 1, 5);
+    ExpectShownOptions(*window, QStringLiteral("2"), false, true);
+    EXPECT_EQ(window->options().rememberLast, 0);
+    Close(*window);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 0 1 0 2 0");
 }
 
@@ -467,17 +471,17 @@ TEST_F(OptionsTest, NoSelectionIsWrittenAsMinusOneAndRestoredAsNone) {
     {
         // A target past the end of its list selects none.
         WriteFile(kOptionsFile, "2 1 1 1 0 2 40");
-        const auto dlg = Start();
-        ExpectConversion(*dlg, 1, 0, 2, -1);
-        Close(*dlg);
+        const auto window = Start();
+        ExpectConversion(*window, 1, 0, 2, -1);
+        Close(*window);
     }
     ASSERT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
 
-    const auto dlg = Start();
-    ExpectConversion(*dlg, 1, 0, 2, -1);
-    EXPECT_FALSE(Items(ToUnitList(*dlg)).isEmpty());
-    EXPECT_EQ(dlg->factor(), 0.0);
-    Close(*dlg);
+    const auto window = Start();
+    ExpectConversion(*window, 1, 0, 2, -1);
+    EXPECT_FALSE(Items(ToUnitList(*window)).isEmpty());
+    EXPECT_EQ(window->factor(), 0.0);
+    Close(*window);
     EXPECT_EQ(ReadFile(kOptionsFile), "2 1 1 1 0 2 -1");
 }
 
@@ -496,16 +500,16 @@ TEST_F(OptionsTest, APositionPastTheEndOfAListSelectsNothingThere) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         WriteFile(kOptionsFile, c.file);
-        const auto dlg = Start();
-        ExpectConversion(*dlg, c.group, c.category, c.source, c.target);
-        dlg->hide();
+        const auto window = Start();
+        ExpectConversion(*window, c.group, c.category, c.source, c.target);
+        window->hide();
     }
     // A group past the end leaves no group and no category selected.
     WriteFile(kOptionsFile, "2 1 1 3 0 0 0");
-    const auto dlg = Start();
-    EXPECT_EQ(GroupTab(*dlg)->currentIndex(), -1);
-    EXPECT_EQ(CategoryTab(*dlg)->currentIndex(), -1);
-    dlg->hide();
+    const auto window = Start();
+    EXPECT_EQ(GroupTab(*window)->currentIndex(), -1);
+    EXPECT_EQ(CategoryTab(*window)->currentIndex(), -1);
+    window->hide();
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -515,15 +519,15 @@ TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
     Conversion byHand{};
     {
         WriteFile(kOptionsFile, "2 1 0 0 0 0 0");
-        const auto dlg = Start();
-        ClickTab(GroupTab(*dlg), QStringLiteral("Other"));
-        ClickTab(CategoryTab(*dlg), QStringLiteral("*Custom*"));
-        byHand = Current(*dlg);
-        dlg->hide();
+        const auto window = Start();
+        ClickTab(GroupTab(*window), QStringLiteral("Other"));
+        ClickTab(CategoryTab(*window), QStringLiteral("*Custom*"));
+        byHand = Current(*window);
+        window->hide();
     }
     WriteFile(kOptionsFile, "2 1 1 2 2 0 0");
-    const auto dlg = Start();
-    const Conversion restored = Current(*dlg);
+    const auto window = Start();
+    const Conversion restored = Current(*window);
     EXPECT_EQ(restored.group, 2);
     EXPECT_EQ(restored.category, 2);
     EXPECT_EQ(restored.sources, (QStringList{"Foo", "z--New Custom--z"}));
@@ -538,7 +542,7 @@ TEST_F(OptionsTest, RestoringCustomDoesWhatChoosingItByHandDoes) {
     EXPECT_EQ(restored.source, byHand.source);
     EXPECT_EQ(restored.target, byHand.target);
     EXPECT_EQ(restored.factor, byHand.factor);
-    dlg->hide();
+    window->hide();
 }
 
 // A last conversion on *Custom*'s New entry opens the New dialog once at
@@ -565,11 +569,11 @@ TEST_F(OptionsTest, RestoringOntoTheNewEntryOpensTheNewDialogOnce) {
         WriteFile(kOptionsFile, c.options);
         WriteFile("data/custom.qd", c.custom);
         ModalWatcher watchdog;
-        const auto dlg = Start();
+        const auto window = Start();
         QTest::qWait(30);
         EXPECT_EQ(watchdog.Count(), c.dialogs);
-        ExpectConversion(*dlg, 2, 2, 0, c.target);
-        dlg->hide();
+        ExpectConversion(*window, 2, 2, 0, c.target);
+        window->hide();
     }
     EXPECT_TRUE(m_messages.empty());
 }
@@ -578,10 +582,10 @@ TEST_F(OptionsTest, AFailedWriteIsSilentAndLeavesTheOldFileWhole) {
     // The data folder goes away during the run.
     WriteFile(kOptionsFile, "3 1 1 0 1 2 0");
     {
-        const auto dlg = Start();
+        const auto window = Start();
         ASSERT_TRUE(QDir().rename(QStringLiteral("data"), QStringLiteral("moved")));
-        ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
-        Close(*dlg);
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        Close(*window);
     }
     EXPECT_FALSE(Exists("data"));
     EXPECT_EQ(ReadFile("moved/config.qd"), "3 1 1 0 1 2 0");
@@ -590,9 +594,9 @@ TEST_F(OptionsTest, AFailedWriteIsSilentAndLeavesTheOldFileWhole) {
     // The data "folder" is a file.
     WriteFile("data", "not a folder");
     {
-        const auto dlg = Start();
-        ExpectOptions(*dlg, 2, 1, 1);
-        Close(*dlg);
+        const auto window = Start();
+        ExpectOptions(*window, 2, 1, 1);
+        Close(*window);
     }
     EXPECT_EQ(ReadFile("data"), "not a folder");
     EXPECT_TRUE(m_messages.empty());

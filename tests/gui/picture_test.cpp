@@ -41,17 +41,18 @@ TEST_F(PictureTest, PreparedDrawingsAreTheSvgsOwn) {
     for (const QString& name : pictures) {
         const QString path = QStringLiteral(":/pictures/") + name;
         for (const qreal scale : ui::kPreparedScales) {
-            SCOPED_TRACE(ui::PreparedPictureName(path, scale).toStdString());
-            const QImage prepared = ui::ReadPrepared(ui::PreparedPictureName(path, scale));
+            SCOPED_TRACE(ui::preparedPictureName(path, scale).toStdString());
+            const QImage prepared = ui::readPrepared(ui::preparedPictureName(path, scale));
             ASSERT_FALSE(prepared.isNull());
             QSize natural;
-            const QImage drawn = ui::RenderSvg(path, QSize(), scale, &natural).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            const QImage drawn = ui::renderSvg(path, QSize(), scale, &natural)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             EXPECT_EQ(prepared, drawn);
             EXPECT_EQ(QSize(qRound(prepared.width() / scale), qRound(prepared.height() / scale)), natural);
         }
-        EXPECT_TRUE(ui::ReadPrepared(ui::PreparedPictureName(path, 1.25)).isNull());
-        EXPECT_FALSE(ui::RenderSvg(path, QSize(), 1.25).isNull());
+        EXPECT_TRUE(ui::readPrepared(ui::preparedPictureName(path, 1.25)).isNull());
+        EXPECT_FALSE(ui::renderSvg(path, QSize(), 1.25).isNull());
     }
 }
 
@@ -62,9 +63,9 @@ TEST_F(PictureTest, DarkPartsAreOutlinedOnADarkBackground) {
     QLabel light, dark;
     light.setPalette(PaletteOf(QColor(0xef, 0xef, 0xef), Qt::black));
     dark.setPalette(PaletteOf(QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee)));
-    ui::SetPicture(&light, area);
-    ui::SetPicture(&dark, area);
-    const QImage plain = ui::RenderSvg(area, QSize(), light.devicePixelRatioF()).toImage();
+    ui::setPicture(&light, area);
+    ui::setPicture(&dark, area);
+    const QImage plain = ui::renderSvg(area, QSize(), light.devicePixelRatioF()).toImage();
     EXPECT_EQ(light.pixmap().toImage().convertToFormat(plain.format()), plain);
     EXPECT_NE(dark.pixmap().toImage().convertToFormat(plain.format()), plain);
     EXPECT_EQ(light.size(), QSize(45, 41));
@@ -77,9 +78,9 @@ TEST_F(PictureTest, DarkPartsAreOutlinedOnADarkBackground) {
 TEST_F(PictureTest, TheOutlineFollowsTheScale) {
     for (const qreal scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
-        const QPixmap plainPixmap = ui::RenderSvg(QStringLiteral(":/pictures/area.svg"), QSize(), scale);
+        const QPixmap plainPixmap = ui::renderSvg(QStringLiteral(":/pictures/area.svg"), QSize(), scale);
         const QImage plain = plainPixmap.toImage();
-        const QImage outlined = ui::OutlineDarkParts(plainPixmap, QColor(0xee, 0xee, 0xee)).toImage();
+        const QImage outlined = ui::outlineDarkParts(plainPixmap, QColor(0xee, 0xee, 0xee)).toImage();
         ASSERT_EQ(outlined.size(), plain.size());
         EXPECT_GT(LightPixels(outlined), LightPixels(plain) + 40 * scale * scale);
         // Above the width arrow's shaft (y 6 to 7) lies transparent ground,

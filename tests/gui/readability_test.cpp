@@ -124,7 +124,8 @@ protected:
                 !w->property("text").toString().isEmpty()) {
                 EXPECT_TRUE(window->rect().contains(rect)) << w->property("text").toString().toStdString();
             }
-            if (need >= 0) texts.push_back({w, QRect(rect.topLeft(), QSize(std::min(need, rect.width()), rect.height()))});
+            if (need >= 0)
+                texts.push_back({w, QRect(rect.topLeft(), QSize(std::min(need, rect.width()), rect.height()))});
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -212,7 +213,7 @@ TEST_F(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
         }
         const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
             [&] { return std::make_unique<ConfigDialog>(window->options(), window.get()); },
-            [&] { return std::make_unique<NewUnitDialog>(window.get()); },
+            [&] { return std::make_unique<NewUnitDialog>(window->converter().customFile(), window.get()); },
             [&] { return std::make_unique<AboutDialog>(window.get()); },
         };
         for (const auto& make : dialogs) {

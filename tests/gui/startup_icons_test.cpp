@@ -27,7 +27,7 @@ int Drawn(const QImage& image) {
 
 TEST(StartupIcons, WindowIconIsTheArtworkAtEverySize) {
     const QString path = QStringLiteral(":/mirvane.svg");
-    const QIcon icon = ui::ArtworkIcon(path);
+    const QIcon icon = ui::artworkIcon(path);
     ASSERT_FALSE(icon.isNull());
     // The sizes the platform asks for, times the screen's scale; each is the
     // SVG's own drawing, pixel for pixel, prepared at the scales prepared for
@@ -36,16 +36,16 @@ TEST(StartupIcons, WindowIconIsTheArtworkAtEverySize) {
     for (const int side : ui::kIconSides) offered.append(QSize(side, side));
     EXPECT_EQ(icon.availableSizes(), offered);
     for (const int side : {16, 20, 24, 32, 40, 48, 64, 96, 128, 192, 256}) {
-        EXPECT_EQ(ui::ReadPrepared(ui::PreparedIconName(path, side)).isNull(), side == 20 || side == 40) << side;
+        EXPECT_EQ(ui::readPrepared(ui::preparedIconName(path, side)).isNull(), side == 20 || side == 40) << side;
         const QImage image = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(image.size(), QSize(side, side)) << side;
         EXPECT_GT(Drawn(image), side * side / 4) << side;
-        const QImage drawn = ui::RenderSvg(path, QSize(side, side), 1).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage drawn =
+            ui::renderSvg(path, QSize(side, side), 1).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(image, drawn) << side;
     }
     // A missing file draws nothing rather than failing.
-    EXPECT_EQ(Drawn(ui::ArtworkIcon(QStringLiteral(":/no-such.svg")).pixmap(16, 16).toImage()), 0);
+    EXPECT_EQ(Drawn(ui::artworkIcon(QStringLiteral(":/no-such.svg")).pixmap(16, 16).toImage()), 0);
 }
 
 TEST(StartupIcons, ExtensionArrowIsTheBaseStylesWhenDrawn) {

@@ -36,13 +36,13 @@ namespace {
 class ToolsTest : public GuiTest {
 protected:
     void TearDown() override {
-        if (dlg) dlg->close();
-        dlg.reset();
+        if (window) window->close();
+        window.reset();
         GuiTest::TearDown();
     }
 
     void Start() {
-        dlg = StartMainWindow();
+        window = StartMainWindow();
         from = Find<QComboBox>("sourceList");
         to = Find<QComboBox>("targetList");
         value = Find<QLineEdit>("valueEdit");
@@ -50,27 +50,29 @@ protected:
     }
 
     template <typename T>
-    T* Find(const char* name) { return FindChild<T>(dlg.get(), name); }
+    T* Find(const char* name) {
+        return FindChild<T>(window.get(), name);
+    }
 
     // "Group, Category, Source -> Target", as the window shows it.
     QString Shown() const {
-        return GroupTab(*dlg)->tabText(GroupTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
-               CategoryTab(*dlg)->tabText(CategoryTab(*dlg)->currentIndex()) + QStringLiteral(", ") +
+        return GroupTab(*window)->tabText(GroupTab(*window)->currentIndex()) + QStringLiteral(", ") +
+               CategoryTab(*window)->tabText(CategoryTab(*window)->currentIndex()) + QStringLiteral(", ") +
                from->currentText() + QStringLiteral(" -> ") + to->currentText();
     }
 
     // The window has the keyboard again once a list's popup has closed;
     // with no window manager, the test hands it back.
-    void Activate(QWidget* window = nullptr) {
-        if (!window) window = dlg.get();
-        if (QApplication::activeWindow() != window) window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
+    void Activate(QWidget* target = nullptr) {
+        if (!target) target = window.get();
+        if (QApplication::activeWindow() != target) target->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == target; }, kPatienceMs));
     }
 
     // A key as the user presses it in the active window.
     void Press(QKeyCombination key) {
         Activate();
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dlg.get();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
 
@@ -96,7 +98,7 @@ protected:
         Press(QKeyCombination(Qt::ControlModifier, Qt::Key_F));
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_modalAnswered; }, kPatienceMs));
         EXPECT_TRUE(answered);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     }
 
     void Calculate(const QString& text) {
@@ -106,7 +108,7 @@ protected:
         QTest::mouseClick(Find<QPushButton>("calculateButton"), Qt::LeftButton);
     }
 
-    std::unique_ptr<ConverterWindow> dlg;
+    std::unique_ptr<ConverterWindow> window;
     QComboBox* from = nullptr;
     QComboBox* to = nullptr;
     QLineEdit* value = nullptr;
@@ -116,17 +118,17 @@ protected:
 TEST_F(ToolsTest, MenuSitsBetweenEditAndHelpAndBuildsNothingBeforeUse) {
     Start();
     QStringList menus;
-    for (QAction* action : dlg->findChild<QMenuBar*>()->actions()) menus << action->text();
+    for (QAction* action : window->findChild<QMenuBar*>()->actions()) menus << action->text();
     EXPECT_EQ(menus, (QStringList{QStringLiteral("&Edit"), QStringLiteral("&Tools"), QStringLiteral("&Help")}));
     QStringList items;
     for (QAction* action : Find<QMenu>("toolsMenu")->actions()) {
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"), QStringLiteral("&All Conversions...\tCtrl+L"),
-                                  QStringLiteral("S&wap Units\tCtrl+R"), QStringLiteral("&Copy Result\tCtrl+Shift+C"),
-                                  QStringLiteral("C&ustom Units...\t")}));
-    EXPECT_EQ(dlg->findChild<QDialog*>(), nullptr);
-    EXPECT_EQ(dlg->findChild<QTableWidget*>(), nullptr);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"),
+                                  QStringLiteral("&All Conversions...\tCtrl+L"), QStringLiteral("S&wap Units\tCtrl+R"),
+                                  QStringLiteral("&Copy Result\tCtrl+Shift+C"), QStringLiteral("C&ustom Units...\t")}));
+    EXPECT_EQ(window->findChild<QDialog*>(), nullptr);
+    EXPECT_EQ(window->findChild<QTableWidget*>(), nullptr);
 }
 
 struct FindCase {
@@ -147,20 +149,19 @@ TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
         {"PoundsToKilograms", "10 lb kg", "Forces, Weight, Pounds -> Kilograms", "10", "4.54", "lb", "kg"},
         {"JoinedByTo", "2 miles to km", "Dimensions, Length, Miles -> Kilometers", "2", "3.22", "miles", "km"},
         {"TempByFormula", "-40 °C in °F", "Other, Temp, Celsius -> Fahrenheit", "-40", "-40", "°C", "°F"},
-        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"",
-         "Forces, Weight, Pounds per sq in -> Feet of water", "3", "6.92", "Pounds per sq in", "feet of water"},
-        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs",
-         "Meters"},
-        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14",
-         "km/h", "mph"},
+        {"QuotedNames", "3 \"Pounds per sq in\" \"feet of water\"", "Forces, Weight, Pounds per sq in -> Feet of water",
+         "3", "6.92", "Pounds per sq in", "feet of water"},
+        {"CustomUnit", "2 Furlongs Meters", "Other, *Custom*, Furlongs -> Meters", "2", "402.34", "Furlongs", "Meters"},
+        {"SpeedShortNames", "100 km/h mph", "Other, Speed, Kilometers per hour -> Miles per hr", "100", "62.14", "km/h",
+         "mph"},
         {"OnlyATarget", "Yards", "Dimensions, Length, Meters -> Yards", "0", nullptr, nullptr, nullptr},
         {"UnitAlone", "knots", "Other, Speed, Knots -> Feet per sec", "0", nullptr, nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Start each row elsewhere, with a stale value in the edit.
-        ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
-        ClickTab(CategoryTab(*dlg), QStringLiteral("Area"));
+        ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
+        ClickTab(CategoryTab(*window), QStringLiteral("Area"));
         FindLine(QString::fromUtf8(c.line), [](QDialog* open) { EXPECT_EQ(open, nullptr); });
         EXPECT_EQ(Shown(), QString::fromUtf8(c.shown));
         EXPECT_EQ(value->text(), QLatin1String(c.value));
@@ -178,7 +179,7 @@ TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
 
 TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
     Start();
-    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
     Calculate(QStringLiteral("7"));
     const QString before = Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text();
     struct Refused {
@@ -242,8 +243,10 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         // Each fault of a value; a placeholder typed stays as typed.
         "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
         // Each refusal of names, with and without what it may add.
-        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet", "a\x01" "b Feet", std::string(70, 'q') + " Feet",
-        "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
+        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet",
+        "a\x01"
+        "b Feet",
+        std::string(70, 'q') + " Feet", "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
     FindUnitDialog find(custom);
     auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
     auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
@@ -292,8 +295,8 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
-        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ClickTab(GroupTab(*window), QLatin1String(c.group));
+        ClickTab(CategoryTab(*window), QLatin1String(c.category));
         ChooseInList(from, QLatin1String(c.from));
         ChooseInList(to, QLatin1String(c.to));
         value->selectAll();
@@ -312,7 +315,8 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
             EXPECT_EQ(result->text(), QStringLiteral("0"));
             continue;
         }
-        EXPECT_EQ(Shown(), before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
+        EXPECT_EQ(Shown(),
+                  before.section(QStringLiteral(", "), 0, 1) + QStringLiteral(", ") + QLatin1String(c.swapped));
         EXPECT_EQ(result->text(), QLatin1String(c.result));
         // And back again.
         EXPECT_TRUE(swap->isEnabled());
@@ -327,7 +331,7 @@ TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
     auto* copy = Find<QAction>("copyResultAction");
     EXPECT_FALSE(copy->isEnabled());
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    ClickTab(GroupTab(*dlg), QStringLiteral("Forces"));
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
     ChooseInList(from, QStringLiteral("Pounds"));
     ChooseInList(to, QStringLiteral("Kilograms"));
     Calculate(QStringLiteral("10"));
@@ -339,7 +343,7 @@ TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"value typed", [&] { QTest::keyClick(value, Qt::Key_1); }},
         {"target chosen", [&] { ChooseInList(to, QStringLiteral("Ounces")); }},
-        {"tab clicked", [&] { ClickTab(CategoryTab(*dlg), QStringLiteral("Pressure")); }},
+        {"tab clicked", [&] { ClickTab(CategoryTab(*window), QStringLiteral("Pressure")); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
@@ -373,11 +377,11 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
     Start();
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
-    auto* window = Find<QWidget>("allConversionsWindow");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kPatienceMs));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("All Conversions"));
-    auto* table = window->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    EXPECT_EQ(allConversions->windowTitle(), QStringLiteral("All Conversions"));
+    auto* table = allConversions->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Unit"));
     EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("Result"));
@@ -386,12 +390,12 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_EQ(accessible->role(), QAccessible::Table);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
 
-    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3"},
-                                SourceCase{"Other", "Temp", "Celsius", "37"},
-                                SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+    for (const SourceCase& c :
+         {SourceCase{"Dimensions", "Length", "Feet", "3"}, SourceCase{"Other", "Temp", "Celsius", "37"},
+          SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
         SCOPED_TRACE(c.from);
-        ClickTab(GroupTab(*dlg), QLatin1String(c.group));
-        ClickTab(CategoryTab(*dlg), QLatin1String(c.category));
+        ClickTab(GroupTab(*window), QLatin1String(c.group));
+        ClickTab(CategoryTab(*window), QLatin1String(c.category));
         ChooseInList(from, QLatin1String(c.from));
         // What "Calculate!" shows for each target in turn.
         QStringList shown, said;
@@ -407,7 +411,7 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         EXPECT_EQ(TableRows(table), shown);
 
         // Selected rows copy as the words "Calculate!" says.
-        Activate(window);
+        Activate(allConversions);
         table->setFocus();
         table->selectAll();
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
@@ -415,37 +419,38 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     }
 
     // A new source, new places and a new category follow at once.
-    ClickTab(GroupTab(*dlg), QStringLiteral("Dimensions"));
+    ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
     ChooseInList(from, QStringLiteral("Inches"));
     EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 0"), QStringLiteral("Feet = 0")}));
     Calculate(QStringLiteral("10"));
     EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.83")}));
-    SetDecimalPlaces(*dlg, 4);
-    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
+    SetDecimalPlaces(*window, 4);
+    EXPECT_EQ(TableRows(table),
+              (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
 
     // The window's keys work from the table: Ctrl+Tab steps the category,
     // Ctrl+R swaps.
-    Activate(window);
+    Activate(allConversions);
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Area, Acres -> Hectares"));
     EXPECT_EQ(TableRows(table).value(0), QStringLiteral("Hectares = 0"));
     QTest::keyClick(table, Qt::Key_PageUp, Qt::ControlModifier);
     ChooseInList(from, QStringLiteral("Centimeters"));
-    Activate(window);
+    Activate(allConversions);
     table->setFocus();
     QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
-    EXPECT_EQ(QApplication::activeWindow(), window);
+    EXPECT_EQ(QApplication::activeWindow(), allConversions);
 
     // Escape closes it; the main window's close leaves nothing open.
     QTest::keyClick(table, Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(allConversions->isVisible());
+    EXPECT_TRUE(window->isVisible());
     Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kPatienceMs));
-    dlg->close();
-    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    window->close();
+    EXPECT_FALSE(allConversions->isVisible());
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 
@@ -491,12 +496,12 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
     menu = openTools();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_A);
-    auto* window = Find<QWidget>("allConversionsWindow");
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, kPatienceMs));
-    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QTableWidget*>());
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == allConversions; }, kPatienceMs));
+    EXPECT_EQ(QApplication::focusWidget(), allConversions->findChild<QTableWidget*>());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(allConversions->isVisible());
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 

@@ -9,6 +9,8 @@ program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/window_test_lib.sh"
 work=$(mktemp -d)
+# No test reads or writes a real home folder.
+export XDG_DATA_HOME="$work/home"
 window=
 cleanup() {
   [ -z "$window" ] || { kill -KILL "$window" 2>/dev/null || true; wait "$window" 2>/dev/null || true; }

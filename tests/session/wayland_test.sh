@@ -10,6 +10,8 @@ app_id=$2
 here=$(dirname "$(realpath "$0")")
 source "$here/window_test_lib.sh"
 work=$(mktemp -d)
+# No test reads or writes a real home folder.
+export XDG_DATA_HOME="$work/home"
 compositor=
 window=
 cleanup() {
@@ -32,6 +34,9 @@ wait_until 60 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not start: 
 # telling every Wayland request and event.
 start_window() {
   rm -rf "$work/run" && mkdir -p "$work/run/data"
+  # Gone before the window starts: the output of an earlier run (the leak
+  # check's probe) would otherwise show a frame before this run has begun.
+  rm -f "$work/err"
   (cd "$work/run" && exec env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$@" \
      "$program" 2>"$work/err") &
   window=$!

@@ -12,18 +12,17 @@ class QShowEvent;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-
     explicit AboutDialog(QWidget* parent = nullptr);
     ~AboutDialog() override;
 
     // The maker's web address and support e-mail, fixed when the program is
     // built. The address is kept as the maker writes it, usually without a
     // scheme.
-    static QString WebAddress();
-    static QString SupportEmail();
+    static QString webAddress();
+    static QString supportEmail();
     // What the desktop is asked to open for `address`: the address itself
     // when it names a scheme ("http://..."), else the address as https.
-    static QUrl WebsiteUrl(const QString& address);
+    static QUrl websiteUrl(const QString& address);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -43,8 +43,7 @@ protected:
 
 private:
     void createControls();
-    // Places the controls from their rectangles in dialog units; texts that
-    // need more room in this font widen and move what follows.
+    // Places the controls from their table of rectangles in dialog units.
     void placeControls();
 
     optionsfile::Options m_options;

@@ -1,18 +1,21 @@
 #pragma once
 // The "Custom Units" dialog: every record of the custom unit file in a
-// table, in file order, with its factor as the file holds it, and what keeps
-// the rest of the file from being read. Add runs the New dialog; Edit runs
-// it filled with a record; Delete removes records after one question. Each
-// change replaces the file at once, only when it still holds the text the
-// dialog read, and leaves every byte it does not change as it was. The
-// window reads the file again when the dialog has closed.
+// table, in file order, each row headed by its line in the file, with its
+// factor as the file holds it, and what keeps the rest of the file from
+// being read. Add runs the New dialog, once the file has room; Edit runs it
+// filled with a record; Delete removes records after one question. Each
+// change goes through the file's store (customfile::Store): it replaces the
+// file at once, only when it still holds the text the dialog read, and
+// leaves every byte it does not change as it was. The record just added or
+// edited stays selected. The window reads the file again when the dialog has
+// closed.
 
 #include <QDialog>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/CustomUnitLayout.h"
+#include "core/CustomUnitStore.h"
 
 class QLabel;
 class QPushButton;
@@ -21,16 +24,17 @@ class QTableWidget;
 class CustomUnitsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CustomUnitsDialog(std::string path, QWidget* parent = nullptr);
+    // `path` is the custom unit file's.
+    explicit CustomUnitsDialog(const std::string& path, QWidget* parent = nullptr);
 
     // Whether the file was changed by the dialog.
     bool changedFile() const { return m_changed; }
 
 private:
-    enum class Written { Yes, ChangedOnDisk, Failed };
-
-    // Reads the file and shows its records and problems.
+    // Reads the file again and shows it, nothing selected.
     void reload();
+    // Shows the records and problems of `file`, with `row` selected.
+    void showFile(customfile::Snapshot file, std::optional<std::size_t> row = std::nullopt);
     void onAdd();
     void onEdit();
     void onDelete();
@@ -38,15 +42,15 @@ private:
     std::vector<std::size_t> selectedRows() const;
     // A problem of the file in the dialog's words.
     static QString reasonOf(const customfile::Problem& problem);
-    // Replaces the file with `text` when it still holds what was read; reads
-    // it again either way. A file changed meanwhile is not written, and the
-    // user is told.
-    Written write(const std::string& text);
+    // Shows what a change did: the file as written, `row` selected, or, for
+    // a refusal of the file, the file read again or why it cannot be
+    // written, said. Gives the refusal; a file that changed meanwhile, or
+    // can no longer be read, gives ChangedOnDisk.
+    std::optional<customfile::Refusal> settle(const customfile::Change& change, std::optional<std::size_t> row);
 
-    std::string m_path;
-    // The file's text as last read, or nothing when it could not be read.
-    std::optional<std::string> m_text;
-    customfile::Layout m_layout;
+    customfile::Store m_store;
+    // The file as last read or written.
+    customfile::Snapshot m_file;
     bool m_changed = false;
 
     QLabel* m_problems = nullptr;

@@ -1,8 +1,6 @@
 #include "gui/dialogs/FindUnitDialog.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -14,23 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/dialogs/FindUnitRefusals.h"
-
-namespace {
-
-constexpr const char* kReasonName = "findReason";
-
-// The reason for a refusal reaches a screen reader as a notification that
-// shows, read out by its name each time it appears: the focus stays in the
-// edit, and a change of the edit's description is not presented.
-QAccessibleInterface* ReasonAccessible(const QString&, QObject* object) {
-    if (object && object->objectName() == QLatin1String(kReasonName) &&
-        qobject_cast<FindUnitDialog*>(object->parent())) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "gui/widgets/Announcer.h"
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
     : QDialog(parent), m_names(std::move(custom)) {
@@ -44,13 +26,12 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_edit->setMinimumWidth(m_edit->fontMetrics().averageCharWidth() * 40);
     prompt->setBuddy(m_edit);
 
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(ReasonAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    // The reason for a refusal reaches a screen reader as a notification
+    // that shows: the focus stays in the edit, and a change of the edit's
+    // description is not presented.
     m_reason = new QLabel(this);
-    m_reason->setObjectName(QLatin1String(kReasonName));
+    m_reason->setObjectName(QStringLiteral("findReason"));
+    ui::makeNotification(m_reason);
     m_reason->setWordWrap(true);
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->hide();
@@ -76,8 +57,7 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     m_completer->setWidget(m_edit);
     connect(m_edit, &QLineEdit::textEdited, this, &FindUnitDialog::onTextEdited);
-    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
-            &FindUnitDialog::onCompletionChosen);
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &FindUnitDialog::onCompletionChosen);
     // Seen before the completer's own filter, which would only close the list.
     m_completer->popup()->installEventFilter(this);
 }
@@ -95,7 +75,7 @@ bool FindUnitDialog::eventFilter(QObject* watched, QEvent* event) {
 
 FindUnitDialog::~FindUnitDialog() = default;
 
-qsizetype FindUnitDialog::WordStart(const QString& text, bool* quoted) {
+qsizetype FindUnitDialog::wordStart(const QString& text, bool* quoted) {
     bool inQuotes = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -113,7 +93,7 @@ qsizetype FindUnitDialog::WordStart(const QString& text, bool* quoted) {
 
 void FindUnitDialog::onTextEdited(const QString& text) {
     bool quoted = false;
-    const QString word = text.mid(WordStart(text, &quoted));
+    const QString word = text.mid(wordStart(text, &quoted));
     if (word.isEmpty()) {
         m_completer->popup()->hide();
         return;
@@ -129,7 +109,7 @@ void FindUnitDialog::onTextEdited(const QString& text) {
 void FindUnitDialog::onCompletionChosen(const QString& name) {
     const QString text = m_edit->text();
     bool quoted = false;
-    qsizetype start = WordStart(text, &quoted);
+    qsizetype start = wordStart(text, &quoted);
     // A name with blanks goes in quotes, as the line is read.
     const bool needsQuotes = name.contains(u' ') || name.contains(u'\t');
     if (quoted) --start;
@@ -142,12 +122,9 @@ void FindUnitDialog::accept() {
     m_completer->popup()->hide();
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
     if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
-        const QString text = FindUnitRefusals::Text(*refusal);
+        const QString text = FindUnitRefusals::text(*refusal);
         // Shown again each time, so that the same reason is heard again.
-        m_reason->hide();
-        m_reason->setText(text);
-        m_reason->setAccessibleName(text);
-        m_reason->show();
+        ui::notify(m_reason, text);
         m_edit->setAccessibleDescription(text);
         m_edit->setFocus(Qt::OtherFocusReason);
         m_edit->selectAll();

@@ -45,7 +45,7 @@ private slots:
 private:
     // Where the word being typed begins in `text`, after an opening quote
     // when it is quoted.
-    static qsizetype WordStart(const QString& text, bool* quoted);
+    static qsizetype wordStart(const QString& text, bool* quoted);
 
     typednames::Resolver m_names;
     typedconversion::Place m_place;

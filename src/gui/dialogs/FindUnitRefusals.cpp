@@ -2,12 +2,12 @@
 
 #include <variant>
 
-QString FindUnitRefusals::Quoted(std::string_view text) {
+QString FindUnitRefusals::quote(std::string_view text) {
     //: A name or text the user typed, in quotation marks.
     return tr("\"%1\"").arg(QString::fromStdString(valuetext::Shown(text)));
 }
 
-QString FindUnitRefusals::Listed(const QStringList& items, bool orLast) {
+QString FindUnitRefusals::joinList(const QStringList& items, bool orLast) {
     QString list = items.value(0);
     for (qsizetype i = 1; i < items.size(); ++i) {
         //: Joins the last two items of a list of alternatives: "a", "b" or "c".
@@ -18,86 +18,86 @@ QString FindUnitRefusals::Listed(const QStringList& items, bool orLast) {
     return list;
 }
 
-QString FindUnitRefusals::QuotedList(const typednames::Names& names, bool orLast) {
+QString FindUnitRefusals::quoteList(const typednames::Names& names, bool orLast) {
     QStringList quoted;
-    for (const auto& name : names) quoted << Quoted(name);
-    return Listed(quoted, orLast);
+    for (const auto& name : names) quoted << quote(name);
+    return joinList(quoted, orLast);
 }
 
-QString FindUnitRefusals::Clauses(const QStringList& clauses) {
+QString FindUnitRefusals::joinClauses(const QStringList& clauses) {
     QString joined = clauses.value(0);
     //: Joins the clauses that say what each unit converts to or is reached from.
     for (qsizetype i = 1; i < clauses.size(); ++i) joined = tr("%1; %2").arg(joined, clauses.at(i));
     return joined;
 }
 
-QString FindUnitRefusals::Named(const std::string& typed, const typednames::Names& meant) {
-    if (meant.size() == 1 && meant.front() == typed) return Quoted(typed);
+QString FindUnitRefusals::nameWithMeaning(const std::string& typed, const typednames::Names& meant) {
+    if (meant.size() == 1 && meant.front() == typed) return quote(typed);
     //: A typed name and the unit names it stands for: "psi" ("Pounds per sq in" or "PSI").
-    return tr("%1 (%2)", "typed name and the names it stands for").arg(Quoted(typed), QuotedList(meant, true));
+    return tr("%1 (%2)", "typed name and the names it stands for").arg(quote(typed), quoteList(meant, true));
 }
 
-QString FindUnitRefusals::ShortName(const std::string& shortName, const std::string& name) {
+QString FindUnitRefusals::shortNameOf(const std::string& shortName, const std::string& name) {
     //: A short name and the unit it stands for: "mg" (Milligrams).
-    return tr("%1 (%2)", "short name and its unit").arg(Quoted(shortName), QString::fromStdString(name));
+    return tr("%1 (%2)", "short name and its unit").arg(quote(shortName), QString::fromStdString(name));
 }
 
-QString FindUnitRefusals::ConvertsTo(const std::vector<typednames::Reach>& sources) {
+QString FindUnitRefusals::convertsTo(const std::vector<typednames::Reach>& sources) {
     QStringList clauses;
     for (const auto& source : sources) {
         //: A source unit and the targets it converts to.
-        clauses << tr("%1 converts to %2").arg(Quoted(source.name), QuotedList(source.partners, false));
+        clauses << tr("%1 converts to %2").arg(quote(source.name), quoteList(source.partners, false));
     }
-    return Clauses(clauses);
+    return joinClauses(clauses);
 }
 
-QString FindUnitRefusals::Text(typedconversion::SplitError error) {
+QString FindUnitRefusals::text(typedconversion::SplitError error) {
     if (error == typedconversion::SplitError::QuoteNotClosed) return tr("a double quote is not closed");
     return tr("a closing double quote must be followed by a blank");
 }
 
-QString FindUnitRefusals::Text(const typedconversion::TooManyFields& refusal) {
+QString FindUnitRefusals::text(const typedconversion::TooManyFields& refusal) {
     //: VALUE, FROM and TO stand for a number and two unit names; a field is
     //: a word, or a name in double quotes.
     return tr("expected a unit or VALUE FROM TO, found %n fields; quote names that hold blanks", nullptr,
               static_cast<int>(refusal.count));
 }
 
-QString FindUnitRefusals::Text(const valuetext::ValueRefusal& why) {
+QString FindUnitRefusals::text(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;
     switch (why.fault) {
-        case ValueFault::Empty: return tr("it is empty");
-        case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
-        case ValueFault::NoNumber: return tr("it does not begin with a number");
-        case ValueFault::ExponentWithoutDigits:
-            //: %1 is the exponent's letter, "e" or "E", as in 1e5.
-            return tr("the exponent after %1 has no digits").arg(Quoted(why.part));
-        case ValueFault::TextAfterNumber:
-            //: %1 is the text after the number %2, as in 12abc.
-            return tr("%1 follows the number %2").arg(Quoted(why.part), Quoted(why.number));
-        case ValueFault::ZeroWithoutDigit:
-            //: A zero written as "-0" or ".0".
-            return tr("a zero must begin with the digit 0 (write 0)");
-        case ValueFault::TooSmall: break;
+    case ValueFault::Empty: return tr("it is empty");
+    case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
+    case ValueFault::NoNumber: return tr("it does not begin with a number");
+    case ValueFault::ExponentWithoutDigits:
+        //: %1 is the exponent's letter, "e" or "E", as in 1e5.
+        return tr("the exponent after %1 has no digits").arg(quote(why.part));
+    case ValueFault::TextAfterNumber:
+        //: %1 is the text after the number %2, as in 12abc.
+        return tr("%1 follows the number %2").arg(quote(why.part), quote(why.number));
+    case ValueFault::ZeroWithoutDigit:
+        //: A zero written as "-0" or ".0".
+        return tr("a zero must begin with the digit 0 (write 0)");
+    case ValueFault::TooSmall: break;
     }
     //: A value such as 1e-400, which a double cannot hold.
     return tr("it is too small for a double; write 0 for zero");
 }
 
-QString FindUnitRefusals::Text(const typedconversion::ValueRefused& refusal) {
+QString FindUnitRefusals::text(const typedconversion::ValueRefused& refusal) {
     //: %1 is the value typed, %2 why it is refused.
-    return tr("the value %1 is refused: %2").arg(Quoted(refusal.valueText), Text(refusal.why));
+    return tr("the value %1 is refused: %2").arg(quote(refusal.valueText), text(refusal.why));
 }
 
-QString FindUnitRefusals::Text(const typednames::UnknownName& refusal) {
-    const QString typed = Quoted(refusal.typed);
+QString FindUnitRefusals::text(const typednames::UnknownName& refusal) {
+    const QString typed = quote(refusal.typed);
     if (refusal.nearest.empty()) return tr("unknown unit %1").arg(typed);
     QStringList offered;
     for (const auto& suggestion : refusal.nearest) {
-        offered << (suggestion.fullName.empty() ? Quoted(suggestion.name)
-                                                : ShortName(suggestion.name, suggestion.fullName));
+        offered << (suggestion.fullName.empty() ? quote(suggestion.name)
+                                                : shortNameOf(suggestion.name, suggestion.fullName));
     }
-    const QString names = Listed(offered, true);
+    const QString names = joinList(offered, true);
     if (refusal.customNameInOtherCase) {
         //: %2 is the nearest names; the nearest is a custom unit's name in another case.
         return tr("unknown unit %1; did you mean %2? Custom units match exactly, case included.").arg(typed, names);
@@ -106,73 +106,73 @@ QString FindUnitRefusals::Text(const typednames::UnknownName& refusal) {
     return tr("unknown unit %1; did you mean %2?").arg(typed, names);
 }
 
-QString FindUnitRefusals::Text(const typednames::OnlyATarget& refusal) {
-    const QString named = Named(refusal.typed, refusal.meant);
+QString FindUnitRefusals::text(const typednames::OnlyATarget& refusal) {
+    const QString named = nameWithMeaning(refusal.typed, refusal.meant);
     if (refusal.targets.size() == 1) {
         //: %1 is a typed unit that can only be converted to; %2 the units that convert to it.
         return tr("%1 is only a target; it is reached from %2")
-            .arg(named, QuotedList(refusal.targets.front().partners, false));
+            .arg(named, quoteList(refusal.targets.front().partners, false));
     }
     QStringList clauses;
     for (const auto& target : refusal.targets) {
         //: A target unit and the sources that convert to it.
-        clauses << tr("%1 is reached from %2").arg(Quoted(target.name), QuotedList(target.partners, false));
+        clauses << tr("%1 is reached from %2").arg(quote(target.name), quoteList(target.partners, false));
     }
     if (clauses.isEmpty()) return tr("%1 is only a target").arg(named);
     //: %2 says, for each unit the typed name stands for, which units convert to it.
-    return tr("%1 is only a target; %2").arg(named, Clauses(clauses));
+    return tr("%1 is only a target; %2").arg(named, joinClauses(clauses));
 }
 
-QString FindUnitRefusals::Text(const typednames::OnlyASource& refusal) {
-    const QString named = Named(refusal.typed, refusal.meant);
+QString FindUnitRefusals::text(const typednames::OnlyASource& refusal) {
+    const QString named = nameWithMeaning(refusal.typed, refusal.meant);
     if (refusal.fromSources.empty()) return tr("%1 is only a source").arg(named);
     //: %1 is a typed unit that can only be converted from; %2 says what the first name converts to.
-    return tr("%1 is only a source; %2").arg(named, ConvertsTo(refusal.fromSources));
+    return tr("%1 is only a source; %2").arg(named, convertsTo(refusal.fromSources));
 }
 
-QString FindUnitRefusals::Text(const typednames::NoConversion& refusal) {
-    const QString from = Named(refusal.from, refusal.fromMeant);
+QString FindUnitRefusals::text(const typednames::NoConversion& refusal) {
+    const QString from = nameWithMeaning(refusal.from, refusal.fromMeant);
     QString text;
     if (refusal.sources.empty()) {
         //: %1 and %2 are the two units typed.
-        text = tr("no conversion from %1 to %2").arg(from, Quoted(refusal.to));
+        text = tr("no conversion from %1 to %2").arg(from, quote(refusal.to));
     } else {
         //: %1 and %2 are the two units typed; %3 says what the first converts to.
-        text = tr("no conversion from %1 to %2; %3").arg(from, Quoted(refusal.to), ConvertsTo(refusal.sources));
+        text = tr("no conversion from %1 to %2; %3").arg(from, quote(refusal.to), convertsTo(refusal.sources));
     }
     if (refusal.otherCase) {
-        const QString meant = ShortName(refusal.otherCase->shortName, refusal.otherCase->name);
+        const QString meant = shortNameOf(refusal.otherCase->shortName, refusal.otherCase->name);
         //: %2 is a short name in another case that would convert, with its unit: "c" (Speed of light).
         text = tr("%1; did you mean %2?").arg(text, meant);
     }
     return text;
 }
 
-QString FindUnitRefusals::Text(const typednames::Ambiguous& refusal) {
+QString FindUnitRefusals::text(const typednames::Ambiguous& refusal) {
     QStringList pairs;
     //: A pair of units, source first: "PSI" to "Inches of mercury".
-    for (const auto& [from, to] : refusal.pairs) pairs << tr("%1 to %2").arg(Quoted(from), Quoted(to));
+    for (const auto& [from, to] : refusal.pairs) pairs << tr("%1 to %2").arg(quote(from), quote(to));
     //: %1 and %2 are the names typed; %3 the pairs of units they may stand for.
     return tr("%1 to %2 is ambiguous: it may be %3; give a full name")
-        .arg(Quoted(refusal.from), Quoted(refusal.to), Listed(pairs, true));
+        .arg(quote(refusal.from), quote(refusal.to), joinList(pairs, true));
 }
 
-QString FindUnitRefusals::Text(const typednames::Refusal& refusal) {
-    return std::visit([](const auto& kind) { return Text(kind); }, refusal);
+QString FindUnitRefusals::text(const typednames::Refusal& refusal) {
+    return std::visit([](const auto& kind) { return text(kind); }, refusal);
 }
 
-QString FindUnitRefusals::Text(const typedconversion::Refusal& refusal) {
+QString FindUnitRefusals::text(const typedconversion::Refusal& refusal) {
     using namespace typedconversion;
-    if (const auto* error = std::get_if<SplitError>(&refusal)) return Text(*error);
+    if (const auto* error = std::get_if<SplitError>(&refusal)) return text(*error);
     if (std::holds_alternative<NothingTyped>(refusal)) {
         //: "lb" and "10 lb kg" are typed as they stand, untranslated.
         return tr("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
     }
-    if (const auto* fields = std::get_if<TooManyFields>(&refusal)) return Text(*fields);
+    if (const auto* fields = std::get_if<TooManyFields>(&refusal)) return text(*fields);
     if (const auto* between = std::get_if<WordBetweenNames>(&refusal)) {
         //: VALUE, FROM and TO stand for a number and two unit names; %1 is the word typed between the names.
-        return tr("expected VALUE FROM to TO, found %1 between the names").arg(Quoted(between->word));
+        return tr("expected VALUE FROM to TO, found %1 between the names").arg(quote(between->word));
     }
-    if (const auto* value = std::get_if<ValueRefused>(&refusal)) return Text(*value);
-    return Text(std::get<typednames::Refusal>(refusal));
+    if (const auto* value = std::get_if<ValueRefused>(&refusal)) return text(*value);
+    return text(std::get<typednames::Refusal>(refusal));
 }

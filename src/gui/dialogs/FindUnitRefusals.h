@@ -19,29 +19,29 @@ class FindUnitRefusals {
     Q_DECLARE_TR_FUNCTIONS(FindUnitDialog)
 
 public:
-    static QString Text(const typedconversion::Refusal& refusal);
+    static QString text(const typedconversion::Refusal& refusal);
 
 private:
     // A typed text as valuetext::Shown shows it, in quotation marks.
-    static QString Quoted(std::string_view text);
+    static QString quote(std::string_view text);
     // Items joined by commas, the last two by "or" when `orLast`.
-    static QString Listed(const QStringList& items, bool orLast);
-    static QString QuotedList(const typednames::Names& names, bool orLast);
+    static QString joinList(const QStringList& items, bool orLast);
+    static QString quoteList(const typednames::Names& names, bool orLast);
     // Clauses joined by semicolons.
-    static QString Clauses(const QStringList& clauses);
+    static QString joinClauses(const QStringList& clauses);
     // A typed name, with the names it stands for unless it is the one.
-    static QString Named(const std::string& typed, const typednames::Names& meant);
-    static QString ShortName(const std::string& shortName, const std::string& name);
+    static QString nameWithMeaning(const std::string& typed, const typednames::Names& meant);
+    static QString shortNameOf(const std::string& shortName, const std::string& name);
     // "a" converts to "b", "c"; ... for each source.
-    static QString ConvertsTo(const std::vector<typednames::Reach>& sources);
-    static QString Text(typedconversion::SplitError error);
-    static QString Text(const typedconversion::TooManyFields& refusal);
-    static QString Text(const typedconversion::ValueRefused& refusal);
-    static QString Text(const valuetext::ValueRefusal& why);
-    static QString Text(const typednames::Refusal& refusal);
-    static QString Text(const typednames::UnknownName& refusal);
-    static QString Text(const typednames::OnlyATarget& refusal);
-    static QString Text(const typednames::OnlyASource& refusal);
-    static QString Text(const typednames::NoConversion& refusal);
-    static QString Text(const typednames::Ambiguous& refusal);
+    static QString convertsTo(const std::vector<typednames::Reach>& sources);
+    static QString text(typedconversion::SplitError error);
+    static QString text(const typedconversion::TooManyFields& refusal);
+    static QString text(const typedconversion::ValueRefused& refusal);
+    static QString text(const valuetext::ValueRefusal& why);
+    static QString text(const typednames::Refusal& refusal);
+    static QString text(const typednames::UnknownName& refusal);
+    static QString text(const typednames::OnlyATarget& refusal);
+    static QString text(const typednames::OnlyASource& refusal);
+    static QString text(const typednames::NoConversion& refusal);
+    static QString text(const typednames::Ambiguous& refusal);
 };

@@ -1,13 +1,14 @@
 #pragma once
 // The "New..." dialog: the user names a source unit, the factor to multiply
 // by and a target unit, and "Create" appends them as one record to the custom
-// unit file. The *Custom* category opens it when its New entry is chosen and
+// unit file through its store, which refuses what would be lost; the dialog
+// says why. The *Custom* category opens it when its New entry is chosen and
 // reads the file back afterwards; the dialog knows nothing of the main
 // window's lists or custom units.
 //
 // The Custom Units dialog also uses it to edit one record: filled with the
-// record, it applies the same rules to the changed record and hands it to
-// the caller's save function, which writes it or says why not.
+// record, it hands the changed record to the caller's save function, which
+// writes it through the store or gives the store's refusal.
 
 #include <QDialog>
 #include <QString>
@@ -15,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "core/CustomUnitFile.h"
+#include "core/CustomUnitStore.h"
 
 class QLineEdit;
 class QPushButton;
@@ -24,25 +25,27 @@ class QShowEvent;
 class NewUnitDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit NewUnitDialog(QWidget* parent = nullptr);
+    // `customFile`: the custom unit file a new unit is added to.
+    explicit NewUnitDialog(std::string customFile, QWidget* parent = nullptr);
 
-    // Why a save function did not save an edited record: the message to
-    // show, the edit to hand the focus to, and whether the dialog closes
-    // (the file changed under it, so the record may be gone).
-    enum class Field { None, From, Factor, To };
-    struct SaveRefusal {
-        QString message;
-        Field focus = Field::None;
-        bool close = false;
-    };
     // Gets the record as it would be written (the factor's text too: the
     // file's own while the factor edit is left as filled in, else six
-    // digits); nothing when it saved.
-    using SaveEdit = std::function<std::optional<SaveRefusal>(const customfile::Record& record,
-                                                              const std::string& factorText)>;
+    // digits); gives nothing when it saved, else the store's refusal. The
+    // dialog says why the typed record is refused (a name, the factor, a
+    // name taken) and keeps the focus on the edit at fault; whatever names
+    // the file (a change in how it reads, a file changed meanwhile or not
+    // writable) the save function has said itself. ChangedOnDisk closes the
+    // dialog: the record may be gone.
+    using SaveEdit = std::function<std::optional<customfile::Refusal>(const customfile::Record& record,
+                                                                      const std::string& factorText)>;
     // Turns the dialog into the editor of `record`, whose factor the file
     // holds as `factorText`. Names left as shown keep their bytes.
     void editRecord(const customfile::Record& record, const std::string& factorText, SaveEdit save);
+
+    // Why the custom unit file at `path` takes no new record, when the file
+    // is at fault: it cannot be read or written, is no regular file, has its
+    // units in use or holds something that does not read.
+    static QString fileRefusalText(customfile::Refusal refusal, const std::string& path);
 
     // The unit "Create" appended to the custom unit file, or the record "Save"
     // wrote in its place; nothing when the dialog closed another way.
@@ -69,7 +72,9 @@ private:
     // Shows why the custom unit file takes no record as typed, the focus on
     // the edit at fault where there is one.
     void refuseNewRecord(customfile::Refusal refusal, const std::string& path);
-    static QString cannotOpen(const std::string& path);
+    // Says a refusal of the typed record itself, the same for a new and an
+    // edited one; false for the other kinds.
+    bool refuseTypedRecord(customfile::Refusal refusal, const std::string& from);
     // "Save" of an edited record, once the edits have read.
     void saveEdit();
     // Shows `text` and hands the focus to `edit` with its text selected.
@@ -89,4 +94,5 @@ private:
     QLineEdit* m_toEdit = nullptr;
     QPushButton* m_createButton = nullptr;
     QPushButton* m_closeButton = nullptr;
+    std::string m_customFile;
 };

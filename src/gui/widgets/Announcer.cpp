@@ -3,26 +3,41 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <utility>
 
 namespace ui {
 namespace {
 
-QAccessibleInterface* announcerAccessible(const QString&, QObject* object) {
-    if (auto* announcer = qobject_cast<Announcer*>(object)) {
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+constexpr const char* kNotification = "notification";
+
+QAccessibleInterface* notificationAccessible(const QString&, QObject* object) {
+    if (object && object->isWidgetType() && object->property(kNotification).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+void makeNotification(QWidget* widget) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcerAccessible);
+        QAccessible::installFactory(notificationAccessible);
         return true;
     }();
     (void)factoryInstalled;
+    widget->setProperty(kNotification, true);
+}
+
+void notify(QWidget* widget, const QString& text) {
+    widget->hide();
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    widget->setAccessibleName(text);
+    widget->show();
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    makeNotification(this);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
@@ -35,10 +50,7 @@ void Announcer::say(const QString& text) {
         m_pending = text;
         return;
     }
-    // Shown again each time, so that the same words are heard again.
-    hide();
-    setAccessibleName(text);
-    show();
+    notify(this, text);
 }
 
 void Announcer::setHoldUntilActive(bool hold) {

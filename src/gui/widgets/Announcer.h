@@ -11,6 +11,15 @@
 
 namespace ui {
 
+// Makes `widget` a notification for screen readers: read out by its name
+// each time it appears.
+void makeNotification(QWidget* widget);
+// Shows the notification `widget` anew with the name `text` (and, for a
+// label, the text), so that the same words are heard again.
+void notify(QWidget* widget, const QString& text);
+
+// An empty notification of no size, for what a window says without
+// showing it.
 class Announcer : public QWidget {
     Q_OBJECT
 public:

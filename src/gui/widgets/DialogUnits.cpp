@@ -1,15 +1,12 @@
 #include "gui/widgets/DialogUnits.h"
 
 #include <QFontMetrics>
-#include <QWidget>
-
-#include "gui/widgets/Controls.h"
 
 namespace ui {
 namespace {
 // Multiplies and divides with rounding to nearest, as dialog-unit
 // conversions always have.
-int MulDiv(int value, int numerator, int denominator) {
+int mulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     return static_cast<int>((product >= 0 ? product + denominator / 2 : product - denominator / 2) / denominator);
 }
@@ -23,22 +20,10 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_baseY = metrics.height();
 }
 
-QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
-    return QRect(MulDiv(x, m_baseX, 4), MulDiv(y, m_baseY, 8), MulDiv(width, m_baseX, 4),
-                 MulDiv(height, m_baseY, 8));
+QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
+    return QRect(mulDiv(x, m_baseX, 4), mulDiv(y, m_baseY, 8), mulDiv(width, m_baseX, 4), mulDiv(height, m_baseY, 8));
 }
 
-QSize DialogUnits::ToPixels(int width, int height) const {
-    return ToPixels(0, 0, width, height).size();
-}
-
-void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height) const {
-    widget->setGeometry(ToPixels(x, y, width, height));
-}
-
-void DialogUnits::PlaceCaption(QWidget* widget, int x, int y, int width, int height) const {
-    Place(widget, x, y, width, height);
-    WidenToText(widget);
-}
+QSize DialogUnits::toPixels(int width, int height) const { return toPixels(0, 0, width, height).size(); }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "gui/widgets/ElidedLabel.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
@@ -14,27 +13,14 @@ void ElidedLabel::setText(const QString& text) {
     refresh();
 }
 
-QString ElidedLabel::shownText() const {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
-}
+QString ElidedLabel::shownText() const { return Elision::shown(fontMetrics(), text(), contentsRect().width()); }
 
-void ElidedLabel::refresh() {
-    const bool elided = shownText() != text();
-    const QString tip = elided ? text() : QString();
-    if (toolTip() != tip) setToolTip(tip);
-    if (elided) {
-        if (accessibleName() != text()) setAccessibleName(text());
-        m_namedForElision = true;
-    } else if (m_namedForElision) {
-        setAccessibleName(QString());
-        m_namedForElision = false;
-    }
-}
+void ElidedLabel::refresh() { m_elision.apply(this, text(), contentsRect().width()); }
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
-                          palette(), isEnabled(), shownText(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include "gui/widgets/Elision.h"
+
 namespace ui {
 
 class ElidedLabel : public QLabel {
@@ -26,9 +28,7 @@ protected:
 
 private:
     void refresh();
-    // The name this label gave itself while elided; cleared again when the
-    // text fits, so that the name a plain label has comes back.
-    bool m_namedForElision = false;
+    Elision m_elision;
 };
 
 }  // namespace ui

@@ -6,19 +6,19 @@
 
 namespace ui {
 namespace {
-MessageBoxHandler& Handler() {
+MessageBoxHandler& installedHandler() {
     static MessageBoxHandler handler;
     return handler;
 }
 }  // namespace
 
-QString AppName() { return QStringLiteral("Mirvane"); }
+QString appName() { return QStringLiteral("Mirvane"); }
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void setMessageBoxHandler(MessageBoxHandler handler) { installedHandler() = std::move(handler); }
 
-void MessageBox(QWidget* owner, const QString& text, Icon icon) {
-    if (Handler()) {
-        Handler()(owner, text, icon);
+void messageBox(QWidget* owner, const QString& text, Icon icon) {
+    if (installedHandler()) {
+        installedHandler()(owner, text, icon);
         return;
     }
     QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
@@ -28,12 +28,12 @@ void MessageBox(QWidget* owner, const QString& text, Icon icon) {
     case Icon::Information: boxIcon = QMessageBox::Information; break;
     case Icon::Critical: boxIcon = QMessageBox::Critical; break;
     }
-    QMessageBox box(boxIcon, AppName(), text, QMessageBox::Ok, owner);
+    QMessageBox box(boxIcon, appName(), text, QMessageBox::Ok, owner);
     runModal(box);
 }
 
-bool Question(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Question, AppName(), text, QMessageBox::Yes | QMessageBox::No, owner);
+bool question(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Question, appName(), text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(QMessageBox::No);
     return runModal(box) == QMessageBox::Yes;

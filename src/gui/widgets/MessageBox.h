@@ -12,17 +12,17 @@ namespace ui {
 enum class Icon { None, Exclamation, Information, Critical };
 
 // The caption of every message box.
-QString AppName();
+QString appName();
 
 // Shows `text` with one OK button, modal over `owner`.
-void MessageBox(QWidget* owner, const QString& text, Icon icon = Icon::Exclamation);
+void messageBox(QWidget* owner, const QString& text, Icon icon = Icon::Exclamation);
 
 // Asks `text` with Yes and No, No the default, modal over `owner`; true for
 // Yes. Always a real box: tests answer it as a user does.
-bool Question(QWidget* owner, const QString& text);
+bool question(QWidget* owner, const QString& text);
 
-// While a handler is set, MessageBox calls it instead of showing a box.
+// While a handler is set, messageBox calls it instead of showing a box.
 using MessageBoxHandler = std::function<void(QWidget* owner, const QString& text, Icon icon)>;
-void SetMessageBoxHandler(MessageBoxHandler handler);
+void setMessageBoxHandler(MessageBoxHandler handler);
 
 }  // namespace ui

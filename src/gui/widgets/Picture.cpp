@@ -18,7 +18,7 @@ constexpr qsizetype kHeaderBytes = 2 * sizeof(std::uint32_t);
 // Far more than any drawing needs; a larger header is a broken resource.
 constexpr std::uint32_t kLargestSide = 4096;
 
-QString PreparedPath(const QString& path) {
+QString preparedPath(const QString& path) {
     return QStringLiteral(":/prepared/") + (path.startsWith(QLatin1String(":/")) ? path.mid(2) : path);
 }
 
@@ -35,10 +35,10 @@ public:
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         if (size.width() == size.height()) {
-            const QImage prepared = ReadPrepared(PreparedIconName(m_path, size.width()));
+            const QImage prepared = readPrepared(preparedIconName(m_path, size.width()));
             if (!prepared.isNull()) return QPixmap::fromImage(prepared);
         }
-        return RenderSvg(m_path, size, 1);
+        return renderSvg(m_path, size, 1);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1;
@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-QPixmap RenderSvg(const QString& path, const QSize& box, qreal scale, QSize* size) {
+QPixmap renderSvg(const QString& path, const QSize& box, qreal scale, QSize* size) {
     // Qt's SVG image plugin, loaded the first time it is used.
     QImageReader reader(path, "svg");
     const QSize natural = reader.size();
@@ -68,15 +68,15 @@ QPixmap RenderSvg(const QString& path, const QSize& box, qreal scale, QSize* siz
     return pixmap;
 }
 
-QString PreparedPictureName(const QString& path, qreal scale) {
-    return PreparedPath(path) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x');
+QString preparedPictureName(const QString& path, qreal scale) {
+    return preparedPath(path) + QLatin1Char('@') + QString::number(scale) + QLatin1Char('x');
 }
 
-QString PreparedIconName(const QString& path, int side) {
-    return PreparedPath(path) + QLatin1Char('@') + QString::number(side) + QStringLiteral("px");
+QString preparedIconName(const QString& path, int side) {
+    return preparedPath(path) + QLatin1Char('@') + QString::number(side) + QStringLiteral("px");
 }
 
-QByteArray PreparedBytes(const QImage& image) {
+QByteArray preparedBytes(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const std::uint32_t sides[2] = {static_cast<std::uint32_t>(pixels.width()),
                                     static_cast<std::uint32_t>(pixels.height())};
@@ -87,7 +87,7 @@ QByteArray PreparedBytes(const QImage& image) {
     return bytes;
 }
 
-QImage ReadPrepared(const QString& name) {
+QImage readPrepared(const QString& name) {
     const QResource resource(name);
     if (!resource.isValid()) return {};
     const QByteArray bytes = resource.uncompressedData();
@@ -107,9 +107,9 @@ QImage ReadPrepared(const QString& name) {
     return image;
 }
 
-QIcon ArtworkIcon(const QString& path) { return QIcon(new ArtworkIconEngine(path)); }
+QIcon artworkIcon(const QString& path) { return QIcon(new ArtworkIconEngine(path)); }
 
-QPixmap OutlineDarkParts(const QPixmap& picture, const QColor& outline) {
+QPixmap outlineDarkParts(const QPixmap& picture, const QColor& outline) {
     // Worked on pixel for pixel: the scale goes back on at the end.
     QImage source = picture.toImage().convertToFormat(QImage::Format_ARGB32);
     source.setDevicePixelRatio(1);
@@ -144,7 +144,7 @@ QPixmap OutlineDarkParts(const QPixmap& picture, const QColor& outline) {
     return outlined;
 }
 
-void SetPicture(QLabel* label, const QString& path) {
+void setPicture(QLabel* label, const QString& path) {
     if (path.isEmpty()) {
         label->clear();
         return;
@@ -152,20 +152,20 @@ void SetPicture(QLabel* label, const QString& path) {
     const qreal scale = label->devicePixelRatioF();
     QSize size;
     QPixmap picture;
-    const QImage prepared = ReadPrepared(PreparedPictureName(path, scale));
+    const QImage prepared = readPrepared(preparedPictureName(path, scale));
     if (!prepared.isNull()) {
         picture = QPixmap::fromImage(prepared);
         picture.setDevicePixelRatio(scale);
         // Drawn at its natural size times the scale, rounded: back to it.
         size = QSize(qRound(prepared.width() / scale), qRound(prepared.height() / scale));
     } else {
-        picture = RenderSvg(path, QSize(), scale, &size);
+        picture = renderSvg(path, QSize(), scale, &size);
     }
     const QPalette& palette = label->palette();
     if (palette.color(QPalette::Window).lightness() < 128) {
         QColor outline = palette.color(QPalette::WindowText);
         outline.setAlphaF(0.7f);
-        picture = OutlineDarkParts(picture, outline);
+        picture = outlineDarkParts(picture, outline);
     }
     label->setPixmap(picture);
     label->resize(size);

@@ -3,7 +3,7 @@
 // screen's scale.
 //
 // The drawings the window shows at its start are prepared at build time
-// (res/RenderArtwork.cpp draws them with RenderSvg() below): the category
+// (res/RenderArtwork.cpp draws them with renderSvg() below): the category
 // pictures at the scales in kPreparedScales, the window icon at each of the
 // sides in kIconSides times each of those scales. The window's start then
 // reads raw pixels and needs neither Qt Svg nor an image plugin. Any other
@@ -35,30 +35,30 @@ inline constexpr int kIconSides[] = {16, 32, 64, 128};
 // proportions (at its own size when `box` is empty), for a screen of scale
 // `scale`. `size`, when given, gets the picture's size in
 // device-independent pixels. Always drawn from the SVG.
-QPixmap RenderSvg(const QString& path, const QSize& box, qreal scale, QSize* size = nullptr);
+QPixmap renderSvg(const QString& path, const QSize& box, qreal scale, QSize* size = nullptr);
 
 // `picture` with a thin outline in `outline` around its dark parts, so that
 // dark strokes stay visible on a dark background. The outline is one
 // device-independent pixel wide; light parts get none.
-QPixmap OutlineDarkParts(const QPixmap& picture, const QColor& outline);
+QPixmap outlineDarkParts(const QPixmap& picture, const QColor& outline);
 
 // Shows the SVG resource `path` in `label` at its natural size in
 // device-independent pixels, prepared where it was prepared for the label's
 // scale; an empty path clears the picture. On a dark background (a dark
 // theme's palette) the picture's dark parts are outlined in a light shade of
 // the palette's text colour.
-void SetPicture(QLabel* label, const QString& path);
+void setPicture(QLabel* label, const QString& path);
 
 // A scalable icon of the SVG resource `path`, offered in the sizes of
 // kIconSides: each size asked for is read from its prepared drawing where
 // there is one, and drawn from the SVG where there is none.
-QIcon ArtworkIcon(const QString& path);
+QIcon artworkIcon(const QString& path);
 
 // The names of the prepared drawings, and their contents.
-QString PreparedPictureName(const QString& path, qreal scale);
-QString PreparedIconName(const QString& path, int side);
-QByteArray PreparedBytes(const QImage& image);
+QString preparedPictureName(const QString& path, qreal scale);
+QString preparedIconName(const QString& path, int side);
+QByteArray preparedBytes(const QImage& image);
 // The prepared drawing `name`, or a null image when there is none.
-QImage ReadPrepared(const QString& name);
+QImage readPrepared(const QString& name);
 
 }  // namespace ui

@@ -24,7 +24,7 @@ struct sigaction g_previous[kSignalCount];
 bool g_caught = false;  // every handler is in place
 bool g_owned = false;   // a SessionEnd reads the pipe
 
-extern "C" void WriteSignal(int number) {
+extern "C" void writeSignal(int number) {
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     // A full pipe already holds a request to end: one is enough.
@@ -41,7 +41,7 @@ bool SessionEnd::catchSignals() {
         return false;
     }
     struct sigaction action {};
-    action.sa_handler = WriteSignal;
+    action.sa_handler = writeSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     g_caught = true;

@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QByteArray>
 #include <QKeyEvent>
+#include <QStringDecoder>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QStringDecoder>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace {
 // Where an entry keeps the key of its unit (its bytes are its data).
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-QString FromCp1252(std::string_view bytes) {
+QString fromCp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char c : bytes) {
@@ -35,8 +35,8 @@ struct Spelling {
     const char* ascii;
 };
 constexpr Spelling kSpellings[] = {
-    {U'ß', "ss"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ø', "o"}, {U'ð', "d"},  {U'þ', "th"}, {U'ƒ', "f"},
-    {U'ª', "a"},  {U'º', "o"},  {U'ı', "i"},  {U'ł', "l"}, {U'đ', "d"},  {U'ħ', "h"},  {U'ŧ', "t"},
+    {U'ß', "ss"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ø', "o"}, {U'ð', "d"}, {U'þ', "th"}, {U'ƒ', "f"},
+    {U'ª', "a"},  {U'º', "o"},  {U'ı', "i"},  {U'ł', "l"}, {U'đ', "d"}, {U'ħ', "h"},  {U'ŧ', "t"},
 };
 
 // The sort key of a text: one primary unit per sorting letter, and beside it
@@ -50,7 +50,7 @@ struct SortKey {
 
 constexpr std::uint64_t Unit(char32_t c) { return std::uint64_t{c} << 32; }
 
-SortKey KeyOf(const QString& text) {
+SortKey keyOf(const QString& text) {
     SortKey key;
     for (const char32_t c : text.toUcs4()) {
         if (c < 0x80) {
@@ -95,14 +95,15 @@ SortKey KeyOf(const QString& text) {
 
 }  // namespace
 
-QString DisplayName(std::string_view bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+QString displayName(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!utf8.hasError()) return text;
-    return FromCp1252(bytes);
+    return fromCp1252(bytes);
 }
 
-bool DisplayLess(const QString& a, const QString& b) {
+bool displayLess(const QString& a, const QString& b) {
     // ASCII names keep the order the catalogue sorts by.
     const auto ascii = [](const QString& text) {
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -113,8 +114,8 @@ bool DisplayLess(const QString& a, const QString& b) {
         return names::NameLessNoCase(std::string_view(la.constData(), static_cast<std::size_t>(la.size())),
                                      std::string_view(lb.constData(), static_cast<std::size_t>(lb.size())));
     }
-    const SortKey ka = KeyOf(a);
-    const SortKey kb = KeyOf(b);
+    const SortKey ka = keyOf(a);
+    const SortKey kb = keyOf(b);
     if (ka.primary != kb.primary) return ka.primary < kb.primary;
     return ka.secondary < kb.secondary;
 }
@@ -132,22 +133,9 @@ int UnitComboBox::textRoom() const {
     return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
 }
 
-QString UnitComboBox::shownText() const {
-    return fontMetrics().elidedText(currentText(), Qt::ElideRight, textRoom());
-}
+QString UnitComboBox::shownText() const { return Elision::shown(fontMetrics(), currentText(), textRoom()); }
 
-void UnitComboBox::refreshElision() {
-    const bool elided = shownText() != currentText();
-    const QString tip = elided ? currentText() : QString();
-    if (toolTip() != tip) setToolTip(tip);
-    if (elided) {
-        if (accessibleName() != currentText()) setAccessibleName(currentText());
-        m_namedForElision = true;
-    } else if (m_namedForElision) {
-        setAccessibleName(QString());
-        m_namedForElision = false;
-    }
-}
+void UnitComboBox::refreshElision() { m_elision.apply(this, currentText(), textRoom()); }
 
 void UnitComboBox::paintEvent(QPaintEvent*) {
     // As QComboBox paints, with the text elided to its room.
@@ -156,7 +144,7 @@ void UnitComboBox::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
+    option.currentText = Elision::shown(fontMetrics(), option.currentText, textRoom());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
@@ -176,10 +164,10 @@ int UnitComboBox::insertSortedQuietly(const QString& name) {
 }
 
 int UnitComboBox::insertSortedQuietly(std::string_view name) {
-    const QString text = DisplayName(name);
+    const QString text = displayName(name);
     int position = count();
     for (int i = 0; i < count(); ++i) {
-        if (DisplayLess(text, itemText(i))) {
+        if (displayLess(text, itemText(i))) {
             position = i;
             break;
         }
@@ -199,7 +187,7 @@ void UnitComboBox::setUnitsQuietly(const std::vector<Unit>& units, int selected)
     int index = -1;
     for (const auto& unit : units) {
         if (unit.key == selected) index = count();
-        addItem(DisplayName(unit.name), QByteArray(unit.name.data(), static_cast<qsizetype>(unit.name.size())));
+        addItem(displayName(unit.name), QByteArray(unit.name.data(), static_cast<qsizetype>(unit.name.size())));
         setItemData(count() - 1, unit.key, kKeyRole);
     }
     setCurrentIndex(index);

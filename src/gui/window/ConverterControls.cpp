@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <initializer_list>
-#include <utility>
 
 #include "core/Converter.h"
 #include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/ElidedLabel.h"
 #include "gui/widgets/Picture.h"
@@ -51,6 +51,7 @@ ui::UnitComboBox* makeUnitList(QWidget* parent, const char* name, const QString&
     auto* list = new ui::UnitComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setAccessibleDescription(description);
+    list->setMinimumContentsLength(1);
     return list;
 }
 
@@ -67,7 +68,8 @@ QStringList tabTexts(const std::vector<std::string_view>& names) {
     return texts;
 }
 
-void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& units, const converter::ListUnit* chosen) {
+void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& units,
+               const converter::ListUnit* chosen) {
     std::vector<ui::UnitComboBox::Unit> entries;
     entries.reserve(units.size());
     for (const auto& unit : units) entries.push_back({unit.name, unit.key()});
@@ -83,7 +85,7 @@ void showText(ui::ElidedLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnits& du) {
+QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar) {
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("clientArea"));
     auto* layout = new QVBoxLayout(window);
@@ -92,7 +94,6 @@ QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnit
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    client->setFixedSize(du.ToPixels(247, 153));
     return client;
 }
 
@@ -101,7 +102,7 @@ QWidget* makeClientArea(QWidget* window, QMenuBar* menuBar, const ui::DialogUnit
 ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) {
     const ui::DialogUnits du(window->font());
     ConverterControls c;
-    c.client = makeClientArea(window, menuBar, du);
+    c.client = makeClientArea(window, menuBar);
     QWidget* client = c.client;
 
     // The creation order is the tab order.
@@ -118,9 +119,9 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
     c.calculateButton->setDefault(true);
     c.exitButton = makeButton(client, tr("E&xit"), "exitButton");
     c.sourceLabel = makeNameLabel(client, tr("From:"), "sourceLabel", tr("Source label"));
-    c.equalsCaption = ui::MakeStatic(client, QStringLiteral("="));
+    c.equalsCaption = ui::makeStatic(client, QStringLiteral("="));
     c.targetLabel = makeNameLabel(client, tr("To:"), "targetLabel", tr("Target label"));
-    c.toCaption = ui::MakeStatic(client, tr("To:"), "toCaption");
+    c.toCaption = ui::makeStatic(client, tr("To:"), "toCaption");
     c.picture = new QLabel(client);
     c.picture->setObjectName(QStringLiteral("categoryPicture"));
     c.picture->setAccessibleDescription(tr("Category picture"));
@@ -130,34 +131,26 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
 }
 
 void ConverterControls::place(const ui::DialogUnits& du) const {
-    struct Placement {
-        QWidget* widget;
-        int x, y, width, height;
-    };
-    for (const Placement& p : {
-             Placement{groupTabs, 7, 7, 233, 124},
-             Placement{categoryTabs, 29, 29, 188, 94},
-             Placement{valueEdit, 45, 57, 66, 12},
-             Placement{resultEdit, 137, 57, 66, 12},
-             Placement{calculateButton, 163, 95, 50, 17},
-             Placement{exitButton, 190, 132, 50, 14},
-             Placement{sourceLabel, 45, 46, 88, 8},
-             Placement{equalsCaption, 121, 59, 8, 8},
-             Placement{targetLabel, 137, 45, 103, 8},
-             Placement{toCaption, 118, 78, 12, 8},
-         }) {
-        du.Place(p.widget, p.x, p.y, p.width, p.height);
-    }
-    // A drop-down list's height in the layout is that of its list dropped;
-    // the closed box keeps its natural height.
-    for (const auto& [list, x] : {std::pair{sourceList, 45}, std::pair{targetList, 130}}) {
-        const QRect r = du.ToPixels(x, 76, 73, 91);
-        list->setGeometry(r.x(), r.y(), r.width(), list->sizeHint().height());
-        list->setMinimumContentsLength(1);
-    }
-    // The picture takes its size from the drawing it shows.
-    picture->move(du.ToPixels(47, 93, 0, 0).topLeft());
-    picture->resize(0, 0);
+    using ui::Fit;
+    // The client area is the dialog the window has always been.
+    const ui::DialogTable table{247,
+                                153,
+                                {
+                                    {groupTabs, 7, 7, 233, 124},
+                                    {categoryTabs, 29, 29, 188, 94},
+                                    {sourceList, 45, 76, 73, 91, Fit::DropDown},
+                                    {targetList, 130, 76, 73, 91, Fit::DropDown},
+                                    {valueEdit, 45, 57, 66, 12},
+                                    {resultEdit, 137, 57, 66, 12},
+                                    {calculateButton, 163, 95, 50, 17},
+                                    {exitButton, 190, 132, 50, 14},
+                                    {sourceLabel, 45, 46, 88, 8},
+                                    {equalsCaption, 121, 59, 8, 8},
+                                    {targetLabel, 137, 45, 103, 8},
+                                    {toCaption, 118, 78, 12, 8},
+                                    {picture, 47, 93, 0, 0, Fit::Picture},
+                                }};
+    table.place(client, du);
 }
 
 void ConverterControls::raisePageControls() const {
@@ -167,7 +160,9 @@ void ConverterControls::raisePageControls() const {
     }
 }
 
-void ConverterControls::showGroupTabs() const { groupTabs->setTabsQuietly(tabTexts(converter::Converter::groupTexts())); }
+void ConverterControls::showGroupTabs() const {
+    groupTabs->setTabsQuietly(tabTexts(converter::Converter::groupTexts()));
+}
 
 void ConverterControls::showCategoryTabs(int group) const {
     categoryTabs->setTabsQuietly(tabTexts(converter::Converter::categoryTexts(group)));
@@ -175,8 +170,9 @@ void ConverterControls::showCategoryTabs(int group) const {
 
 void ConverterControls::showPicture() const {
     // None for a place that holds no category.
-    const std::string_view path = converter::Converter::pictureAt(groupTabs->currentIndex(), categoryTabs->currentIndex());
-    ui::SetPicture(picture, QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())));
+    const std::string_view path =
+        converter::Converter::pictureAt(groupTabs->currentIndex(), categoryTabs->currentIndex());
+    ui::setPicture(picture, QString::fromLatin1(path.data(), static_cast<qsizetype>(path.size())));
 }
 
 void ConverterControls::showSources(const converter::Converter& converter) const {
@@ -196,10 +192,10 @@ void ConverterControls::showValues(const converter::Converter& converter) const 
 
 QString ConverterControls::sourceLabelText(const converter::Converter& converter) {
     const auto& name = converter.fromLabel();
-    return name ? ui::DisplayName(*name) : tr("From:");
+    return name ? ui::displayName(*name) : tr("From:");
 }
 
 QString ConverterControls::targetLabelText(const converter::Converter& converter) {
     const auto& name = converter.toLabel();
-    return name ? ui::DisplayName(*name) : tr("To:");
+    return name ? ui::displayName(*name) : tr("To:");
 }

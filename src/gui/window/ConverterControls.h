@@ -50,7 +50,8 @@ public:
     // Makes the controls on a client area of `window`, below `menuBar`,
     // sized for the window's font; the window takes the size they need.
     static ConverterControls create(QWidget* window, QMenuBar* menuBar);
-    // Places each control at its rectangle in dialog units.
+    // Places each control at its rectangle in dialog units, from one
+    // table, and sizes the client area.
     void place(const ui::DialogUnits& du) const;
     // What they show of `converter`: the tab rows' texts, the picture of
     // the category on show, the units of each list with the chosen one, the

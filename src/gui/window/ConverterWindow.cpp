@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,11 +41,12 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(QWidget* parent)
+ConverterWindow::ConverterWindow(const std::string& dataFolder, QWidget* parent)
     : QWidget(parent),
-      m_converter([](std::string_view a, std::string_view b) { return ui::DisplayLess(ui::DisplayName(a), ui::DisplayName(b)); },
-                  converter::Converter::customFileInDataFolder()),
-      m_icon(ui::ArtworkIcon(QStringLiteral(":/mirvane.svg"))) {
+      m_converter([](std::string_view a,
+                     std::string_view b) { return ui::displayLess(ui::displayName(a), ui::displayName(b)); },
+                  dataFolder),
+      m_icon(ui::artworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
     setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -157,8 +158,8 @@ void ConverterWindow::startUp() {
 
 void ConverterWindow::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool plain = modifiers == Qt::NoModifier ||
-                       ((modifiers & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
+    const bool plain =
+        modifiers == Qt::NoModifier || ((modifiers & Qt::KeypadModifier) && event->key() == Qt::Key_Enter);
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (m_ui.calculateButton->isVisible() && m_ui.calculateButton->isEnabled()) m_ui.calculateButton->click();
         return;
@@ -190,7 +191,7 @@ void ConverterWindow::onExit() {
 
 bool ConverterWindow::readEdits() {
     if (m_converter.readValue(m_ui.valueEdit->text().toStdString())) return true;
-    ui::MessageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
+    ui::messageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
     m_ui.valueEdit->setFocus(Qt::OtherFocusReason);
     m_ui.valueEdit->selectAll();
     return false;
@@ -237,7 +238,7 @@ void ConverterWindow::showCategory() {
     // the first time *Custom* shows it.
     if (m_converter.isCustomCategory() && m_converter.customFileHasProblems() && !m_toldCustomFileProblems) {
         m_toldCustomFileProblems = true;
-        ui::MessageBox(this,
+        ui::messageBox(this,
                        tr("Not every custom unit in the file can be used. "
                           "Tools > Custom Units shows which and why."),
                        ui::Icon::Exclamation);
@@ -263,9 +264,7 @@ void ConverterWindow::onStepCategory(int step) {
     m_announcer->say(tr("%1, %2").arg(m_ui.groupTabs->tabText(shownGroup), m_ui.categoryTabs->tabText(shownCategory)));
 }
 
-void ConverterWindow::showCategoryPicture() {
-    m_ui.showPicture();
-}
+void ConverterWindow::showCategoryPicture() { m_ui.showPicture(); }
 
 // "Calculate!".
 
@@ -340,7 +339,7 @@ void ConverterWindow::runNewUnitDialog() {
     {
         // The category is read back from the file below, whatever the
         // dialog did.
-        NewUnitDialog dialog(this);
+        NewUnitDialog dialog(m_converter.customFile(), this);
         ui::runModal(dialog);
     }
     showCategory();
@@ -359,7 +358,7 @@ void ConverterWindow::showCustomUnitsAgain() {
 // and saving them when the window closes.
 
 void ConverterWindow::loadOptions() {
-    const auto lastConversion = m_converter.loadOptions(converter::Converter::optionsFileInDataFolder());
+    const auto lastConversion = m_converter.loadOptions();
     if (!lastConversion) return;
 
     // A quiet selection raises nothing, so each level runs its own
@@ -397,8 +396,7 @@ void ConverterWindow::onConfigure() {
 }
 
 void ConverterWindow::saveOptions() {
-    m_converter.saveOptions(converter::Converter::optionsFileInDataFolder(), m_ui.groupTabs->currentIndex(),
-                            m_ui.categoryTabs->currentIndex());
+    m_converter.saveOptions(m_ui.groupTabs->currentIndex(), m_ui.categoryTabs->currentIndex());
 }
 
 void ConverterWindow::onAbout() {

@@ -38,7 +38,8 @@ class Announcer;
 class ConverterWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ConverterWindow(QWidget* parent = nullptr);
+    // `dataFolder` holds the options file and the custom unit file.
+    explicit ConverterWindow(const std::string& dataFolder, QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // The converter the window shows, for reading, and what it holds: the

@@ -17,9 +17,7 @@
 
 namespace {
 
-QString formatted(double value) {
-    return QString::fromStdString(numtext::FormatDouble(value));
-}
+QString formatted(double value) { return QString::fromStdString(numtext::FormatDouble(value)); }
 
 }  // namespace
 
@@ -58,9 +56,7 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
 }
 
 QString ToolsMenu::resultWords(const converter::Converter& converter) {
-    const auto label = [](const std::optional<std::string>& name) {
-        return name ? ui::DisplayName(*name) : QString();
-    };
+    const auto label = [](const std::optional<std::string>& name) { return name ? ui::displayName(*name) : QString(); };
     //: What a screen reader hears after Calculate!, and what Copy Result
     //: copies: the value, the source unit, the result and the target unit.
     return tr("%1 %2 = %3 %4")
@@ -90,8 +86,8 @@ void ToolsMenu::onFindUnit() {
 bool ToolsMenu::canSwap(QString* why) const {
     using Answer = converter::SwapCheck::Answer;
     const converter::SwapCheck check = m_converter.swapCheck();
-    const QString target = ui::DisplayName(check.target);
-    const QString source = ui::DisplayName(check.source);
+    const QString target = ui::displayName(check.target);
+    const QString source = ui::displayName(check.source);
     switch (check.answer) {
     case Answer::NoUnits: *why = tr("There are no units to swap"); break;
     case Answer::NoConversionsOfItsOwn: *why = tr("%1 has no conversions of its own").arg(target); break;
@@ -136,8 +132,9 @@ void ToolsMenu::onAllConversions() {
 
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
-    for (const auto& row : m_converter.allConversions()) rows.push_back({ui::DisplayName(row.target), formatted(row.result)});
+    for (const auto& row : m_converter.allConversions())
+        rows.push_back({ui::displayName(row.target), formatted(row.result)});
     const converter::ListUnit* source = m_converter.source();
-    m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::DisplayName(source->name) : QString(),
+    m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);
 }

@@ -1,0 +1,200 @@
+#include "core/CustomUnitStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "core/DataFolder.h"
+
+namespace customfile {
+namespace {
+
+// As textfile's opens: a FIFO in a file's place must not hold the program up.
+constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
+
+bool IsRegular(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Waits for the exclusive lock on `fd`.
+bool LockExclusive(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// Whether `path` still leads to the file open at `fd`.
+bool StillAt(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+// The lock on the custom unit file, held while it lives. It is taken on the
+// store's lock file, created (0600) when missing. In a folder that takes no
+// new file there is none to take, but there no change can rename a new file
+// over the data file either (textfile::Replace writes it in place), so the
+// data file itself is locked instead; a waiter that finds it replaced all
+// the same (it may be a link to another folder) locks the file now there.
+// A missing folder is never created.
+class Lock {
+public:
+    Lock(const std::string& lockPath, const std::string& filePath) {
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | kOpenFlags, 0600);
+        if (fd >= 0) {
+            if (IsRegular(fd) && LockExclusive(fd)) {
+                m_fd = fd;
+            } else {
+                ::close(fd);
+            }
+            return;
+        }
+        if (errno != EACCES && errno != EPERM && errno != EROFS) return;
+        for (;;) {
+            const int file = ::open(filePath.c_str(), O_RDONLY | kOpenFlags);
+            if (file < 0) return;
+            if (!IsRegular(file) || !LockExclusive(file)) {
+                ::close(file);
+                return;
+            }
+            if (StillAt(file, filePath)) {
+                m_fd = file;
+                return;
+            }
+            ::close(file);
+        }
+    }
+    ~Lock() {
+        if (m_fd >= 0) ::close(m_fd);  // closing lets the lock go
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// Why the file at `path` cannot be used, once a lock or a reading failed.
+Refusal WhyUnusable(const std::string& path) {
+    struct stat st {};
+    // Nothing there, and no folder to make it in.
+    if (::stat(path.c_str(), &st) != 0) return Refusal::NotWritable;
+    if (!S_ISREG(st.st_mode)) return Refusal::NotRegular;
+    const int fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+    if (fd < 0) return Refusal::Unreadable;
+    ::close(fd);
+    return Refusal::NotWritable;
+}
+
+Change Refused(Refusal refusal, Snapshot file = {}) { return Change{refusal, std::move(file)}; }
+
+}  // namespace
+
+std::vector<Record> Snapshot::records() const {
+    std::vector<Record> used;
+    for (const auto& placed : layout.records) {
+        if (used.size() == static_cast<std::size_t>(kMaxRecords)) break;
+        used.push_back(placed.record);
+    }
+    return used;
+}
+
+Snapshot SnapshotOf(std::optional<std::string> text) {
+    Snapshot snapshot;
+    snapshot.text = std::move(text);
+    if (snapshot.text) snapshot.layout = Scan(*snapshot.text);
+    return snapshot;
+}
+
+Store::Store(std::string path, std::string lockPath) : m_path(std::move(path)), m_lockPath(std::move(lockPath)) {}
+
+Store::Store(const std::string& folder) : Store(ForFile(datafolder::PathOf(folder, kFileName))) {}
+
+Store Store::ForFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return Store(path, path.substr(0, name) + "." + path.substr(name) + ".lock");
+}
+
+Snapshot Store::read(textfile::WhenMissing whenMissing, Extent extent) const {
+    if (extent == Extent::InUse) return SnapshotOf(ReadText(m_path, whenMissing));
+    return SnapshotOf(textfile::ReadOrCreate(m_path, textfile::kWholeFile, whenMissing));
+}
+
+std::optional<Refusal> Store::checkRoom() const {
+    const Snapshot now = read(textfile::WhenMissing::Leave);
+    if (!now.text) return WhyUnusable(m_path);
+    // No record has an empty from name, so only the file can refuse.
+    return CheckFile(now.text, {});
+}
+
+Change Store::append(const Record& record) const {
+    // Refuse what would not read back as written, or could never be chosen:
+    // the user would think the unit saved when it is lost.
+    if (const auto refusal = CheckRecord(record.from, record.to, record.factor)) return Refused(*refusal);
+    const Lock lock(m_lockPath, m_path);
+    if (!lock.held()) return Refused(WhyUnusable(m_path));
+    // As far as records are read: a file that runs on past that takes no
+    // record (CheckFile), so no text the reading leaves out is written over.
+    Snapshot now = read(textfile::WhenMissing::Leave);
+    if (!now.text) return Refused(WhyUnusable(m_path), std::move(now));
+    if (const auto refusal = CheckAppend(now.text, record.from, record.to, record.factor)) {
+        return Refused(*refusal, std::move(now));
+    }
+    std::string text = Appended(*now.text, record.from, record.to, record.factor);
+    if (!textfile::Replace(m_path, text)) return Refused(Refusal::NotWritable, std::move(now));
+    return Change{std::nullopt, SnapshotOf(std::move(text))};
+}
+
+Change Store::replace(const Snapshot& seen, std::size_t index, const Record& record,
+                      std::string_view factorText) const {
+    if (const auto refusal = CheckRecord(record.from, record.to, record.factor)) return Refused(*refusal);
+    const auto& records = seen.layout.records;
+    if (!seen.text || index >= records.size()) return Refused(Refusal::ChangedOnDisk);
+    // A second record of the same from name would never be chosen.
+    if (record.from != records[index].record.from) {
+        for (const auto& other : records) {
+            if (other.record.from == record.from) return Refused(Refusal::DuplicateFrom);
+        }
+    }
+    std::string changed = WithRecordReplaced(*seen.text, seen.layout, index, record.from, record.to, factorText);
+    auto expected = records;
+    expected[index].record = record;
+    expected[index].factorText = std::string(factorText);
+    if (!ReadsAs(changed, expected, *seen.text, seen.layout)) return Refused(Refusal::ChangesReading);
+    return commit(seen, std::move(changed));
+}
+
+Change Store::remove(const Snapshot& seen, const std::vector<std::size_t>& indexes) const {
+    if (!seen.text) return Refused(Refusal::ChangedOnDisk);
+    std::string changed = WithoutRecords(*seen.text, seen.layout, indexes);
+    std::vector<PlacedRecord> kept;
+    for (std::size_t i = 0; i < seen.layout.records.size(); ++i) {
+        if (std::find(indexes.begin(), indexes.end(), i) == indexes.end()) kept.push_back(seen.layout.records[i]);
+    }
+    if (!ReadsAs(changed, kept, *seen.text, seen.layout)) return Refused(Refusal::ChangesReading);
+    return commit(seen, std::move(changed));
+}
+
+Change Store::commit(const Snapshot& seen, std::string changed) const {
+    const Lock lock(m_lockPath, m_path);
+    if (!lock.held()) return Refused(WhyUnusable(m_path));
+    // Another window (or an editor) wrote the file since `seen` was read:
+    // writing over it would lose what that one wrote.
+    Snapshot now = read(textfile::WhenMissing::Leave, Extent::Whole);
+    if (!now.text || now.text != seen.text) return Refused(Refusal::ChangedOnDisk, std::move(now));
+    if (!textfile::Replace(m_path, changed)) return Refused(Refusal::NotWritable, std::move(now));
+    return Change{std::nullopt, SnapshotOf(std::move(changed))};
+}
+
+}  // namespace customfile

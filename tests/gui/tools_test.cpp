@@ -277,9 +277,11 @@ struct SwapCase {
     const char* to;
     const char* value;
     const char* swapped;  // nullptr: no swap
-    const char* result;   // after the swap; or, when there is none, the status tip
+    const char* result;   // after the swap; or, when there is none, the reason
 };
 
+// Swap Units knows a unit under any spelling the lists give it; where it
+// cannot run, its menu item says why.
 TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
     WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nMeters Smoots 0.5\r\nCubits Hands 6\r\n");
     Start();
@@ -288,6 +290,12 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048.01"},
         {"Other", "Temp", "Celsius", "Fahrenheit", "212", "Fahrenheit -> Celsius", "100"},
         {"Other", "*Custom*", "Smoots", "Meters", "4", "Meters -> Smoots", "2"},
+        {"Other", "Speed", "Feet per minute", "Miles per hour", "1", nullptr,
+         "Miles per hour does not convert to Feet per minute"},
+        {"Other", "Speed", "Kilometers per hour", "Miles per hr", "100", "Miles per hr -> Kilometers per hr", "160.93"},
+        {"Other", "Speed", "Miles per hr", "Kilometers per hr", "10", "Kilometers per hour -> Miles per hr", "6.21"},
+        {"Other", "Speed", "Meters per second", "Kilometers per hr", "36", "Kilometers per hour -> Meters per sec",
+         "10"},
         {"Dimensions", "Length", "Meters", "Yards", "1", nullptr, "Yards has no conversions of its own"},
         {"Dimensions", "Length", "Kilometers", "Nautical miles", "1", nullptr,
          "Nautical miles has no conversions of its own"},
@@ -310,7 +318,9 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         EXPECT_EQ(value->text(), QLatin1String(c.value));
         if (!c.swapped) {
             EXPECT_FALSE(swap->isEnabled());
+            EXPECT_EQ(swap->text(), QStringLiteral("S&wap Units (%1)").arg(QLatin1String(c.result)));
             EXPECT_EQ(swap->statusTip(), QLatin1String(c.result));
+            EXPECT_EQ(swap->toolTip(), QLatin1String(c.result));
             EXPECT_EQ(Shown(), before);
             EXPECT_EQ(result->text(), QStringLiteral("0"));
             continue;
@@ -320,6 +330,7 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         EXPECT_EQ(result->text(), QLatin1String(c.result));
         // And back again.
         EXPECT_TRUE(swap->isEnabled());
+        EXPECT_EQ(swap->text(), QStringLiteral("S&wap Units"));
         Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
         EXPECT_EQ(Shown(), before);
     }

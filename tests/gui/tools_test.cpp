@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "core/TypedConversion.h"
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/TabRow.h"
+#include "gui/widgets/WindowPlacement.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -420,6 +422,12 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         }
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(TableRows(table), shown);
+        // The line above says what the rows convert, and a screen reader
+        // hears it with the table.
+        const QString heading =
+            QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" =");
+        EXPECT_EQ(allConversions->findChild<QLabel*>(QStringLiteral("conversionsHeading"))->text(), heading);
+        EXPECT_EQ(accessible->text(QAccessible::Description), heading);
 
         // Selected rows copy as the words "Calculate!" says.
         Activate(allConversions);
@@ -463,6 +471,98 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     window->close();
     EXPECT_FALSE(allConversions->isVisible());
     EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// The unit names of the selected rows, in table order.
+QStringList SelectedUnits(const QTableWidget* table) {
+    QStringList units;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->selectionModel()->isRowSelected(row, {})) units << table->item(row, 0)->text();
+    }
+    return units;
+}
+
+TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
+    Start();
+    ClickTab(GroupTab(*window), QStringLiteral("Other"));
+    ClickTab(CategoryTab(*window), QStringLiteral("Speed"));
+    ChooseInList(from, QStringLiteral("Feet per second"));
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    auto* table = allConversions->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    // The user clicks Knots and Ctrl+clicks Miles per hr (rows 2 and 4).
+    const auto click = [&](const QString& unit, Qt::KeyboardModifiers modifiers) {
+        const auto found = table->findItems(unit, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << unit.toStdString();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualItemRect(found[0]).center());
+    };
+    click(QStringLiteral("Knots"), Qt::NoModifier);
+    click(QStringLiteral("Miles per hr"), Qt::ControlModifier);
+    ASSERT_EQ(SelectedUnits(table), (QStringList{QStringLiteral("Knots"), QStringLiteral("Miles per hr")}));
+
+    struct Step {
+        const char* source;
+        QStringList selected;
+    };
+    const Step steps[] = {
+        // The two units move up a row each.
+        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}},
+        // Knots is gone; Miles per hr moves to row 2.
+        {"Meters per second", {QStringLiteral("Miles per hr")}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.source);
+        ChooseInList(from, QLatin1String(step.source));
+        EXPECT_EQ(SelectedUnits(table), step.selected);
+        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QStringLiteral("Miles per hr"));
+    }
+    allConversions->close();
+}
+
+// Where All Conversions opens beside the main window, by screen and window
+// rectangles alone.
+TEST(WindowPlacementTest, BesideTheWindowInsideTheScreen) {
+    struct Case {
+        const char* name;
+        QRect available;
+        QRect main;
+        QSize wanted;
+        QRect expected;
+    };
+    const QRect screen(0, 0, 1000, 800);
+    const Case cases[] = {
+        {"RoomOnTheRight", screen, {100, 100, 400, 300}, {300, 250}, {500, 100, 300, 250}},
+        {"OnlyOnTheLeft", screen, {600, 100, 350, 300}, {300, 250}, {300, 100, 300, 250}},
+        {"NeitherSoBelow", screen, {300, 100, 400, 300}, {350, 250}, {300, 400, 350, 250}},
+        {"KeptAboveTheScreensFoot", screen, {100, 600, 300, 150}, {300, 250}, {400, 550, 300, 250}},
+        {"BelowThePanelOfASecondScreen", {1000, 40, 1000, 760}, {1100, 20, 400, 300}, {300, 250}, {1500, 40, 300, 250}},
+        // Scale 2 on a 1000 by 800 screen: 500 by 400 pixels to place in.
+        {"LargeScaleOverlapsButStaysOnScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {336, 288}, {50, 112, 336, 288}},
+        {"LargeScaleShrinksToTheScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {600, 500}, {0, 0, 500, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = ui::besideRect(c.available, c.main, c.wanted);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(c.available.contains(placed));
+    }
+}
+
+TEST_F(ToolsTest, AllConversionsOpensBesideTheMainWindow) {
+    Start();
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    const QRect available = window->screen()->availableGeometry();
+    const QRect placed = allConversions->frameGeometry();
+    EXPECT_EQ(placed, ui::besideRect(available, window->frameGeometry(), placed.size()));
+    EXPECT_TRUE(available.contains(placed));
+    EXPECT_FALSE(placed.intersects(window->frameGeometry()));
+    allConversions->close();
 }
 
 // A keyboard-only user reaches every command through the menu's mnemonics.

@@ -13,6 +13,7 @@
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/WindowPlacement.h"
 #include "gui/window/AllConversionsWindow.h"
 
 namespace {
@@ -138,6 +139,8 @@ void ToolsMenu::onAllConversions() {
         emit toolWindowMade(m_allConversions);
     }
     showAllConversions();
+    // Each time it opens, beside the main window, where it hides nothing.
+    if (!m_allConversions->isVisible()) ui::placeBeside(*m_allConversions, *m_window);
     m_allConversions->show();
     // Once the menu that ran the command has closed and handed the keyboard
     // back here, it goes on to the table.
@@ -150,7 +153,7 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::displayName(row.target), formatted(row.result)});
+        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key});
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);

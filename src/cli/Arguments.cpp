@@ -87,7 +87,8 @@ const std::vector<Option> kOptions = {
      "List the categories, or the source units of one\n"
      "category in list order with their short names, each\n"
      "followed by its target units, their factors and\n"
-     "short names.",
+     "short names. A category is named in any case,\n"
+     "*Custom* also without its stars (custom).",
      &ReadOptions::list},
     {"check-custom", "", Takes::kNothing, "",
      "Check the custom unit file: print each line where\n"

@@ -260,10 +260,11 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"ListOptionsWithAnArgument", {"--list-options", "Length"}, "unexpected argument \"Length\""},
         {"ListOptionsWithAValue", {"--list-options=x"}, "--list-options takes no value"},
         {"UnknownCategory",
-         {"--list", "Custom"},
-         "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
+         {"--list", "Lenght"},
+         "unknown category \"Lenght\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
          "\"Pressure\", \"Temp\", \"Speed\", \"*Custom*\""},
-        {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; the categories are ..."},
+        {"CustomWithOneStar", {"--list", "Custom*"}, "unknown category \"Custom*\"; the categories are ..."},
+        {"StarsAroundAnother", {"--list", "*Length*"}, "unknown category \"*Length*\"; the categories are ..."},
         {"JoiningWordLast", {"--convert", "10", "lb", "to"}, "expected the target unit after \"to\""},
         {"JoiningWordLastInCapitals", {"--convert", "10", "lb", "TO"}, "expected the target unit after \"TO\""},
         {"ExtraAfterTheJoinedTarget", {"--convert", "10", "lb", "to", "kg", "g"}, "unexpected argument \"g\""},
@@ -352,6 +353,24 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
             }
             EXPECT_EQ(lines, expected);
         }
+    }
+}
+
+// A category named in any case, and *Custom* without its stars, lists what
+// its own name lists.
+TEST_F(CommandLineTest, ListsACategoryNamedInAnyCase) {
+    Write("data/custom.qd", kCustomFile);
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"length", "Length"},   {"SPEED", "Speed"},     {"tEMP", "Temp"},
+                 {"custom", "*Custom*"}, {"Custom", "*Custom*"}, {"*CUSTOM*", "*Custom*"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto listed = RunCommandLine({"--list", c.typed});
+        EXPECT_EQ(listed.status, 0) << listed.err;
+        EXPECT_EQ(listed.out, RunCommandLine({"--list", c.name}).out);
+        EXPECT_FALSE(listed.out.empty());
     }
 }
 

@@ -70,14 +70,14 @@ const std::vector<Option> kOptions = {
      "Convert each line of FILE, or of standard input\n"
      "when FILE is missing or -, written as after\n"
      "--convert, VALUE FROM [to|in] TO; a name with\n"
-     "blanks in double quotes. A conversion\n"
-     "line holds at most 4096 characters; blank lines\n"
-     "and lines beginning with # are skipped whatever\n"
-     "their length, and so is a UTF-8 byte-order mark\n"
-     "at the start. Each conversion line gives one\n"
-     "output line, as --convert prints it; a refused\n"
-     "line gives an empty line, and its reason and line\n"
-     "number go to standard error.",
+     "blanks in double quotes. A conversion line holds\n"
+     "at most 4096 characters; blank lines and lines\n"
+     "beginning with # are skipped whatever their\n"
+     "length, and so is a UTF-8 byte-order mark at the\n"
+     "start. Each conversion line gives one output line,\n"
+     "as --convert prints it; a refused line gives an\n"
+     "empty line, and its reason and line number go to\n"
+     "standard error.",
      &ReadOptions::batch},
     {"places", "", Takes::kValue, "N",
      "Round to N decimal places, 0 to 15. Without it, the\n"

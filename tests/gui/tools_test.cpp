@@ -29,6 +29,7 @@
 #include "cli/RefusalWords.h"
 #include "core/TypedConversion.h"
 #include "gui/dialogs/FindUnitDialog.h"
+#include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/window/ConverterWindow.h"
@@ -241,7 +242,7 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     const std::vector<customfile::Record> custom{{"Furlongs", "Meters", 201.168}};
     const typednames::Resolver names(custom);
     const std::string lines[] = {
-        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g",
+        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g", "10 lb to",
         // Each fault of a value; a placeholder typed stays as typed.
         "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
         // Each refusal of names, with and without what it may add.
@@ -267,9 +268,21 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         EXPECT_EQ(label->accessibleName(), words);
         EXPECT_EQ(edit->accessibleDescription(), words);
     }
-    // Two split errors, no line, too many fields, a word between the names,
-    // seven faults of a value and five refusals of names.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
+    // A whole conversion, as the command line reads one, refuses too few
+    // fields and too many in words of its own.
+    for (const typedconversion::Fields& fields : {typedconversion::Fields{"10", "lb"}, typedconversion::Fields{"10"},
+                                                  typedconversion::Fields{"1", "2", "3", "4"}}) {
+        SCOPED_TRACE(fields.size());
+        const auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
+        const auto* refusal = std::get_if<typedconversion::Refusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        kinds.insert(KindOf(*refusal));
+        EXPECT_EQ(FindUnitRefusals::text(*refusal).toStdString(), refusalwords::Words(*refusal));
+    }
+    // Two split errors, no line, too few fields, too many, a word between
+    // the names, a joining word last, seven faults of a value and five
+    // refusals of names.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
 }
 
 struct SwapCase {

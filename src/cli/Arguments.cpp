@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <variant>
 
+#include "cli/RefusalWords.h"
 #include "core/NumberText.h"
+#include "core/TypedConversion.h"
 #include "core/ValueExplain.h"
 
 namespace arguments {
@@ -13,7 +16,7 @@ using valuetext::Quote;
 
 constexpr std::string_view kUsage =
     R"(Usage: mirvane [--user-data]
-       mirvane --convert VALUE FROM TO [--places N] [--user-data]
+       mirvane --convert VALUE FROM [to|in] TO [--places N] [--user-data]
        mirvane --batch [FILE] [--places N] [--user-data]
        mirvane --list [CATEGORY] [--user-data]
        mirvane --check-custom [--user-data]
@@ -59,19 +62,22 @@ const std::vector<Option> kOptions = {
      "print the result as the window shows it after\n"
      "\"Calculate!\". VALUE is read as the window's value\n"
      "edit reads it: a decimal number with a point, such\n"
-     "as 1.5, -40 or 2e3.",
+     "as 1.5, -40 or 2e3. The word \"to\" or \"in\", in any\n"
+     "case, may join the names: 10 lb to kg; it joins\n"
+     "only there, so 10 in in ft is inches to feet.",
      &ReadOptions::convert},
     {"batch", "", Takes::kJoinedArgument, "[FILE]",
      "Convert each line of FILE, or of standard input\n"
-     "when FILE is missing or -, written VALUE FROM TO;\n"
-     "a name with blanks in double quotes. A conversion\n"
-     "line holds at most 4096 characters; blank lines\n"
-     "and lines beginning with # are skipped whatever\n"
-     "their length, and so is a UTF-8 byte-order mark\n"
-     "at the start. Each conversion line gives one\n"
-     "output line, as --convert prints it; a refused\n"
-     "line gives an empty line, and its reason and line\n"
-     "number go to standard error.",
+     "when FILE is missing or -, written as after\n"
+     "--convert, VALUE FROM [to|in] TO; a name with\n"
+     "blanks in double quotes. A conversion line holds\n"
+     "at most 4096 characters; blank lines and lines\n"
+     "beginning with # are skipped whatever their\n"
+     "length, and so is a UTF-8 byte-order mark at the\n"
+     "start. Each conversion line gives one output line,\n"
+     "as --convert prints it; a refused line gives an\n"
+     "empty line, and its reason and line number go to\n"
+     "standard error.",
      &ReadOptions::batch},
     {"places", "", Takes::kValue, "N",
      "Round to N decimal places, 0 to 15. Without it, the\n"
@@ -81,7 +87,8 @@ const std::vector<Option> kOptions = {
      "List the categories, or the source units of one\n"
      "category in list order with their short names, each\n"
      "followed by its target units, their factors and\n"
-     "short names.",
+     "short names. A category is named in any case,\n"
+     "*Custom* also without its stars (custom).",
      &ReadOptions::list},
     {"check-custom", "", Takes::kNothing, "",
      "Check the custom unit file: print each line where\n"
@@ -225,18 +232,31 @@ std::optional<std::string> ReadPlaces(const ReadOptions& given, Request& request
     return std::nullopt;
 }
 
-// --convert, --batch or --list with what follows it, or nothing to do.
-Refused ReadCommand(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
-    if (given.convert) {
-        if (given.convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
-        if (positional.size() < 2) return Refused::Refused("--convert needs a value, a source unit and a target unit");
-        if (positional.size() > 2) return Unexpected(positional[2]);
+// --convert VALUE FROM [to|in] TO, its words read as a batch line's fields.
+Refused ReadConversion(const Given& convert, const std::vector<std::string>& positional, Request request) {
+    using namespace typedconversion;
+    if (convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
+    Fields fields{convert.values.front()};
+    fields.insert(fields.end(), positional.begin(), positional.end());
+    const auto read = ReadFields(fields, Expected::Conversion);
+    if (const auto* reading = std::get_if<Reading>(&read)) {
         request.command = Command::kConvert;
-        request.value = given.convert.values.front();
-        request.from = positional[0];
-        request.to = positional[1];
+        request.value = *reading->valueText;
+        request.from = reading->from;
+        request.to = reading->to;
         return request;
     }
+    const auto& refusal = std::get<Refusal>(read);
+    if (std::holds_alternative<TooFewFields>(refusal)) {
+        return Refused::Refused("--convert needs a value, a source unit and a target unit");
+    }
+    if (const auto* tooMany = std::get_if<TooManyFields>(&refusal)) return Unexpected(fields[tooMany->firstExtra]);
+    return Refused::Refused(refusalwords::Words(refusal));
+}
+
+// --convert, --batch or --list with what follows it, or nothing to do.
+Refused ReadCommand(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
+    if (given.convert) return ReadConversion(given.convert, positional, request);
     if (given.batch || given.list) {
         if (positional.size() > 1) return Unexpected(positional[1]);
         request.command = given.batch ? Command::kBatch : Command::kList;

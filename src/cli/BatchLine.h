@@ -4,7 +4,7 @@
 // of characters up to a blank or tab, or a name in double quotes that may
 // hold blanks ("Pounds per sq in"); a field that begins with # starts a
 // comment that runs to the line's end. The command line converts each line
-// of three fields.
+// that reads as VALUE FROM [to|in] TO (typedconversion::ReadFields).
 
 #include <cstddef>
 #include <optional>

@@ -14,6 +14,7 @@
 #include "cli/RefusalWords.h"
 #include "core/Calculation.h"
 #include "core/NumberText.h"
+#include "core/TypedConversion.h"
 #include "core/ValueExplain.h"
 
 namespace conversion {
@@ -119,16 +120,16 @@ int Session::RunBatchLines(std::streambuf& input) {
             refusal = *error;
         } else if (fields.empty()) {
             continue;  // blank, or a comment
-        } else if (fields.size() != 3) {
-            refusal = "expected VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(fields.size())) +
-                      (fields.size() == 1 ? " field" : " fields");
-        } else {
-            auto result = ConvertOne(fields[0], fields[1], fields[2]);
+        } else if (auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
+                   const auto* reading = std::get_if<typedconversion::Reading>(&read)) {
+            auto result = ConvertOne(*reading->valueText, reading->from, reading->to);
             if (result.Succeeded()) {
                 output = std::move(result.Value());
             } else {
                 refusal = result.Refusal();
             }
+        } else {
+            refusal = refusalwords::Words(std::get<typedconversion::Refusal>(read));
         }
         if (refusal) {
             refused = true;

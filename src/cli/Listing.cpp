@@ -1,6 +1,7 @@
 #include "cli/Listing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,18 @@ std::vector<Category> AllCategories() {
         }
     }
     return categories;
+}
+
+// Whether `typed` names the category `name`: in any case, and "*Custom*"
+// also without its asterisks ("custom").
+bool NamesCategory(std::string_view typed, std::string_view name) {
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    if (same(typed, name)) return true;
+    return name.size() > 2 && name.front() == '*' && name.back() == '*' && same(typed, name.substr(1, name.size() - 2));
 }
 
 // "\tlb lbs" for a name with short names; nothing for one without.
@@ -66,8 +79,8 @@ int Categories(const commandline::Streams& streams, const std::optional<std::str
         return Finish(streams);
     }
     const auto categories = AllCategories();
-    const auto category =
-        std::find_if(categories.begin(), categories.end(), [&](const Category& c) { return c.name == *categoryName; });
+    const auto category = std::find_if(categories.begin(), categories.end(),
+                                       [&](const Category& c) { return NamesCategory(*categoryName, c.name); });
     if (category == categories.end()) {
         std::string names;
         for (const auto& c : categories) names += (names.empty() ? "" : ", ") + valuetext::Quote(c.name);

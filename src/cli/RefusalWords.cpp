@@ -81,6 +81,13 @@ std::string Words(const typednames::Ambiguous& refusal) {
            Listed(refusal.pairs, pair, " or ") + "; give a full name";
 }
 
+// Fields that are no whole conversion: "expected VALUE FROM TO, found 2
+// fields".
+std::string FieldCountWords(std::size_t count) {
+    return "expected VALUE FROM TO, found " + numtext::FormatInt(static_cast<int>(count)) +
+           (count == 1 ? " field" : " fields");
+}
+
 }  // namespace
 
 std::string Words(const valuetext::ValueRefusal& why) {
@@ -128,13 +135,20 @@ std::string Words(const typedconversion::Refusal& refusal) {
                           [](const typedconversion::NothingTyped&) {
                               return std::string("type a unit, such as \"lb\", or a conversion, such as \"10 lb kg\"");
                           },
+                          [](const typedconversion::TooFewFields& fields) { return FieldCountWords(fields.count); },
                           [](const typedconversion::TooManyFields& fields) {
+                              if (fields.expected == typedconversion::Expected::Conversion) {
+                                  return FieldCountWords(fields.count);
+                              }
                               return "expected a unit or VALUE FROM TO, found " +
                                      numtext::FormatInt(static_cast<int>(fields.count)) +
                                      " fields; quote names that hold blanks";
                           },
                           [](const typedconversion::WordBetweenNames& between) {
                               return "expected VALUE FROM to TO, found " + Quote(between.word) + " between the names";
+                          },
+                          [](const typedconversion::NothingAfterJoiningWord& join) {
+                              return "expected the target unit after " + Quote(join.word);
                           },
                           [](const ValueRefused& value) { return ValueRefusedWords(value.valueText, value.why); },
                           [](const typednames::Refusal& names) { return Words(names); },

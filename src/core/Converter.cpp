@@ -265,40 +265,53 @@ void Converter::calculate(bool valueRead) {
 
 // The Tools commands.
 
+namespace {
+
+// One unit under any of its spellings: catalogue units by identity, the
+// user's by name, byte for byte, as the *Custom* lists match them.
+bool SameUnit(const ListUnit& a, const ListUnit& b) {
+    if (a.kind != b.kind) return false;
+    return a.kind == ListUnit::Kind::Catalogue ? a.unit == b.unit : a.name == b.name;
+}
+
+std::vector<ListUnit>::const_iterator FindUnit(const std::vector<ListUnit>& list, const ListUnit& unit) {
+    return std::find_if(list.begin(), list.end(), [&unit](const ListUnit& u) { return SameUnit(u, unit); });
+}
+
+}  // namespace
+
 SwapCheck Converter::swapCheck() const {
     const ListUnit* from = source();
     const ListUnit* to = target();
     if (!from || !to || from->name.empty() || to->name.empty()) return {SwapCheck::Answer::NoUnits, {}, {}};
-    std::vector<std::string> back;
+    bool back = false;
+    bool converts = false;
     if (isCustomCategory()) {
         // The *Custom* list offers the first record of a from name only.
-        for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
-            if (m_custom.fromName(slot) == to->name) {
-                back.push_back(m_custom.toName(slot));
-                break;
-            }
+        for (int slot = 0; slot < CustomUnits::kSlotCount && !back; ++slot) {
+            back = m_custom.fromName(slot) == to->name;
+            converts = back && m_custom.toName(slot) == from->name;
         }
-    } else if (std::any_of(m_sources.begin(), m_sources.end(),
-                           [to](const ListUnit& u) { return u.name == to->name; })) {
-        back = catalogue::TargetNames(to->name);
+    } else if (const auto reverse = FindUnit(m_sources, *to); reverse != m_sources.end()) {
+        // The reverse source may spell either unit otherwise than the lists do now.
+        for (const auto& name : catalogue::TargetNames(reverse->name)) {
+            back = true;
+            converts = converts || catalogue::UnitNamed(name) == from->unit;
+        }
     }
-    if (back.empty()) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};
-    if (std::find(back.begin(), back.end(), from->name) == back.end()) {
-        return {SwapCheck::Answer::DoesNotConvert, to->name, from->name};
-    }
+    if (!back) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};
+    if (!converts) return {SwapCheck::Answer::DoesNotConvert, to->name, from->name};
     return {SwapCheck::Answer::Possible, to->name, from->name};
 }
 
 void Converter::swap() {
     if (swapCheck().answer != SwapCheck::Answer::Possible) return;
-    const std::string from = source()->name;
-    const std::string to = target()->name;
-    const auto named = [](const std::vector<ListUnit>& list, const std::string& name) {
-        return std::find_if(list.begin(), list.end(), [&name](const ListUnit& u) { return u.name == name; });
-    };
-    m_source = static_cast<int>(named(m_sources, to) - m_sources.begin());
+    const ListUnit from = *source();
+    const ListUnit to = *target();
+    // Each unit in the spelling its new list holds.
+    m_source = static_cast<int>(FindUnit(m_sources, to) - m_sources.begin());
     fillTargets();
-    const auto back = named(m_targets, from);
+    const auto back = FindUnit(m_targets, from);
     m_target = back == m_targets.end() ? -1 : static_cast<int>(back - m_targets.begin());
     takeFactor();
 }
@@ -307,7 +320,7 @@ std::vector<ConversionRow> Converter::allConversions() const {
     std::vector<ConversionRow> rows;
     for (const auto& to : m_targets) {
         const double converted = convertTo(to).value_or(0.0);
-        rows.push_back({to.name, calculation::RoundToPlaces(converted, m_options.decimals)});
+        rows.push_back({to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key()});
     }
     return rows;
 }

@@ -56,6 +56,7 @@ struct SwapCheck {
 struct ConversionRow {
     std::string target;
     double result = 0.0;
+    int key = -1;  // the target's identity, as ListUnit::key()
 };
 
 class Converter {
@@ -167,6 +168,9 @@ public:
     // units or the category since, and its value was read.
     bool resultStands() const { return m_resultStands; }
 
+    // Swap Units goes where the source list holds the target under any of
+    // its spellings, with the source among that unit's targets under any of
+    // its own; the lists then show each unit as they spell it.
     SwapCheck swapCheck() const;
     // The value in each target of the source, in the target list's order.
     std::vector<ConversionRow> allConversions() const;

@@ -11,13 +11,15 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// "to" and "in" join the two names of a conversion, in any case.
-bool IsJoiningWord(std::string_view word) {
-    if (word.size() != 2) return false;
-    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
-    const std::string folded{lower(word[0]), lower(word[1])};
-    return folded == "to" || folded == "in";
+// Whether `word` is `lower` in any case; `lower` is ASCII in lower case.
+bool FoldsTo(std::string_view word, std::string_view lower) {
+    return std::equal(word.begin(), word.end(), lower.begin(), lower.end(), [](char typed, char wanted) {
+        return std::tolower(static_cast<unsigned char>(typed)) == wanted;
+    });
 }
+
+// "to" and "in" join the two names of a conversion, in any case.
+bool IsJoiningWord(std::string_view word) { return FoldsTo(word, "to") || FoldsTo(word, "in"); }
 
 bool IsCustomSource(std::string_view name, const typednames::Resolver& names) {
     const auto units = names.CustomUnits();
@@ -72,33 +74,48 @@ std::optional<Category> CategoryOfSource(std::string_view source) {
     return std::nullopt;
 }
 
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected) {
+    const bool whole = expected == Expected::Conversion;
+    const std::size_t count = fields.size();
+    if (count == 0 && !whole) return NothingTyped{};
+    if (count < 3 && whole) return TooFewFields{count};
+    const bool joined = count >= 4 && IsJoiningWord(fields[2]);
+    if (count > 4 || (whole && count == 4 && !joined)) {
+        return TooManyFields{count, std::size_t{joined ? 4u : 3u}, expected};
+    }
+    if (count == 4 && !joined) return WordBetweenNames{fields[2]};
+    Reading reading;
+    // Without a whole conversion expected, two fields are a value and a
+    // unit when the first reads as a number, and three are a pair with a
+    // joining word when the first does not.
+    const bool firstIsNumber = !whole && numtext::ReadDouble(fields[0]).has_value();
+    bool afterJoiningWord = joined;
+    if (count == 1 || (count == 2 && firstIsNumber)) {
+        if (count == 2) reading.valueText = fields[0];
+        reading.from = fields[count - 1];
+        return reading;
+    }
+    if (count == 2 || (count == 3 && !whole && !firstIsNumber && IsJoiningWord(fields[1]))) {
+        afterJoiningWord = count == 3;
+        reading.from = fields[0];
+    } else {
+        reading.valueText = fields[0];
+        reading.from = fields[1];
+    }
+    reading.to = fields[count - 1];
+    if (!afterJoiningWord && FoldsTo(reading.to, "to")) return NothingAfterJoiningWord{std::string(reading.to)};
+    return reading;
+}
+
 std::variant<Place, Refusal> Locate(std::string_view line, const typednames::Resolver& names) {
     Fields fields;
     if (const auto refusal = SplitFields(line, fields)) return *refusal;
-    const std::size_t count = fields.size();
-    if (count == 0) return NothingTyped{};
-    if (count > 4) return TooManyFields{count};
-    // [VALUE] FROM [[to|in] TO]: two fields are a value and a unit when the
-    // first reads as a number, three are a pair with a joining word when
-    // the first does not.
-    const bool firstIsNumber = numtext::ReadDouble(fields[0]).has_value();
+    auto read = ReadFields(fields, Expected::UnitOrConversion);
+    if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
+    const auto& typed = std::get<Reading>(read);
     Place place;
-    std::string_view from, to;
-    if (count == 1) {
-        from = fields[0];
-    } else if (count == 2) {
-        if (firstIsNumber) place.valueText = fields[0];
-        from = fields[firstIsNumber ? 1 : 0];
-        if (!firstIsNumber) to = fields[1];
-    } else if (count == 3 && !firstIsNumber && IsJoiningWord(fields[1])) {
-        from = fields[0];
-        to = fields[2];
-    } else {
-        if (count == 4 && !IsJoiningWord(fields[2])) return WordBetweenNames{fields[2]};
-        place.valueText = fields[0];
-        from = fields[1];
-        to = fields[count - 1];
-    }
+    if (typed.valueText) place.valueText = std::string(*typed.valueText);
+    const std::string_view from = typed.from, to = typed.to;
     if (place.valueText) {
         if (auto why = valuetext::WhyRefused(*place.valueText)) return ValueRefused{*place.valueText, std::move(*why)};
     }

@@ -44,22 +44,56 @@ struct Place {
     std::optional<std::string> valueText;
 };
 
-// Why a typed line leads nowhere, besides a split error and the resolver's
-// refusal of a name or pair: a blank line, more than four fields, four
-// fields whose third is no joining word, and a value that is no number.
+// What the fields of a conversion must hold: a whole conversion,
+// VALUE FROM [to|in] TO, as the command line takes it; or, as Find Unit
+// also takes, a unit alone or two names, [VALUE] FROM [[to|in] TO].
+enum class Expected { Conversion, UnitOrConversion };
+
+// Why fields are no conversion, or a typed line leads nowhere, besides a
+// split error and the resolver's refusal of a name or pair: a blank line;
+// fewer than three fields where a whole conversion is expected; more fields
+// than expected, with the position of the first one past them; four fields
+// whose third is no joining word where a unit alone is also taken; a
+// joining word with no name after it; and a value that is no number.
 struct NothingTyped {};
-struct TooManyFields {
+struct TooFewFields {
     std::size_t count = 0;
 };
+struct TooManyFields {
+    std::size_t count = 0;
+    std::size_t firstExtra = 0;
+    Expected expected = Expected::UnitOrConversion;
+};
 struct WordBetweenNames {
+    std::string word;
+};
+struct NothingAfterJoiningWord {
     std::string word;
 };
 struct ValueRefused {
     std::string valueText;
     valuetext::ValueRefusal why;
 };
-using Refusal =
-    std::variant<SplitError, NothingTyped, TooManyFields, WordBetweenNames, ValueRefused, typednames::Refusal>;
+using Refusal = std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames,
+                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal>;
+
+// What the fields of a conversion say, still as typed: the value text when
+// one was typed, the source name and the target name (empty when none).
+// Each views one of the fields read, which must outlive it.
+struct Reading {
+    std::optional<std::string_view> valueText;
+    std::string_view from;
+    std::string_view to;
+};
+
+// Reads `fields` as `expected` says, the one reading of a conversion's
+// fields for the command line's arguments, its batch lines and Find Unit.
+// "to" or "in", in any case, joins the names only as the third of four
+// fields, or, where a pair without a value is taken too, as the second of
+// three that begin with no number: "10 in in ft" is inches to feet, "10 ft
+// in" feet to inches. A last field "to" after a name is a joining word with
+// nothing after it. The value and the names are not checked here.
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected);
 
 // Reads `line` as [VALUE] FROM [[to|in] TO]. A unit that is only a target
 // leads to the first source that reaches it, with it as the target. A

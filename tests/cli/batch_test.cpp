@@ -68,6 +68,18 @@ const BatchCase kLines[] = {
     {"1 \"Pounds per sq in Atomospheres", {}, "a double quote is not closed"},
     {"1 \"Feet\"Inches x", {}, "a closing double quote must be followed by a blank"},
     {"1 \"\" Feet", {"1", "", "Feet"}},
+    {"10 lb to kg", {"10", "lb", "to", "kg"}},
+    {"10 lb IN kg", {"10", "lb", "IN", "kg"}},
+    {"10 in in ft", {"10", "in", "in", "ft"}},
+    {"10 ft To in", {"10", "ft", "To", "in"}},
+    {"10 ft in", {"10", "ft", "in"}},
+    {"3 \"Pounds per sq in\" to \"Feet of water\"  # joined and quoted",
+     {"3", "Pounds per sq in", "to", "Feet of water"}},
+    {"10 lb to", {"10", "lb", "to"}},
+    {"10 lb to kg g", {}, "expected VALUE FROM TO, found 5 fields"},
+    {"10 lb in", {"10", "lb", "in"}},
+    {"10", {}, "expected VALUE FROM TO, found 1 field"},
+    {"lb to kg", {"lb", "to", "kg"}},
 };
 
 // The batch's input, and what it must print, built from --convert runs.

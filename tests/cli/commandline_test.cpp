@@ -260,10 +260,16 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"ListOptionsWithAnArgument", {"--list-options", "Length"}, "unexpected argument \"Length\""},
         {"ListOptionsWithAValue", {"--list-options=x"}, "--list-options takes no value"},
         {"UnknownCategory",
-         {"--list", "Custom"},
-         "unknown category \"Custom\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
+         {"--list", "Lenght"},
+         "unknown category \"Lenght\"; the categories are \"Length\", \"Area\", \"Volume\", \"Weight\", "
          "\"Pressure\", \"Temp\", \"Speed\", \"*Custom*\""},
-        {"CategoryInWrongCase", {"--list", "length"}, "unknown category \"length\"; the categories are ..."},
+        {"CustomWithOneStar", {"--list", "Custom*"}, "unknown category \"Custom*\"; the categories are ..."},
+        {"StarsAroundAnother", {"--list", "*Length*"}, "unknown category \"*Length*\"; the categories are ..."},
+        {"JoiningWordLast", {"--convert", "10", "lb", "to"}, "expected the target unit after \"to\""},
+        {"JoiningWordLastInCapitals", {"--convert", "10", "lb", "TO"}, "expected the target unit after \"TO\""},
+        {"ExtraAfterTheJoinedTarget", {"--convert", "10", "lb", "to", "kg", "g"}, "unexpected argument \"g\""},
+        {"ExtraAfterTheJoiningWord", {"--convert", "10", "lb", "in", "kg", "g", "mg"}, "unexpected argument \"g\""},
+        {"JoiningWordAlone", {"--convert", "10", "to"}, "--convert needs a value, a source unit and a target unit"},
         {"UnknownOption", {"--metric"}, "unknown option \"--metric\"; see mirvane --help"},
         {"UnknownOptionWithValue", {"--metric=yes", "--list"}, "unknown option \"--metric\"; see mirvane --help"},
         {"UnknownShortOption", {"-x"}, "unknown option \"-x\"; see mirvane --help"},
@@ -348,6 +354,59 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
             EXPECT_EQ(lines, expected);
         }
     }
+}
+
+// A category named in any case, and *Custom* without its stars, lists what
+// its own name lists.
+TEST_F(CommandLineTest, ListsACategoryNamedInAnyCase) {
+    Write("data/custom.qd", kCustomFile);
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {{"length", "Length"},   {"SPEED", "Speed"},     {"tEMP", "Temp"},
+                 {"custom", "*Custom*"}, {"Custom", "*Custom*"}, {"*CUSTOM*", "*Custom*"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto listed = RunCommandLine({"--list", c.typed});
+        EXPECT_EQ(listed.status, 0) << listed.err;
+        EXPECT_EQ(listed.out, RunCommandLine({"--list", c.name}).out);
+        EXPECT_FALSE(listed.out.empty());
+    }
+}
+
+// VALUE FROM [to|in] TO, the joining word in any case, as Find Unit reads a
+// line: "in" joins only between two names, and is inches elsewhere.
+TEST_F(CommandLineTest, ConvertsWithAJoiningWord) {
+    Write("data/custom.qd", kCustomFile);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* shown;
+    } cases[] = {
+        {"JoinedByTo", {"10", "lb", "to", "kg"}, "4.54"},
+        {"JoinedByIn", {"10", "lb", "in", "kg"}, "4.54"},
+        {"JoinedByCapitals", {"10", "lb", "TO", "kg"}, "4.54"},
+        {"JoinedByMixedCase", {"10", "lb", "In", "kg"}, "4.54"},
+        {"NotJoined", {"10", "lb", "kg"}, "4.54"},
+        {"InchesBeforeTheJoiningWord", {"10", "in", "in", "ft"}, "0.83"},
+        {"InchesAfterTheJoiningWord", {"10", "ft", "to", "in"}, "120"},
+        {"InchesAfterIn", {"10", "ft", "in", "in"}, "120"},
+        {"InchesAsTheTarget", {"10", "ft", "in"}, "120"},
+        {"NamesWithBlanks", {"3", "Pounds per sq in", "to", "Feet of water"}, "6.92"},
+        {"Temperatures", {"-40", "\u00b0C", "in", "\u00b0F"}, "-40"},
+        {"CustomUnits", {"2", "Furlongs", "to", "Meters"}, "402.34"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto outcome = RunCommandLine(args);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, std::string(c.shown) + "\n");
+    }
+    // After the end of the options, and with the value joined to --convert.
+    EXPECT_EQ(RunCommandLine({"--convert", "--", "-40", "C", "to", "F"}).out, "-40\n");
+    EXPECT_EQ(RunCommandLine({"--convert=10", "lb", "to", "kg", "--places", "3"}).out, "4.536\n");
 }
 
 TEST_F(CommandLineTest, ListsTheCustomUnitsTheWindowOffers) {

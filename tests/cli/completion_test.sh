@@ -60,9 +60,18 @@ offers_exactly '' --convert 1 Nowhere ""
 offers_exactly 'Kilograms' --convert=1 Pounds K
 offers_exactly 'Kilograms' --convert -- -1 Pounds K
 offers_exactly 'Kilograms' --places 3 --convert 1 Pounds K
+# After a joining word, in any case, the targets again; "in" may be the
+# source or the target itself.
+offers_exactly "$pounds_targets" --convert 1 Pounds to ""
+offers_exactly 'Kilograms' --convert 1 lb TO K
+offers_exactly 'Feet' --convert 10 in in F
+offers_exactly 'Inches' --convert 10 ft In I
+offers_exactly 'Kilograms' --convert -- -1 Pounds to K
 # Nothing for the value, nor after the target.
 [ -z "$(complete_words --convert "")" ] || fail "offers for the value"
 [ -z "$(complete_words --convert 1 Feet Inches "")" ] || fail "offers after the target"
+[ -z "$(complete_words --convert 1 Feet to Inches "")" ] || fail "offers after the joined target"
+[ -z "$(complete_words --convert 1 Feet Yards F)" ] || fail "offers after a third word that joins nothing"
 # Categories after --list, options after a dash, places up to 15.
 offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
@@ -110,6 +119,7 @@ terminal_cases=(
   # Only the targets of the source, found however it is written.
   "mirvane --convert 1 'Pounds per sq in' Inches\ of\ m|mirvane|--convert|1|Pounds per sq in|Inches of mercury"
   'mirvane --convert=1 Furlongs M|mirvane|--convert=1|Furlongs|Meters'
+  "mirvane --convert 1 'Pounds per sq in' to Inches\ of\ m|mirvane|--convert|1|Pounds per sq in|to|Inches of mercury"
   # Files and folders, as bash completes them.
   'mirvane --batch my|mirvane|--batch|my file.txt'
   'mirvane --batch a\ f|mirvane|--batch|a folder/'

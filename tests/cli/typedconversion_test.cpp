@@ -51,6 +51,10 @@ const LineCase kLines[] = {
     {"NothingTyped", "  ", -1, 0, "type a unit", "", nullptr},
     {"FourFieldsWithoutJoin", "10 lb kg g", -1, 0, "expected VALUE FROM to TO, found \"kg\"", "", nullptr},
     {"TooManyFields", "10 lb to kg now", -1, 0, "expected a unit or VALUE FROM TO, found 5 fields", "", nullptr},
+    {"JoiningWordLast", "lb to", -1, 0, "expected the target unit after \"to\"", "", nullptr},
+    {"JoiningWordLastInCapitals", "10 lb TO", -1, 0, "expected the target unit after \"TO\"", "", nullptr},
+    {"InchesLast", "10 lb in", -1, 0, "no conversion from \"lb\"", "", nullptr},
+    {"ValueAndTheWordTo", "10 to", -1, 0, "unknown unit \"to\"", "", nullptr},
 };
 
 class TypedLine : public ::testing::TestWithParam<LineCase> {};
@@ -80,6 +84,60 @@ TEST_P(TypedLine, LeadsWhereTheNamesResolve) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, TypedLine, ::testing::ValuesIn(kLines),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// The one reading of a conversion's fields: a whole conversion for the
+// command line, and also a unit or a pair for Find Unit. Where the two
+// differ, and where the first field past a whole conversion is.
+TEST(ReadFields, TakesWhatEachPlaceExpects) {
+    using namespace typedconversion;
+    struct Case {
+        Fields fields;
+        Expected expected;
+        const char* read;  // "VALUE|FROM|TO" ("-" for no value), or the refusal's kind
+        std::size_t firstExtra = 0;
+    };
+    const auto conversion = Expected::Conversion, either = Expected::UnitOrConversion;
+    const Case cases[] = {
+        {{"10", "lb", "kg"}, conversion, "10|lb|kg"},
+        {{"10", "lb", "To", "kg"}, conversion, "10|lb|kg"},
+        {{"10", "in", "in", "ft"}, conversion, "10|in|ft"},
+        {{"10", "ft", "in"}, conversion, "10|ft|in"},
+        {{"10", "ft", "IN", "in"}, either, "10|ft|in"},
+        {{"lb", "to", "kg"}, conversion, "lb|to|kg"},
+        {{"lb", "to", "kg"}, either, "-|lb|kg"},
+        {{"lb", "kg"}, either, "-|lb|kg"},
+        {{"10", "lb"}, either, "10|lb|"},
+        {{"10", "lb"}, conversion, "TooFewFields"},
+        {{}, conversion, "TooFewFields"},
+        {{}, either, "NothingTyped"},
+        {{"10", "lb", "to"}, conversion, "NothingAfterJoiningWord"},
+        {{"10", "lb", "kg", "g"}, either, "WordBetweenNames"},
+        {{"10", "lb", "kg", "g"}, conversion, "TooManyFields", 3},
+        {{"10", "lb", "in", "kg", "g"}, conversion, "TooManyFields", 4},
+        {{"10", "lb", "kg", "g", "mg"}, either, "TooManyFields", 3},
+    };
+    const char* const kinds[] = {"SplitError",    "NothingTyped",     "TooFewFields",
+                                 "TooManyFields", "WordBetweenNames", "NothingAfterJoiningWord",
+                                 "ValueRefused",  "NameRefused"};
+    for (const auto& c : cases) {
+        std::string line;
+        for (const auto& field : c.fields) line += field + " ";
+        SCOPED_TRACE(line + (c.expected == conversion ? "(a conversion)" : "(a unit or a conversion)"));
+        const auto read = ReadFields(c.fields, c.expected);
+        if (const auto* refusal = std::get_if<Refusal>(&read)) {
+            EXPECT_STREQ(kinds[refusal->index()], c.read);
+            if (const auto* tooMany = std::get_if<TooManyFields>(refusal)) {
+                EXPECT_EQ(tooMany->firstExtra, c.firstExtra);
+                EXPECT_EQ(tooMany->expected, c.expected);
+            }
+            continue;
+        }
+        const auto& reading = std::get<Reading>(read);
+        const std::string got = std::string(reading.valueText.value_or("-")) + "|" + std::string(reading.from) + "|" +
+                                std::string(reading.to);
+        EXPECT_EQ(got, c.read);
+    }
+}
 
 TEST(TypedNamesList, HoldsNamesShortNamesAndCustomNames) {
     const typednames::Resolver names({{"Smoots", "Cubits", 3.0}});

@@ -178,21 +178,35 @@ TEST_F(ConverterTest, TheNewEntryIsNoUnit) {
     EXPECT_EQ(m_converter->swapCheck().answer, SwapCheck::Answer::NoUnits);
 }
 
-TEST_F(ConverterTest, SwapAnswersByTheListsOfTheCategory) {
+// Swap Units knows a unit under any of its spellings, and the lists then
+// show each unit as they spell it ("Kilometers per hour" as a source,
+// "Kilometers per hr" as a target).
+TEST_F(ConverterTest, SwapAnswersByTheUnitsOfTheCategorysLists) {
     WriteCustom("Mirvane\r\nFeet Meters 0.3048\r\nMeters Feet 3.28\r\nRods Feet 16.5\r\n");
     struct Case {
         int group, category;
         const char* source;
         const char* target;
         SwapCheck::Answer answer;
+        const char* swappedSource;  // after swap(): the pair the lists show
+        const char* swappedTarget;
     };
     using A = SwapCheck::Answer;
     const Case cases[] = {
-        {kForces, kWeight, "Pounds", "Kilograms", A::Possible},
-        {kDimensions, kLength, "Miles", "Meters", A::DoesNotConvert},  // Meters go to Feet, Inches, Yards only
-        {kDimensions, kLength, "Meters", "Yards", A::NoConversionsOfItsOwn},
-        {kOther, kCustom, "Feet", "Meters", A::Possible},
-        {kOther, kCustom, "Rods", "Feet", A::DoesNotConvert},
+        {kForces, kWeight, "Pounds", "Kilograms", A::Possible, "Kilograms", "Pounds"},
+        {kOther, kSpeed, "Kilometers per hour", "Miles per hr", A::Possible, "Miles per hr", "Kilometers per hr"},
+        {kOther, kSpeed, "Miles per hr", "Kilometers per hr", A::Possible, "Kilometers per hour", "Miles per hr"},
+        {kOther, kSpeed, "Meters per second", "Kilometers per hr", A::Possible, "Kilometers per hour",
+         "Meters per sec"},
+        {kOther, kSpeed, "Cm per second", "Feet per second", A::Possible, "Feet per second", "Cm per sec"},
+        // Miles per hr goes to Feet per sec, Kilometers per hr, Knots and
+        // Meters per sec: no spelling of Feet per minute.
+        {kOther, kSpeed, "Feet per minute", "Miles per hour", A::DoesNotConvert, "Feet per minute", "Miles per hour"},
+        {kOther, kSpeed, "Knots", "Nautical miles per hr", A::NoConversionsOfItsOwn, "Knots", "Nautical miles per hr"},
+        {kDimensions, kLength, "Miles", "Meters", A::DoesNotConvert, "Miles", "Meters"},
+        {kDimensions, kLength, "Meters", "Yards", A::NoConversionsOfItsOwn, "Meters", "Yards"},
+        {kOther, kCustom, "Feet", "Meters", A::Possible, "Meters", "Feet"},
+        {kOther, kCustom, "Rods", "Feet", A::DoesNotConvert, "Rods", "Feet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
@@ -200,11 +214,18 @@ TEST_F(ConverterTest, SwapAnswersByTheListsOfTheCategory) {
         Choose(c.source, c.target);
         const SwapCheck check = m_converter->swapCheck();
         EXPECT_EQ(check.answer, c.answer);
+        // The reason names the units as the lists show them now.
         EXPECT_EQ(check.target, c.target);
+        EXPECT_EQ(check.source, c.source);
         m_converter->swap();
-        const bool swapped = c.answer == A::Possible;
-        EXPECT_EQ(m_converter->source()->name, swapped ? c.target : c.source);
-        EXPECT_EQ(m_converter->target()->name, swapped ? c.source : c.target);
+        EXPECT_EQ(m_converter->source()->name, c.swappedSource);
+        EXPECT_EQ(m_converter->target()->name, c.swappedTarget);
+        if (c.answer != A::Possible) continue;
+        // The factor follows the pair now shown, and the swap goes back.
+        if (c.category != kCustom) {
+            EXPECT_EQ(m_converter->factor(), catalogue::LookupFactor(c.swappedSource, c.swappedTarget));
+        }
+        EXPECT_EQ(m_converter->swapCheck().answer, A::Possible);
     }
 }
 

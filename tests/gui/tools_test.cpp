@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -28,7 +29,9 @@
 #include "cli/RefusalWords.h"
 #include "core/TypedConversion.h"
 #include "gui/dialogs/FindUnitDialog.h"
+#include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/TabRow.h"
+#include "gui/widgets/WindowPlacement.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -239,7 +242,7 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     const std::vector<customfile::Record> custom{{"Furlongs", "Meters", 201.168}};
     const typednames::Resolver names(custom);
     const std::string lines[] = {
-        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g",
+        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g", "10 lb to",
         // Each fault of a value; a placeholder typed stays as typed.
         "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
         // Each refusal of names, with and without what it may add.
@@ -265,9 +268,21 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         EXPECT_EQ(label->accessibleName(), words);
         EXPECT_EQ(edit->accessibleDescription(), words);
     }
-    // Two split errors, no line, too many fields, a word between the names,
-    // seven faults of a value and five refusals of names.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
+    // A whole conversion, as the command line reads one, refuses too few
+    // fields and too many in words of its own.
+    for (const typedconversion::Fields& fields : {typedconversion::Fields{"10", "lb"}, typedconversion::Fields{"10"},
+                                                  typedconversion::Fields{"1", "2", "3", "4"}}) {
+        SCOPED_TRACE(fields.size());
+        const auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
+        const auto* refusal = std::get_if<typedconversion::Refusal>(&read);
+        ASSERT_NE(refusal, nullptr);
+        kinds.insert(KindOf(*refusal));
+        EXPECT_EQ(FindUnitRefusals::text(*refusal).toStdString(), refusalwords::Words(*refusal));
+    }
+    // Two split errors, no line, too few fields, too many, a word between
+    // the names, a joining word last, seven faults of a value and five
+    // refusals of names.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
 }
 
 struct SwapCase {
@@ -277,9 +292,11 @@ struct SwapCase {
     const char* to;
     const char* value;
     const char* swapped;  // nullptr: no swap
-    const char* result;   // after the swap; or, when there is none, the status tip
+    const char* result;   // after the swap; or, when there is none, the reason
 };
 
+// Swap Units knows a unit under any spelling the lists give it; where it
+// cannot run, its menu item says why.
 TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
     WriteFile("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nMeters Smoots 0.5\r\nCubits Hands 6\r\n");
     Start();
@@ -288,6 +305,12 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048.01"},
         {"Other", "Temp", "Celsius", "Fahrenheit", "212", "Fahrenheit -> Celsius", "100"},
         {"Other", "*Custom*", "Smoots", "Meters", "4", "Meters -> Smoots", "2"},
+        {"Other", "Speed", "Feet per minute", "Miles per hour", "1", nullptr,
+         "Miles per hour does not convert to Feet per minute"},
+        {"Other", "Speed", "Kilometers per hour", "Miles per hr", "100", "Miles per hr -> Kilometers per hr", "160.93"},
+        {"Other", "Speed", "Miles per hr", "Kilometers per hr", "10", "Kilometers per hour -> Miles per hr", "6.21"},
+        {"Other", "Speed", "Meters per second", "Kilometers per hr", "36", "Kilometers per hour -> Meters per sec",
+         "10"},
         {"Dimensions", "Length", "Meters", "Yards", "1", nullptr, "Yards has no conversions of its own"},
         {"Dimensions", "Length", "Kilometers", "Nautical miles", "1", nullptr,
          "Nautical miles has no conversions of its own"},
@@ -310,7 +333,9 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         EXPECT_EQ(value->text(), QLatin1String(c.value));
         if (!c.swapped) {
             EXPECT_FALSE(swap->isEnabled());
+            EXPECT_EQ(swap->text(), QStringLiteral("S&wap Units (%1)").arg(QLatin1String(c.result)));
             EXPECT_EQ(swap->statusTip(), QLatin1String(c.result));
+            EXPECT_EQ(swap->toolTip(), QLatin1String(c.result));
             EXPECT_EQ(Shown(), before);
             EXPECT_EQ(result->text(), QStringLiteral("0"));
             continue;
@@ -320,6 +345,7 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
         EXPECT_EQ(result->text(), QLatin1String(c.result));
         // And back again.
         EXPECT_TRUE(swap->isEnabled());
+        EXPECT_EQ(swap->text(), QStringLiteral("S&wap Units"));
         Press(QKeyCombination(Qt::ControlModifier, Qt::Key_R));
         EXPECT_EQ(Shown(), before);
     }
@@ -409,6 +435,12 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         }
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(TableRows(table), shown);
+        // The line above says what the rows convert, and a screen reader
+        // hears it with the table.
+        const QString heading =
+            QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" =");
+        EXPECT_EQ(allConversions->findChild<QLabel*>(QStringLiteral("conversionsHeading"))->text(), heading);
+        EXPECT_EQ(accessible->text(QAccessible::Description), heading);
 
         // Selected rows copy as the words "Calculate!" says.
         Activate(allConversions);
@@ -452,6 +484,98 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     window->close();
     EXPECT_FALSE(allConversions->isVisible());
     EXPECT_EQ(MessageTexts(), QStringList());
+}
+
+// The unit names of the selected rows, in table order.
+QStringList SelectedUnits(const QTableWidget* table) {
+    QStringList units;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->selectionModel()->isRowSelected(row, {})) units << table->item(row, 0)->text();
+    }
+    return units;
+}
+
+TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
+    Start();
+    ClickTab(GroupTab(*window), QStringLiteral("Other"));
+    ClickTab(CategoryTab(*window), QStringLiteral("Speed"));
+    ChooseInList(from, QStringLiteral("Feet per second"));
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    auto* table = allConversions->findChild<QTableWidget*>(QStringLiteral("conversionsTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    // The user clicks Knots and Ctrl+clicks Miles per hr (rows 2 and 4).
+    const auto click = [&](const QString& unit, Qt::KeyboardModifiers modifiers) {
+        const auto found = table->findItems(unit, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << unit.toStdString();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, table->visualItemRect(found[0]).center());
+    };
+    click(QStringLiteral("Knots"), Qt::NoModifier);
+    click(QStringLiteral("Miles per hr"), Qt::ControlModifier);
+    ASSERT_EQ(SelectedUnits(table), (QStringList{QStringLiteral("Knots"), QStringLiteral("Miles per hr")}));
+
+    struct Step {
+        const char* source;
+        QStringList selected;
+    };
+    const Step steps[] = {
+        // The two units move up a row each.
+        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}},
+        // Knots is gone; Miles per hr moves to row 2.
+        {"Meters per second", {QStringLiteral("Miles per hr")}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.source);
+        ChooseInList(from, QLatin1String(step.source));
+        EXPECT_EQ(SelectedUnits(table), step.selected);
+        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QStringLiteral("Miles per hr"));
+    }
+    allConversions->close();
+}
+
+// Where All Conversions opens beside the main window, by screen and window
+// rectangles alone.
+TEST(WindowPlacementTest, BesideTheWindowInsideTheScreen) {
+    struct Case {
+        const char* name;
+        QRect available;
+        QRect main;
+        QSize wanted;
+        QRect expected;
+    };
+    const QRect screen(0, 0, 1000, 800);
+    const Case cases[] = {
+        {"RoomOnTheRight", screen, {100, 100, 400, 300}, {300, 250}, {500, 100, 300, 250}},
+        {"OnlyOnTheLeft", screen, {600, 100, 350, 300}, {300, 250}, {300, 100, 300, 250}},
+        {"NeitherSoBelow", screen, {300, 100, 400, 300}, {350, 250}, {300, 400, 350, 250}},
+        {"KeptAboveTheScreensFoot", screen, {100, 600, 300, 150}, {300, 250}, {400, 550, 300, 250}},
+        {"BelowThePanelOfASecondScreen", {1000, 40, 1000, 760}, {1100, 20, 400, 300}, {300, 250}, {1500, 40, 300, 250}},
+        // Scale 2 on a 1000 by 800 screen: 500 by 400 pixels to place in.
+        {"LargeScaleOverlapsButStaysOnScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {336, 288}, {50, 112, 336, 288}},
+        {"LargeScaleShrinksToTheScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {600, 500}, {0, 0, 500, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect placed = ui::besideRect(c.available, c.main, c.wanted);
+        EXPECT_EQ(placed, c.expected);
+        EXPECT_TRUE(c.available.contains(placed));
+    }
+}
+
+TEST_F(ToolsTest, AllConversionsOpensBesideTheMainWindow) {
+    Start();
+    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+    auto* allConversions = Find<QWidget>("allConversionsWindow");
+    ASSERT_NE(allConversions, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+    const QRect available = window->screen()->availableGeometry();
+    const QRect placed = allConversions->frameGeometry();
+    EXPECT_EQ(placed, ui::besideRect(available, window->frameGeometry(), placed.size()));
+    EXPECT_TRUE(available.contains(placed));
+    EXPECT_FALSE(placed.intersects(window->frameGeometry()));
+    allConversions->close();
 }
 
 // A keyboard-only user reaches every command through the menu's mnemonics.

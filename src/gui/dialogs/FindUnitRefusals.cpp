@@ -56,7 +56,17 @@ QString FindUnitRefusals::text(typedconversion::SplitError error) {
     return tr("a closing double quote must be followed by a blank");
 }
 
+QString FindUnitRefusals::fieldCount(std::size_t count) {
+    //: VALUE, FROM and TO stand for a number and two unit names; a field is
+    //: a word, or a name in double quotes.
+    if (count == 1) return tr("expected VALUE FROM TO, found 1 field");
+    //: VALUE, FROM and TO stand for a number and two unit names; %n is the
+    //: number of fields, more than one or none.
+    return tr("expected VALUE FROM TO, found %n fields", nullptr, static_cast<int>(count));
+}
+
 QString FindUnitRefusals::text(const typedconversion::TooManyFields& refusal) {
+    if (refusal.expected == typedconversion::Expected::Conversion) return fieldCount(refusal.count);
     //: VALUE, FROM and TO stand for a number and two unit names; a field is
     //: a word, or a name in double quotes.
     return tr("expected a unit or VALUE FROM TO, found %n fields; quote names that hold blanks", nullptr,
@@ -173,6 +183,11 @@ QString FindUnitRefusals::text(const typedconversion::Refusal& refusal) {
         //: VALUE, FROM and TO stand for a number and two unit names; %1 is the word typed between the names.
         return tr("expected VALUE FROM to TO, found %1 between the names").arg(quote(between->word));
     }
+    if (const auto* join = std::get_if<NothingAfterJoiningWord>(&refusal)) {
+        //: %1 is the joining word typed last, "to".
+        return tr("expected the target unit after %1").arg(quote(join->word));
+    }
+    if (const auto* fields = std::get_if<TooFewFields>(&refusal)) return fieldCount(fields->count);
     if (const auto* value = std::get_if<ValueRefused>(&refusal)) return text(*value);
     return text(std::get<typednames::Refusal>(refusal));
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ private:
     static QString convertsTo(const std::vector<typednames::Reach>& sources);
     static QString text(typedconversion::SplitError error);
     static QString text(const typedconversion::TooManyFields& refusal);
+    // Fields that are no whole conversion, where one is expected.
+    static QString fieldCount(std::size_t count);
     static QString text(const typedconversion::ValueRefused& refusal);
     static QString text(const valuetext::ValueRefusal& why);
     static QString text(const typednames::Refusal& refusal);

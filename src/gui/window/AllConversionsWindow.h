@@ -4,7 +4,8 @@
 // a target, as "Calculate!" would show each result. It shows what it is
 // given and computes nothing; the Tools menu builds it on first use, as a
 // window of the converter window, and gives it new rows whenever the source,
-// the category, the value or the places change. Selected rows copy as lines
+// the category, the value or the places change. A line above the table says
+// what it converts ("12.5 Centimeters ="). Selected rows copy as lines
 // "VALUE FROM = RESULT TO".
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QLabel;
 class QTableWidget;
 
 class AllConversionsWindow : public QWidget {
@@ -20,13 +22,15 @@ public:
     struct Row {
         QString unit;
         QString result;
+        int key = -1;  // the target's identity: a selection follows it
     };
 
     explicit AllConversionsWindow(QWidget* parent = nullptr);
     ~AllConversionsWindow() override;
 
     // Shows `rows`, the conversions of `valueText` in the unit `source`.
-    // The selection keeps its place where the rows keep theirs.
+    // The selection stays on the target units it holds, wherever their rows
+    // move; a unit that is gone leaves it.
     void setConversions(const QString& valueText, const QString& source, const std::vector<Row>& rows);
 
     // The lines Ctrl+C copies: one for each selected row, in table order.
@@ -37,7 +41,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showRows(const std::vector<Row>& rows);
+    void selectKeys(const QList<int>& selected, int current);
+
+    QLabel* m_heading = nullptr;
     QTableWidget* m_table = nullptr;
+    QList<int> m_keys;
     QString m_valueText;
     QString m_source;
 };

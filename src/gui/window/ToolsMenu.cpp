@@ -13,6 +13,7 @@
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/WindowPlacement.h"
 #include "gui/window/AllConversionsWindow.h"
 
 namespace {
@@ -67,8 +68,9 @@ QString ToolsMenu::resultWords(const converter::Converter& converter) {
 
 void ToolsMenu::update() {
     m_copyResultAction->setEnabled(m_converter.resultStands());
-    QString why;
-    m_swapAction->setEnabled(canSwap(&why));
+    QString why, itemText;
+    m_swapAction->setEnabled(canSwap(&why, &itemText));
+    m_swapAction->setText(itemText);
     m_swapAction->setStatusTip(why);
     m_swapAction->setToolTip(why);
     if (m_allConversions && m_allConversions->isVisible()) showAllConversions();
@@ -83,23 +85,39 @@ void ToolsMenu::onFindUnit() {
     if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
 }
 
-bool ToolsMenu::canSwap(QString* why) const {
+bool ToolsMenu::canSwap(QString* why, QString* itemText) const {
     using Answer = converter::SwapCheck::Answer;
     const converter::SwapCheck check = m_converter.swapCheck();
     const QString target = ui::displayName(check.target);
     const QString source = ui::displayName(check.source);
+    // In the item's own text, the reason reaches the keyboard and a screen
+    // reader; a name's ampersand is no mnemonic there.
+    const QString targetItem = QString(target).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QString sourceItem = QString(source).replace(QLatin1Char('&'), QStringLiteral("&&"));
     switch (check.answer) {
-    case Answer::NoUnits: *why = tr("There are no units to swap"); break;
-    case Answer::NoConversionsOfItsOwn: *why = tr("%1 has no conversions of its own").arg(target); break;
-    case Answer::DoesNotConvert: *why = tr("%1 does not convert to %2").arg(target, source); break;
-    case Answer::Possible: *why = tr("Exchange the source and target units"); break;
+    case Answer::NoUnits:
+        *why = tr("There are no units to swap");
+        *itemText = tr("S&wap Units (no units to swap)");
+        break;
+    case Answer::NoConversionsOfItsOwn:
+        *why = tr("%1 has no conversions of its own").arg(target);
+        *itemText = tr("S&wap Units (%1 has no conversions of its own)").arg(targetItem);
+        break;
+    case Answer::DoesNotConvert:
+        *why = tr("%1 does not convert to %2").arg(target, source);
+        *itemText = tr("S&wap Units (%1 does not convert to %2)").arg(targetItem, sourceItem);
+        break;
+    case Answer::Possible:
+        *why = tr("Exchange the source and target units");
+        *itemText = tr("S&wap Units");
+        break;
     }
     return check.answer == Answer::Possible;
 }
 
 void ToolsMenu::onSwapUnits() {
-    QString why;
-    if (canSwap(&why)) emit swapChosen();
+    QString why, itemText;
+    if (canSwap(&why, &itemText)) emit swapChosen();
 }
 
 void ToolsMenu::onCopyResult() {
@@ -121,6 +139,8 @@ void ToolsMenu::onAllConversions() {
         emit toolWindowMade(m_allConversions);
     }
     showAllConversions();
+    // Each time it opens, beside the main window, where it hides nothing.
+    if (!m_allConversions->isVisible()) ui::placeBeside(*m_allConversions, *m_window);
     m_allConversions->show();
     // Once the menu that ran the command has closed and handed the keyboard
     // back here, it goes on to the table.
@@ -133,7 +153,7 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::displayName(row.target), formatted(row.result)});
+        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key});
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);

@@ -60,8 +60,9 @@ private slots:
     void onCustomUnits();
 
 private:
-    // Whether Swap Units can run, and why not when it cannot.
-    bool canSwap(QString* why) const;
+    // Whether Swap Units can run, why not when it cannot, and the menu
+    // item's text, which says why as well.
+    bool canSwap(QString* why, QString* itemText) const;
     void showAllConversions();
 
     const converter::Converter& m_converter;

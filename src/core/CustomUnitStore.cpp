@@ -14,13 +14,8 @@
 namespace customfile {
 namespace {
 
-// As textfile's opens: a FIFO in a file's place must not hold the program up.
-constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
-
-bool IsRegular(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
+using textfile::IsRegular;
+using textfile::kOpenFlags;
 
 // Waits for the exclusive lock on `fd`.
 bool LockExclusive(int fd) {

@@ -8,19 +8,13 @@
 #include <cerrno>
 
 namespace textfile {
-namespace {
 
-// Every open says O_NONBLOCK: a FIFO put where a data file belongs must not
-// hold the program up until some other process opens its other end. For a
-// regular file the flag changes nothing.
-constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
-
-// Whether `fd` is a regular file. A FIFO, a device or a folder in a data
-// file's place is never read or written.
 bool IsRegular(int fd) {
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
+
+namespace {
 
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {

@@ -5,6 +5,8 @@
 // folder in a data file's place counts as a file that cannot be read, and is
 // never waited on, written or replaced.
 
+#include <fcntl.h>
+
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -12,6 +14,15 @@
 #include <string_view>
 
 namespace textfile {
+
+// Every open of a data file adds these: O_NONBLOCK, since a FIFO put where a
+// data file belongs must not hold the program up until some other process
+// opens its other end (for a regular file the flag changes nothing).
+inline constexpr int kOpenFlags = O_NONBLOCK | O_CLOEXEC;
+
+// Whether `fd` is a regular file. A FIFO, a device or a folder in a data
+// file's place is never read or written.
+bool IsRegular(int fd);
 
 inline constexpr std::size_t kWholeFile = std::numeric_limits<std::size_t>::max();
 

@@ -81,7 +81,7 @@ void ToolsMenu::closeToolWindows() {
 }
 
 void ToolsMenu::onFindUnit() {
-    FindUnitDialog dialog(m_converter.customUnitsNow(), m_window);
+    FindUnitDialog dialog(m_converter.customUnitsNow(), m_converter.options().decimals, m_window);
     if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
 }
 

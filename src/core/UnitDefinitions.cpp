@@ -26,13 +26,13 @@ constexpr double kKilogramForce = kGravity;
 constexpr double kFootPound = kFoot * kPoundForce;  // foot pound-force, J
 constexpr double kHorsepower = 550.0 * kFootPound;  // 550 ft·lbf/s, W
 constexpr double kMetricHorsepower = 75.0 * kKilogramForce;
-constexpr double kCalorie = 4.1868;           // international-table calorie, J
-constexpr double kBtu = 1055.05585262;        // international-table Btu, J
+constexpr double kCalorie = 4.1868;                          // international-table calorie, J
+constexpr double kBtu = 1055.05585262;                       // international-table Btu, J
 constexpr double kUsGallon = 231.0 * kInch * kInch * kInch;  // 3.785411784 L
 constexpr double kImperialGallon = 4.54609e-3;
 constexpr double kAtmosphere = 101325.0;
-constexpr double kWater = 1000.0;     // conventional density of water for its columns, kg/m³
-constexpr double kMercury = 13595.1;  // conventional density of mercury for its columns, kg/m³
+constexpr double kWater = 1000.0;                     // conventional density of water for its columns, kg/m³
+constexpr double kMercury = 13595.1;                  // conventional density of mercury for its columns, kg/m³
 constexpr double kAstronomicalUnit = 149597870700.0;  // IAU 2012
 constexpr double kLightYear = 9460730472580800.0;     // Julian year of 365.25 days at c
 constexpr double kParsec = 648000.0 / kPi * kAstronomicalUnit;  // IAU 2015
@@ -72,19 +72,19 @@ constexpr Row kRows[] = {
     {"Acres", Q::Area, 4046.8564224},  // 43,560 international square feet
     {"Hectares", Q::Area, 1e4},
     {"Square centimeters", Q::Area, 1e-4},
-    {"Square feet", Q::Area, kFoot * kFoot},
-    {"Square inches", Q::Area, kInch * kInch},
+    {"Square feet", Q::Area, kFoot* kFoot},
+    {"Square inches", Q::Area, kInch* kInch},
     {"Square kilometers", Q::Area, 1e6},
     {"Square meters", Q::Area, 1.0},
-    {"Square miles", Q::Area, kMile * kMile},
+    {"Square miles", Q::Area, kMile* kMile},
     {"Square millimeters", Q::Area, 1e-6},
-    {"Square yards", Q::Area, kYard * kYard},
+    {"Square yards", Q::Area, kYard* kYard},
     // Volume and flow
     {"Cubic centimeters", Q::Volume, 1e-6},
     {"Cubic feet", Q::Volume, kCubicFoot},
     {"Cubic inches", Q::Volume, kCubicInch},
     {"Cubic meters", Q::Volume, 1.0},
-    {"Cubic yards", Q::Volume, kYard * kYard * kYard},
+    {"Cubic yards", Q::Volume, kYard* kYard* kYard},
     {"Gallons", Q::Volume, kUsGallon},
     {"Imperial gallons", Q::Volume, kImperialGallon},
     {"Liters", Q::Volume, 1e-3},
@@ -92,7 +92,7 @@ constexpr Row kRows[] = {
     {"Cu m per min", Q::Flow, 1.0 / kMinute},
     {"Liters per sec", Q::Flow, 1e-3},
     // Mass, and force
-    {"Cubic feet of water", Q::Mass, kCubicFoot * kWater},
+    {"Cubic feet of water", Q::Mass, kCubicFoot* kWater},
     {"Grains", Q::Mass, kGrain},
     {"Grams", Q::Mass, 1e-3},
     {"Kilograms", Q::Mass, 1.0},
@@ -101,13 +101,13 @@ constexpr Row kRows[] = {
     {"Pounds", Q::Mass, kPound},
     {"Slugs", Q::Mass, kPoundForce / kFoot},
     {"Dynes", Q::Force, 1e-5},
-    {"Poundals", Q::Force, kPound * kFoot},
+    {"Poundals", Q::Force, kPound* kFoot},
     // Energy and power
     {"Btu", Q::Energy, kBtu},
     {"Ergs", Q::Energy, 1e-7},
     {"Foot-pounds", Q::Energy, kFootPound},
     {"Gram-calories", Q::Energy, kCalorie},
-    {"Horsepower-hours", Q::Energy, kHorsepower * kHour},
+    {"Horsepower-hours", Q::Energy, kHorsepower* kHour},
     {"Kilogram-calories", Q::Energy, 1000.0 * kCalorie},
     {"Kilogram-meters", Q::Energy, kKilogramForce},
     {"Foot-pounds per minute", Q::Power, kFootPound / kMinute},
@@ -118,11 +118,11 @@ constexpr Row kRows[] = {
     // Pressure
     {"Atmospheres", Q::Pressure, kAtmosphere},
     {"Bars", Q::Pressure, 1e5},
-    {"Cm of mercury", Q::Pressure, kMercury * kGravity * 0.01},
-    {"Feet of water", Q::Pressure, kWater * kGravity * kFoot},
+    {"Cm of mercury", Q::Pressure, kMercury* kGravity * 0.01},
+    {"Feet of water", Q::Pressure, kWater* kGravity* kFoot},
     {"Grams per sq cm", Q::Pressure, 1e-3 * kKilogramForce / 1e-4},
-    {"Inches of mercury", Q::Pressure, kMercury * kGravity * kInch},
-    {"Inches of water", Q::Pressure, kWater * kGravity * kInch},
+    {"Inches of mercury", Q::Pressure, kMercury* kGravity* kInch},
+    {"Inches of water", Q::Pressure, kWater* kGravity* kInch},
     {"Kilogram per sq in", Q::Pressure, kKilogramForce / (kInch * kInch)},
     {"Kilogram per sq m", Q::Pressure, kKilogramForce},
     {"Kilograms per sq cm", Q::Pressure, kKilogramForce / 1e-4},

@@ -33,10 +33,10 @@ enum class Quantity {
 
 // Every quantity, in the order above.
 inline constexpr Quantity kQuantities[] = {
-    Quantity::Length,        Quantity::Angle,   Quantity::Area,   Quantity::Volume,        Quantity::Flow,
-    Quantity::Mass,          Quantity::Force,   Quantity::Energy, Quantity::Power,         Quantity::Pressure,
-    Quantity::LinearDensity, Quantity::Density, Quantity::Speed,  Quantity::Acceleration,  Quantity::AngularSpeed,
-    Quantity::Temperature,
+    Quantity::Length, Quantity::Angle,        Quantity::Area,          Quantity::Volume,
+    Quantity::Flow,   Quantity::Mass,         Quantity::Force,         Quantity::Energy,
+    Quantity::Power,  Quantity::Pressure,     Quantity::LinearDensity, Quantity::Density,
+    Quantity::Speed,  Quantity::Acceleration, Quantity::AngularSpeed,  Quantity::Temperature,
 };
 
 // A unit's quantity and its size in SI terms. A temperature has no size of

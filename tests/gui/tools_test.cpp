@@ -445,10 +445,18 @@ TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
 }
 
 // The rows of the All Conversions table, as "Unit = Result".
-QStringList TableRows(const QTableWidget* table) {
+// "Unit = result" for each row of the source's own targets, or, with
+// `others`, for each row under the heading of the units converted by their
+// definitions.
+QStringList TableRows(const QTableWidget* table, bool others = false) {
     QStringList rows;
+    bool under = false;
     for (int row = 0; row < table->rowCount(); ++row) {
-        rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+        if (table->columnSpan(row, 0) == 2) {
+            under = true;
+            continue;
+        }
+        if (under == others) rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
     }
     return rows;
 }
@@ -458,6 +466,7 @@ struct SourceCase {
     const char* category;
     const char* from;
     const char* value;
+    const char* other;  // a row converted by definitions; nullptr: there are none
 };
 
 TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
@@ -477,9 +486,9 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_EQ(accessible->role(), QAccessible::Table);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
 
-    for (const SourceCase& c :
-         {SourceCase{"Dimensions", "Length", "Feet", "3"}, SourceCase{"Other", "Temp", "Celsius", "37"},
-          SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3", "Smoots = 0.54"},
+                                SourceCase{"Other", "Temp", "Celsius", "37", nullptr},
+                                SourceCase{"Other", "*Custom*", "Smoots", "2", "Feet = 11.15"}}) {
         SCOPED_TRACE(c.from);
         ClickTab(GroupTab(*window), QLatin1String(c.group));
         ClickTab(CategoryTab(*window), QLatin1String(c.category));
@@ -496,6 +505,27 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         }
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(TableRows(table), shown);
+        // The other units of the quantity follow under a heading, each
+        // marked; a custom unit of the quantity among them.
+        const QStringList others = TableRows(table, true);
+        if (c.other) {
+            EXPECT_TRUE(others.contains(QLatin1String(c.other))) << others.join(QStringLiteral("; ")).toStdString();
+        } else {
+            EXPECT_EQ(others, QStringList());
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem* unit = table->item(row, 0);
+            if (table->columnSpan(row, 0) == 2) {
+                EXPECT_EQ(unit->text(), QStringLiteral("Other units, by their definitions"));
+                EXPECT_FALSE(unit->flags() & Qt::ItemIsSelectable);
+            } else if (row >= shown.size()) {
+                EXPECT_EQ(table->item(row, 1)->toolTip(), QStringLiteral("Converted by the units' definitions"));
+                said << QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" = ") +
+                            table->item(row, 1)->text() + QLatin1Char(' ') + unit->text();
+            } else {
+                EXPECT_EQ(table->item(row, 1)->toolTip(), QString());
+            }
+        }
         // The line above says what the rows convert, and a screen reader
         // hears it with the table.
         const QString heading =
@@ -580,18 +610,23 @@ TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
     struct Step {
         const char* source;
         QStringList selected;
+        const char* current;
     };
     const Step steps[] = {
         // The two units move up a row each.
-        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}},
-        // Knots is gone; Miles per hr moves to row 2.
-        {"Meters per second", {QStringLiteral("Miles per hr")}},
+        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}, "Miles per hr"},
+        // Knots is no target of this source: it moves down among the units
+        // converted by their definitions, still selected.
+        {"Meters per second", {QStringLiteral("Miles per hr"), QStringLiteral("Knots")}, "Miles per hr"},
+        // Neither is a target here; both are there by their definitions,
+        // each under the name that part gives it.
+        {"Feet per minute", {QStringLiteral("Miles per hour"), QStringLiteral("Knots")}, "Miles per hour"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.source);
         ChooseInList(from, QLatin1String(step.source));
         EXPECT_EQ(SelectedUnits(table), step.selected);
-        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QStringLiteral("Miles per hr"));
+        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QLatin1String(step.current));
     }
     allConversions->close();
 }

@@ -153,7 +153,7 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key});
+        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key, row.byDefinitions});
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);

@@ -81,9 +81,7 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
     if (count == 0 && !whole) return NothingTyped{};
     if (count < 3 && whole) return TooFewFields{count};
     const bool joined = count >= 4 && IsJoiningWord(fields[2]);
-    if (count > 4 || (whole && count == 4 && !joined)) {
-        return TooManyFields{count, std::size_t{joined ? 4u : 3u}, expected};
-    }
+    if (count > 4) return TooManyFields{count, std::size_t{joined ? 4u : 3u}, expected};
     if (count == 4 && !joined) return WordBetweenNames{fields[2]};
     Reading reading;
     // Without a whole conversion expected, two fields are a value and a

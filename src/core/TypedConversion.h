@@ -53,8 +53,8 @@ enum class Expected { Conversion, UnitOrConversion };
 // split error and the resolver's refusal of a name or pair: a blank line;
 // fewer than three fields where a whole conversion is expected; more fields
 // than expected, with the position of the first one past them; four fields
-// whose third is no joining word where a unit alone is also taken; a
-// joining word with no name after it; and a value that is no number.
+// whose third is no joining word; a joining word with no name after it; and
+// a value that is no number.
 struct NothingTyped {};
 struct TooFewFields {
     std::size_t count = 0;

@@ -246,7 +246,11 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          {"--convert", "1", "Feet", "Inches", "--places="},
          "--places takes a whole number from 0 to 15, not \"\""},
         {"ValueMissingAfterTheOptionsEnd", {"--convert", "--"}, "missing value after --convert; see mirvane --help"},
-        {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
+        {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters", "Yards"}, "unexpected argument \"Meters\""},
+        // Four words read as in a batch line and in Find Unit.
+        {"WordBetweenTheNames",
+         {"--convert", "1", "Feet", "Inches", "Meters"},
+         "expected VALUE FROM to TO, found \"Inches\" between the names"},
         {"BothCommands",
          {"--list", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch and --list cannot be given together"},

@@ -111,8 +111,10 @@ TEST(ReadFields, TakesWhatEachPlaceExpects) {
         {{}, conversion, "TooFewFields"},
         {{}, either, "NothingTyped"},
         {{"10", "lb", "to"}, conversion, "NothingAfterJoiningWord"},
+        // Four fields without a joining word read alike everywhere.
         {{"10", "lb", "kg", "g"}, either, "WordBetweenNames"},
-        {{"10", "lb", "kg", "g"}, conversion, "TooManyFields", 3},
+        {{"10", "lb", "kg", "g"}, conversion, "WordBetweenNames"},
+        {{"10", "lb", "kg", "g", "mg"}, conversion, "TooManyFields", 3},
         {{"10", "lb", "in", "kg", "g"}, conversion, "TooManyFields", 4},
         {{"10", "lb", "kg", "g", "mg"}, either, "TooManyFields", 3},
     };

@@ -269,8 +269,9 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
             reasonShown = open->findChild<QLabel*>(QStringLiteral("findReason"))->isVisible();
             sentence = answer->text();
             // Focused, so that a screen reader reads it; selected, so that
-            // Ctrl+C copies it.
-            focused = QApplication::focusWidget() == answer;
+            // Ctrl+C copies it. (The dialog's focus goes to the window
+            // system's focus once the dialog is active.)
+            focused = open->focusWidget() == answer;
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(answer);
             ASSERT_NE(heard, nullptr);
             EXPECT_EQ(heard->text(QAccessible::Name), sentence);
@@ -328,7 +329,7 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     // A whole conversion, as the command line reads one, refuses too few
     // fields and too many in words of its own.
     for (const typedconversion::Fields& fields : {typedconversion::Fields{"10", "lb"}, typedconversion::Fields{"10"},
-                                                  typedconversion::Fields{"1", "2", "3", "4"}}) {
+                                                  typedconversion::Fields{"1", "2", "3", "4", "5"}}) {
         SCOPED_TRACE(fields.size());
         const auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
         const auto* refusal = std::get_if<typedconversion::Refusal>(&read);

@@ -44,9 +44,10 @@ the data folder; neither file is written.
 Results: as the window shows them, rounded to the places (halves away from
 zero), with up to 15 significant digits, in exponent form from 1e+015 up and
 below 0.0001 (1.2e+021, 5e-005). A value or a result too large for a double
-is refused. Kelvin conversions use 273, not 273.15. The catalogue's pairs go
-one way: a source unit converts to its own targets (see --list CATEGORY),
-and the reverse pair may not be there.
+is refused. Kelvin conversions use 273, not 273.15. Any unit converts to any
+unit of its quantity: by the catalogue's figure where it lists the pair (see
+--list CATEGORY), by the units' definitions in SI terms otherwise. Units of
+two quantities are refused.
 
 Exit status: 0 on success; 1 when a batch line was refused, the custom unit
 file has a problem, the input could not be read to its end, the output could

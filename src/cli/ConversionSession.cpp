@@ -61,8 +61,7 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
     const double result =
         calculation::RoundToPlaces(calculation::Convert(found.conversion, value).value_or(0.0), m_places);
     if (!std::isfinite(result)) {
-        return Refused::Refused("the result of " + Quote(valueText) + " " + Quote(found.from) + " in " +
-                                Quote(found.to) + " is too large for a double");
+        return Refused::Refused(refusalwords::ResultTooLargeWords(valueText, found.from, found.to));
     }
     return numtext::FormatDouble(result);
 }

@@ -64,13 +64,16 @@ std::string Words(const typednames::OnlyASource& refusal) {
     return Named(refusal.typed, refusal.meant) + " is only a source" + ConvertsTo(refusal.fromSources);
 }
 
+// "; did you mean "c" (Speed of light)?", or nothing.
+std::string DidYouMean(const std::optional<typednames::OtherCase>& otherCase) {
+    if (!otherCase) return {};
+    return "; did you mean " + Quote(otherCase->shortName) + " (" + otherCase->name + ")?";
+}
+
 std::string Words(const typednames::NoConversion& refusal) {
     std::string words = "no conversion from " + Named(refusal.from, refusal.fromMeant) + " to " + Quote(refusal.to) +
                         ConvertsTo(refusal.sources);
-    if (refusal.otherCase) {
-        words += "; did you mean " + Quote(refusal.otherCase->shortName) + " (" + refusal.otherCase->name + ")?";
-    }
-    return words;
+    return words + DidYouMean(refusal.otherCase);
 }
 
 std::string Words(const typednames::Ambiguous& refusal) {
@@ -79,6 +82,51 @@ std::string Words(const typednames::Ambiguous& refusal) {
     };
     return Quote(refusal.from) + " to " + Quote(refusal.to) + " is ambiguous: it may be " +
            Listed(refusal.pairs, pair, " or ") + "; give a full name";
+}
+
+// "a length", "an angle": what a unit measures, as a refusal names it.
+std::string_view QuantityWords(catalogue::Quantity quantity) {
+    using Q = catalogue::Quantity;
+    switch (quantity) {
+    case Q::Length: return "a length";
+    case Q::Angle: return "an angle";
+    case Q::Area: return "an area";
+    case Q::Volume: return "a volume";
+    case Q::Flow: return "a flow";
+    case Q::Mass: return "a mass";
+    case Q::Force: return "a force";
+    case Q::Energy: return "an energy";
+    case Q::Power: return "a power";
+    case Q::Pressure: return "a pressure";
+    case Q::LinearDensity: return "a mass per length";
+    case Q::Density: return "a density";
+    case Q::Speed: return "a speed";
+    case Q::Acceleration: return "an acceleration";
+    case Q::AngularSpeed: return "an angular speed";
+    case Q::Temperature: break;
+    }
+    return "a temperature";
+}
+
+// ""Feet" (a length)", or ""ft" ("Feet", a length)" for a name typed another
+// way.
+std::string Measuring(const std::string& typed, const std::string& name, catalogue::Quantity quantity) {
+    const std::string what(QuantityWords(quantity));
+    if (typed == name) return Quote(typed) + " (" + what + ")";
+    return Quote(typed) + " (" + Quote(name) + ", " + what + ")";
+}
+
+std::string Words(const typednames::AcrossQuantities& refusal) {
+    std::string words = "cannot convert " + Measuring(refusal.from, refusal.fromName, refusal.fromQuantity) + " to " +
+                        Measuring(refusal.to, refusal.toName, refusal.toQuantity);
+    return words + DidYouMean(refusal.otherCase);
+}
+
+std::string Words(const typednames::CustomLoop& refusal) {
+    std::string chain;
+    for (const auto& name : refusal.chain) chain += (chain.empty() ? "" : " to ") + Quote(name);
+    return "the custom unit " + Quote(refusal.typed) + " measures nothing known: its records lead round in a loop, " +
+           chain;
 }
 
 // Fields that are no whole conversion: "expected VALUE FROM TO, found 2
@@ -121,6 +169,10 @@ std::string Words(const typednames::UnknownName& refusal) {
 
 std::string Words(const typednames::Refusal& refusal) {
     return std::visit([](const auto& kind) { return Words(kind); }, refusal);
+}
+
+std::string ResultTooLargeWords(std::string_view valueText, std::string_view from, std::string_view to) {
+    return "the result of " + Quote(valueText) + " " + Quote(from) + " in " + Quote(to) + " is too large for a double";
 }
 
 std::string Words(typedconversion::SplitError error) {

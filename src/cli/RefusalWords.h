@@ -21,6 +21,10 @@ std::string ValueRefusedWords(std::string_view valueText, const valuetext::Value
 std::string Words(const typednames::Refusal& refusal);
 std::string Words(const typednames::UnknownName& refusal);
 
+// "the result of "1e307" "Parsecs" in "Centimeters" is too large for a
+// double".
+std::string ResultTooLargeWords(std::string_view valueText, std::string_view from, std::string_view to);
+
 // "a double quote is not closed".
 std::string Words(typedconversion::SplitError error);
 // A split error, a blank line, a wrong number of fields, a refused value

@@ -10,6 +10,7 @@
 #include "core/CustomUnitStore.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
+#include "core/Quantities.h"
 
 namespace converter {
 
@@ -267,6 +268,10 @@ void Converter::calculate(bool valueRead) {
 
 namespace {
 
+// Below every key a list gives: the New entry is -1, the custom slots -2 to
+// -15.
+constexpr int kFirstDerivedCustomKey = -100;
+
 // One unit under any of its spellings: catalogue units by identity, the
 // user's by name, byte for byte, as the *Custom* lists match them.
 bool SameUnit(const ListUnit& a, const ListUnit& b) {
@@ -322,6 +327,31 @@ std::vector<ConversionRow> Converter::allConversions() const {
         const double converted = convertTo(to).value_or(0.0);
         rows.push_back({to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key()});
     }
+    const ListUnit* from = source();
+    if (!from || from->kind == ListUnit::Kind::NewEntry) return rows;
+    const auto custom = customUnitsNow();
+    std::vector<std::string> listed;
+    for (const auto& to : m_targets) listed.push_back(quantities::UnitKey(to.name));
+    std::vector<ConversionRow> derived;
+    for (const auto& other : quantities::DerivedTargets(from->name, custom)) {
+        if (std::find(listed.begin(), listed.end(), quantities::UnitKey(other.name)) != listed.end()) continue;
+        // A catalogue unit by its identity, as the lists know it; a custom
+        // unit by the place of its first record, apart from every slot.
+        int key = 0;
+        if (const auto unit = catalogue::UnitNamed(other.name)) {
+            key = static_cast<int>(*unit);
+        } else {
+            const auto record = std::find_if(custom.begin(), custom.end(), [&other](const customfile::Record& r) {
+                return r.from == other.name || r.to == other.name;
+            });
+            key = kFirstDerivedCustomKey - static_cast<int>(record - custom.begin());
+        }
+        const double result = calculation::RoundToPlaces(m_value * other.factor, m_options.decimals);
+        derived.push_back({other.name, result, key, true});
+    }
+    std::stable_sort(derived.begin(), derived.end(),
+                     [this](const ConversionRow& a, const ConversionRow& b) { return m_nameLess(a.target, b.target); });
+    rows.insert(rows.end(), derived.begin(), derived.end());
     return rows;
 }
 

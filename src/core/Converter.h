@@ -52,11 +52,14 @@ struct SwapCheck {
     std::string source;  // the source's name, for the last one
 };
 
-// One row of All Conversions: a target of the source, and the value in it.
+// One row of All Conversions: a target of the source, and the value in it;
+// or another unit of the source's quantity, converted by the definitions of
+// the two units.
 struct ConversionRow {
     std::string target;
     double result = 0.0;
-    int key = -1;  // the target's identity, as ListUnit::key()
+    int key = -1;  // the target's identity, as ListUnit::key(), or the other unit's
+    bool byDefinitions = false;
 };
 
 class Converter {
@@ -172,7 +175,10 @@ public:
     // its spellings, with the source among that unit's targets under any of
     // its own; the lists then show each unit as they spell it.
     SwapCheck swapCheck() const;
-    // The value in each target of the source, in the target list's order.
+    // The value in each target of the source, in the target list's order;
+    // then in every other unit of the source's quantity, the catalogue's and
+    // the custom units that measure it, by the units' definitions, in the
+    // lists' order of names.
     std::vector<ConversionRow> allConversions() const;
 
 private:

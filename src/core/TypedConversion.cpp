@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/Catalogue.h"
 #include "core/NumberText.h"
@@ -80,9 +81,7 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
     if (count == 0 && !whole) return NothingTyped{};
     if (count < 3 && whole) return TooFewFields{count};
     const bool joined = count >= 4 && IsJoiningWord(fields[2]);
-    if (count > 4 || (whole && count == 4 && !joined)) {
-        return TooManyFields{count, std::size_t{joined ? 4u : 3u}, expected};
-    }
+    if (count > 4) return TooManyFields{count, std::size_t{joined ? 4u : 3u}, expected};
     if (count == 4 && !joined) return WordBetweenNames{fields[2]};
     Reading reading;
     // Without a whole conversion expected, two fields are a value and a
@@ -107,7 +106,15 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
     return reading;
 }
 
-std::variant<Place, Refusal> Locate(std::string_view line, const typednames::Resolver& names) {
+std::optional<double> ResultOf(const Answer& answer, int places) {
+    const auto converted = calculation::Convert(answer.conversion, answer.value);
+    if (!converted) return answer.value;  // a scale to itself
+    const double result = calculation::RoundToPlaces(*converted, places);
+    if (!std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names) {
     Fields fields;
     if (const auto refusal = SplitFields(line, fields)) return *refusal;
     auto read = ReadFields(fields, Expected::UnitOrConversion);
@@ -131,6 +138,14 @@ std::variant<Place, Refusal> Locate(std::string_view line, const typednames::Res
         auto pair = names.Resolve(from, to);
         if (auto* refusal = std::get_if<typednames::Refusal>(&pair)) return std::move(*refusal);
         auto& found = std::get<typednames::Resolved>(pair);
+        if (found.byDefinitions) {
+            Answer answer{std::move(found.from), std::move(found.to), "1", 1.0, found.conversion};
+            if (place.valueText) {
+                answer.valueText = *place.valueText;
+                answer.value = numtext::ReadDouble(answer.valueText).value_or(1.0);
+            }
+            return answer;
+        }
         place.source = std::move(found.from);
         place.target = std::move(found.to);
     }

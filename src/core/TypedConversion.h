@@ -53,8 +53,8 @@ enum class Expected { Conversion, UnitOrConversion };
 // split error and the resolver's refusal of a name or pair: a blank line;
 // fewer than three fields where a whole conversion is expected; more fields
 // than expected, with the position of the first one past them; four fields
-// whose third is no joining word where a unit alone is also taken; a
-// joining word with no name after it; and a value that is no number.
+// whose third is no joining word; a joining word with no name after it; and
+// a value that is no number.
 struct NothingTyped {};
 struct TooFewFields {
     std::size_t count = 0;
@@ -95,11 +95,29 @@ struct Reading {
 // nothing after it. The value and the names are not checked here.
 std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected);
 
+// A conversion no list of the window holds, by the units' definitions
+// ("1 yd m"), answered where it was typed: the two names as the resolver
+// found them, the value as typed and as read ("1" when none was typed) and
+// the conversion.
+struct Answer {
+    std::string from;
+    std::string to;
+    std::string valueText = "1";
+    double value = 1.0;
+    calculation::Conversion conversion;
+};
+
+// The answer's result, rounded to `places` as every result is; nothing
+// when it is too large for a double.
+std::optional<double> ResultOf(const Answer& answer, int places);
+
 // Reads `line` as [VALUE] FROM [[to|in] TO]. A unit that is only a target
 // leads to the first source that reaches it, with it as the target. A
 // custom unit leads to the *Custom* category, a catalogue unit to its own.
-// Why not otherwise: the resolver's refusal of a name or pair that does not
-// resolve, the value reader's of a value that is no number.
-std::variant<Place, Refusal> Locate(std::string_view line, const typednames::Resolver& names);
+// A pair the lists do not hold, converted by the units' definitions, is an
+// answer instead. Why not otherwise: the resolver's refusal of a name or
+// pair that does not resolve, the value reader's of a value that is no
+// number.
+std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names);
 
 }  // namespace typedconversion

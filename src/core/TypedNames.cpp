@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "core/Catalogue.h"
+#include "core/Quantities.h"
 
 namespace typednames {
 namespace {
@@ -204,27 +206,44 @@ void Resolver::AddFixed(Role& role, const std::string& name, const Names& inRole
 }
 
 std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
+    return CandidatesIn(typed, {&role});
+}
+
+std::vector<Names> Resolver::CandidatesEither(std::string_view typed) const {
+    return CandidatesIn(typed, {&m_sources, &m_targets});
+}
+
+std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializer_list<const Role*> roles) const {
     const std::string name(typed);
     std::vector<Names> levels;
-    if (role.exact.count(name) > 0) {
+    const bool exact = std::any_of(roles.begin(), roles.end(), [&name](const Role* r) { return r->exact.count(name); });
+    if (exact) {
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
-        for (const auto& [map, key] : {std::pair{&role.folded, &folded}, std::pair{&role.singular, &folded},
-                                       std::pair{&role.shortName, &name}}) {
-            const auto found = map->find(*key);
-            if (found != map->end()) levels.push_back(found->second);
+        for (const auto way : {&Role::folded, &Role::singular, &Role::shortName}) {
+            const std::string& key = way == &Role::shortName ? name : folded;
+            Names level;
+            for (const Role* role : roles) {
+                const auto& map = role->*way;
+                const auto found = map.find(key);
+                if (found == map.end()) continue;
+                for (const auto& candidate : found->second) AddOnce(level, candidate);
+            }
+            if (!level.empty()) levels.push_back(std::move(level));
         }
     }
     // Last, the other spellings of the units found ("Atomospheres" for
     // "Atmospheres").
     const Names found = Flattened(levels);
     Names others;
-    for (const auto& candidate : found) {
-        const auto same = role.sameUnit.find(candidate);
-        if (same == role.sameUnit.end()) continue;
-        for (const auto& other : same->second) {
-            if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
+    for (const Role* role : roles) {
+        for (const auto& candidate : found) {
+            const auto same = role->sameUnit.find(candidate);
+            if (same == role->sameUnit.end()) continue;
+            for (const auto& other : same->second) {
+                if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
+            }
         }
     }
     if (!others.empty()) levels.push_back(std::move(others));
@@ -315,6 +334,24 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool as
     return std::nullopt;
 }
 
+std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalogue::Quantity quantity) const {
+    MakeSuggestions();
+    const auto cases = m_shortNameCases.find(Folded(typed));
+    if (cases == m_shortNameCases.end()) return std::nullopt;
+    for (const auto& shortName : cases->second) {
+        if (shortName == typed) continue;
+        for (const Role* role : {&m_sources, &m_targets}) {
+            const auto names = role->shortName.find(shortName);
+            if (names == role->shortName.end()) continue;
+            for (const auto& name : names->second) {
+                const auto definition = quantities::Measure(name, m_custom);
+                if (definition && definition->quantity == quantity) return OtherCase{shortName, name};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::variant<Resolved, Refusal> Resolver::Resolve(std::string_view from, std::string_view to) const {
     // A batch names the same few pairs again and again.
     std::string key = std::to_string(from.size());
@@ -326,20 +363,13 @@ std::variant<Resolved, Refusal> Resolver::Resolve(std::string_view from, std::st
 }
 
 std::variant<Resolved, Refusal> Resolver::ResolveAnew(std::string_view from, std::string_view to) const {
+    const auto fromLevels = CandidatesEither(from);
+    if (fromLevels.empty()) return RefuseUnknown(from);
+    const auto toLevels = CandidatesEither(to);
+    if (toLevels.empty()) return RefuseUnknown(to);
     const auto sourceLevels = Candidates(from, m_sources);
-    if (sourceLevels.empty()) {
-        const auto asTarget = Candidates(from, m_targets);
-        if (asTarget.empty()) return RefuseUnknown(from);
-        OnlyATarget refusal{std::string(from), Flattened(asTarget), {}};
-        for (const auto& target : refusal.meant) refusal.targets.push_back({target, SourcesOf(target)});
-        return refusal;
-    }
     const auto targetLevels = Candidates(to, m_targets);
-    if (targetLevels.empty()) {
-        const auto asSource = Candidates(to, m_sources);
-        if (asSource.empty()) return RefuseUnknown(to);
-        return OnlyASource{std::string(to), Flattened(asSource), WithTargets(Flattened(sourceLevels))};
-    }
+    // A pair the catalogue or a custom record lists comes first.
     for (const auto& sources : sourceLevels) {
         for (const auto& targets : targetLevels) {
             std::vector<Resolved> found;
@@ -358,7 +388,101 @@ std::variant<Resolved, Refusal> Resolver::ResolveAnew(std::string_view from, std
             }
         }
     }
+    if (auto derived = ResolveByDefinitions(from, fromLevels, to, toLevels)) return std::move(*derived);
+    if (sourceLevels.empty()) {
+        OnlyATarget refusal{std::string(from), Flattened(fromLevels), {}};
+        for (const auto& target : refusal.meant) refusal.targets.push_back({target, SourcesOf(target)});
+        return refusal;
+    }
+    if (targetLevels.empty()) {
+        return OnlyASource{std::string(to), Flattened(toLevels), WithTargets(Flattened(sourceLevels))};
+    }
     return RefuseNoConversion(from, Flattened(sourceLevels), to, Flattened(targetLevels));
+}
+
+std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
+    std::string_view from, const std::vector<Names>& fromLevels, std::string_view to,
+    const std::vector<Names>& toLevels) const {
+    struct Measured {
+        std::string name;
+        std::optional<catalogue::Definition> definition;
+        Names loop;
+    };
+    const auto measured = [this](const std::vector<Names>& levels) {
+        std::vector<std::vector<Measured>> all;
+        for (const auto& level : levels) {
+            auto& row = all.emplace_back();
+            for (const auto& name : level) {
+                Measured m{name, std::nullopt, {}};
+                m.definition = quantities::Measure(name, m_custom, &m.loop);
+                row.push_back(std::move(m));
+            }
+        }
+        return all;
+    };
+    const auto fromMeasured = measured(fromLevels);
+    const auto toMeasured = measured(toLevels);
+    for (const auto& sources : fromMeasured) {
+        for (const auto& targets : toMeasured) {
+            std::vector<Resolved> found;
+            std::vector<std::pair<std::string, std::string>> units;
+            for (const auto& source : sources) {
+                for (const auto& target : targets) {
+                    if (!source.definition || !target.definition) continue;
+                    const auto a = *source.definition, b = *target.definition;
+                    if (a.quantity != b.quantity) continue;
+                    std::pair key{quantities::UnitKey(source.name), quantities::UnitKey(target.name)};
+                    if (std::find(units.begin(), units.end(), key) != units.end()) continue;
+                    units.push_back(std::move(key));
+                    calculation::Conversion conversion = calculation::Conversion::ByFactor(1.0);
+                    if (catalogue::HasSizes(a.quantity)) {
+                        conversion = calculation::Conversion::ByFactor(a.inSi / b.inSi);
+                    } else {
+                        const auto fromScale = catalogue::TempScaleOf(*catalogue::UnitNamed(source.name));
+                        const auto toScale = catalogue::TempScaleOf(*catalogue::UnitNamed(target.name));
+                        if (fromScale != toScale) conversion = calculation::Conversion::ByFormula(*fromScale, *toScale);
+                    }
+                    found.push_back({source.name, target.name, conversion, true});
+                }
+            }
+            if (found.size() == 1) return found.front();
+            if (found.size() > 1) {
+                Ambiguous refusal{std::string(from), std::string(to), {}};
+                for (const auto& pair : found) refusal.pairs.emplace_back(pair.from, pair.to);
+                return refusal;
+            }
+        }
+    }
+    // Why not: the first name of each that measures something, when they
+    // measure different things; a custom unit that leads round in a loop.
+    const auto firstMeasured = [](const std::vector<std::vector<Measured>>& levels) -> const Measured* {
+        for (const auto& level : levels) {
+            for (const auto& m : level) {
+                if (m.definition) return &m;
+            }
+        }
+        return nullptr;
+    };
+    const auto firstLoop = [](const std::vector<std::vector<Measured>>& levels) -> const Measured* {
+        for (const auto& level : levels) {
+            for (const auto& m : level) {
+                if (!m.loop.empty()) return &m;
+            }
+        }
+        return nullptr;
+    };
+    const Measured* a = firstMeasured(fromMeasured);
+    const Measured* b = firstMeasured(toMeasured);
+    if (a && b) {
+        auto otherCase = FindOtherCase(from, b->definition->quantity);
+        if (!otherCase) otherCase = FindOtherCase(to, a->definition->quantity);
+        return Refusal(AcrossQuantities{std::string(from), a->name, a->definition->quantity, std::string(to), b->name,
+                                        b->definition->quantity, std::move(otherCase)});
+    }
+    const Measured* loop = a ? nullptr : firstLoop(fromMeasured);
+    if (!loop && !b) loop = firstLoop(toMeasured);
+    if (loop) return Refusal(CustomLoop{loop->name, loop->loop});
+    return std::nullopt;
 }
 
 std::variant<Unit, UnknownName> Resolver::ResolveUnit(std::string_view name) const {
@@ -391,6 +515,14 @@ std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {
     for (const auto& level : Candidates(from, m_sources)) {
         for (const auto& source : level) {
             for (const auto& target : TargetsOf(source)) AddOnce(targets, target);
+        }
+    }
+    for (const auto& level : CandidatesEither(from)) {
+        for (const auto& source : level) {
+            for (const auto& derived : quantities::DerivedTargets(source, m_custom)) {
+                AddOnce(targets, derived.name);
+                for (const auto spelling : catalogue::Spellings(derived.name)) AddOnce(targets, std::string(spelling));
+            }
         }
     }
     return targets;

@@ -10,6 +10,13 @@
 // file writes them. When none of these forms a conversion with the other
 // name given, the other spellings of the same unit are tried last.
 //
+// A pair the catalogue lists, or a custom record's own pair, converts by its
+// figure. Any other two units of one quantity convert by their definitions,
+// value × from ÷ to, names matched in either place: a custom unit whose
+// record leads, directly or through other custom units, to a catalogue unit
+// with a size measures what that unit measures. Units of two quantities, and
+// a custom unit whose records lead round in a loop, are refused.
+//
 // A typed name may stand for several names ("psi" for "PSI" and "Pounds per
 // sq in"): the pair that forms a conversion with the other name given is
 // taken, trying the source's ways of matching first, then the target's; when
@@ -21,6 +28,7 @@
 // catalogue's names only.
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,14 +40,17 @@
 
 #include "core/Calculation.h"
 #include "core/CustomUnitFile.h"
+#include "core/UnitDefinitions.h"
 
 namespace typednames {
 
-// A pair of names resolved to a conversion.
+// A pair of names resolved to a conversion: by the catalogue's figure or a
+// custom record's, or, for a pair neither lists, by the units' definitions.
 struct Resolved {
     std::string from;
     std::string to;
     calculation::Conversion conversion;
+    bool byDefinitions = false;
 };
 
 // A typed name resolved to one unit as a source: the source name, and the
@@ -114,7 +125,28 @@ struct Ambiguous {
     std::vector<std::pair<std::string, std::string>> pairs;
 };
 
-using Refusal = std::variant<UnknownName, OnlyATarget, OnlyASource, NoConversion, Ambiguous>;
+// Two names of units that measure different things: each typed name, the
+// name it was found as, and its quantity; and a short name in another case
+// that measures what the other name does ("c" where "C" was typed).
+struct AcrossQuantities {
+    std::string from;
+    std::string fromName;
+    catalogue::Quantity fromQuantity;
+    std::string to;
+    std::string toName;
+    catalogue::Quantity toQuantity;
+    std::optional<OtherCase> otherCase;
+};
+
+// A custom unit whose records lead back to a unit met before, and measure
+// nothing: the names along the way, the first one again last.
+struct CustomLoop {
+    std::string typed;
+    Names chain;
+};
+
+using Refusal =
+    std::variant<UnknownName, OnlyATarget, OnlyASource, NoConversion, Ambiguous, AcrossQuantities, CustomLoop>;
 
 class Resolver {
 public:
@@ -134,7 +166,8 @@ public:
     std::vector<std::string> AllNames() const;
 
     // The targets a typed source name converts to, in whichever way it
-    // matches; none for an unknown name.
+    // matches: its listed targets first, then every other name of a unit of
+    // its quantity; none for an unknown name.
     std::vector<std::string> TargetsFrom(std::string_view from) const;
 
     // Each custom from name once, in list order, with its first record.
@@ -167,6 +200,14 @@ private:
     // The candidate names of `typed`, one list for each way of matching that
     // found any, in the order they are tried.
     std::vector<Names> Candidates(std::string_view typed, const Role& role) const;
+    std::vector<Names> CandidatesIn(std::string_view typed, std::initializer_list<const Role*> roles) const;
+    // The same, found in either role, both roles' names at each way.
+    std::vector<Names> CandidatesEither(std::string_view typed) const;
+    // A pair of units of one quantity by their definitions, or why not.
+    std::optional<std::variant<Resolved, Refusal>> ResolveByDefinitions(std::string_view from,
+                                                                        const std::vector<Names>& fromLevels,
+                                                                        std::string_view to,
+                                                                        const std::vector<Names>& toLevels) const;
     // The targets a source offers, and the sources that reach a target,
     // fixed and custom.
     Names TargetsOf(const std::string& source) const;
@@ -181,6 +222,8 @@ private:
     // The short name "c" (Speed of light) when `typed` is a short name in
     // another case that would form a conversion; nothing otherwise.
     std::optional<OtherCase> FindOtherCase(std::string_view typed, bool asSource, const Names& partners) const;
+    // The same for a short name of a unit that measures `quantity`.
+    std::optional<OtherCase> FindOtherCase(std::string_view typed, catalogue::Quantity quantity) const;
 
     std::vector<customfile::Record> m_custom;
     Role m_sources;

@@ -64,7 +64,7 @@ const BatchCase kLines[] = {
     {"1e999 Feet Inches", {"1e999", "Feet", "Inches"}},
     {"\"1\" \"Feet\" \"Inches\"", {"1", "Feet", "Inches"}},
     {"1 Feet", {}, "expected VALUE FROM TO, found 2 fields"},
-    {"1 Feet Inches Yards", {}, "expected VALUE FROM TO, found 4 fields"},
+    {"1 Feet Inches Yards", {}, "expected VALUE FROM to TO, found \"Inches\" between the names"},
     {"1 \"Pounds per sq in Atomospheres", {}, "a double quote is not closed"},
     {"1 \"Feet\"Inches x", {}, "a closing double quote must be followed by a blank"},
     {"1 \"\" Feet", {"1", "", "Feet"}},

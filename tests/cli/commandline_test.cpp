@@ -80,6 +80,13 @@ const ConvertCase kConversions[] = {
     {"CustomNamesKeepTheirCase", "1.5", "foo", "qux", "2", "7.5"},
     {"CustomBesideACatalogueSource", "3", "Feet", "Yards", "4", "1"},
     {"CatalogueBesideACustomSource", "1", "Feet", "Inches", "2", "12"},
+    // Pairs the catalogue does not list convert by the units' definitions.
+    {"TargetOnlyName", "1", "Yards", "Meters", "4", "0.9144"},
+    {"AgainstTheCataloguesDirection", "1", "cm", "m", "2", "0.01"},
+    {"PairNotHeld", "1000", "Meters", "Miles", "3", "0.621"},
+    {"UnitToItself", "-40", "Fahrenheit", "Fahrenheit", "2", "-40"},
+    {"ToACustomUnit", "1000", "Feet", "Furlongs", "2", "1.52"},
+    {"CustomUnitByItsTarget", "8", "Furlongs", "Miles", "2", "1"},
 };
 
 void ExpectConversions() {
@@ -200,9 +207,9 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          {"--convert", "1", "Kilomters", "Miles"},
          "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
         {"TrailingBlank", {"--convert", "1", "Feet ", "Inches"}, "unknown unit \"Feet \"; did you mean \"Feet\"?"},
-        {"TargetOnlyName",
-         {"--convert", "1", "Yards", "Meters"},
-         "\"Yards\" is only a target; it is reached from \"Meters\", \"Feet\""},
+        {"AcrossQuantities",
+         {"--convert", "1", "ft", "kg"},
+         "cannot convert \"ft\" (\"Feet\", a length) to \"kg\" (\"Kilograms\", a mass)"},
         {"UnknownTarget", {"--convert", "1", "Feet", "Inchs"}, "unknown unit \"Inchs\"; did you mean \"Inches\"?"},
         {"SymbolInAnotherCase",
          {"--convert", "1", "g", "Mg"},
@@ -211,19 +218,12 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"CustomNameSuggested",
          {"--convert", "1", "Furlong", "Meters"},
          "unknown unit \"Furlong\"; did you mean \"Furlongs\"?"},
-        {"PairNotHeld",
-         {"--convert", "1", "Meters", "Miles"},
-         "no conversion from \"Meters\" to \"Miles\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
-        {"ReversedPair",
-         {"--convert", "1", "Fahrenheit", "Fahrenheit"},
-         "no conversion from \"Fahrenheit\" to \"Fahrenheit\"; \"Fahrenheit\" converts to \"Celsius\", \"Kelvin\""},
         {"CustomPairNotHeld",
          {"--convert", "1", "Foo", "Baz"},
          "no conversion from \"Foo\" to \"Baz\"; \"Foo\" converts to \"Bar\""},
-        {"TargetsOfBothKinds",
-         {"--convert", "1", "Feet", "Furlongs"},
-         "\"Furlongs\" is only a source; \"Feet\" converts to \"Centimeters\", \"Inches\", \"Meters\", "
-         "\"Yards\""},
+        {"CustomUnitWithoutAQuantity",
+         {"--convert", "1", "Feet", "foo"},
+         "\"foo\" is only a source; \"Feet\" converts to \"Centimeters\", \"Inches\", \"Meters\", \"Yards\""},
         {"PlacesNotANumber",
          {"--convert", "1", "Feet", "Inches", "--places", "two"},
          "--places takes a whole number from 0 to 15, not \"two\""},
@@ -246,7 +246,11 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          {"--convert", "1", "Feet", "Inches", "--places="},
          "--places takes a whole number from 0 to 15, not \"\""},
         {"ValueMissingAfterTheOptionsEnd", {"--convert", "--"}, "missing value after --convert; see mirvane --help"},
-        {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters"}, "unexpected argument \"Meters\""},
+        {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters", "Yards"}, "unexpected argument \"Meters\""},
+        // Four words read as in a batch line and in Find Unit.
+        {"WordBetweenTheNames",
+         {"--convert", "1", "Feet", "Inches", "Meters"},
+         "expected VALUE FROM to TO, found \"Inches\" between the names"},
         {"BothCommands",
          {"--list", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch and --list cannot be given together"},
@@ -485,14 +489,20 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
         std::vector<std::string> args;
         std::string out;
     };
-    const std::string pounds = "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n";
+    // The listed targets first, then every other unit of the quantity.
+    const std::string pounds =
+        "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n"
+        "Cubic feet of water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\n";
+    const std::string lengths = "Kilometers\nkm\nLight-years\nly\nMiles\nmi\nNautical miles\nnmi\nNM\nParsecs\npc\n";
     const Case cases[] = {
         {{"--list-names", "Pounds"}, pounds},
         {{"--list-names", "lb"}, pounds},
         {{"--list-names=pound"}, pounds},
-        {{"--list-names", "--", "Furlongs"}, "Meters\nm\n"},
-        // A custom record beside the catalogue's targets of the same name.
-        {{"--list-names", "Feet"}, "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n"},
+        {{"--list-names", "--", "Furlongs"},
+         "Meters\nm\nCentimeters\ncm\nFeet\nft\nInches\nin\n" + lengths + "Yards\nyd\n"},
+        // A custom record beside the catalogue's targets of the same name;
+        // a custom unit of the quantity last.
+        {{"--list-names", "Feet"}, "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n" + lengths + "Furlongs\n"},
         {{"--list-names", "foo"}, "qux\n"},
         {{"--list-names", "Nowhere"}, ""},
     };

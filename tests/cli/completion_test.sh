@@ -47,14 +47,17 @@ offers 'kg' --convert 1 k
 offers 'Furlongs' --convert 1 Fur
 offers 'Weird\$name' --convert 1 Weird
 # The targets are those the source converts to, however the source is
-# written, and their short names.
-pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl'
+# written, and their short names: its listed targets first, then every
+# other unit of its quantity.
+pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg'
 offers_exactly "$pounds_targets" --convert 1 Pounds ""
 offers_exactly "$pounds_targets" --convert -40 lb ""
 offers_exactly $'Kilograms' --convert -40 pounds K
-offers_exactly $'Kilometers\\ per\\ hr\nKnots' --convert 1 "miles per hr" K
+offers_exactly $'Kilometers\\ per\\ hr\nKnots\nKilometers\\ per\\ hour\nKilometers\\ per\\ sec.' --convert 1 "miles per hr" K
 offers 'Meters\ per\ sec.' --convert 1 c "Meters per s"
-offers_exactly $'Meters\nm' --convert 1 Furlongs ""
+offers 'Meters' --convert 1 Furlongs ""
+offers 'Light-years' --convert 1 Furlongs ""
+no_offer 'Pounds' --convert 1 Furlongs ""
 offers_exactly '' --convert 1 Nowhere ""
 # "--convert=VALUE" and "--" count as the program counts them.
 offers_exactly 'Kilograms' --convert=1 Pounds K
@@ -64,7 +67,7 @@ offers_exactly 'Kilograms' --places 3 --convert 1 Pounds K
 # source or the target itself.
 offers_exactly "$pounds_targets" --convert 1 Pounds to ""
 offers_exactly 'Kilograms' --convert 1 lb TO K
-offers_exactly 'Feet' --convert 10 in in F
+offers_exactly $'Feet\nFurlongs' --convert 10 in in F
 offers_exactly 'Inches' --convert 10 ft In I
 offers_exactly 'Kilograms' --convert -- -1 Pounds to K
 # Nothing for the value, nor after the target.
@@ -118,7 +121,7 @@ terminal_cases=(
   'mirvane --convert 1 ab:|mirvane|--convert|1|ab:cd'
   # Only the targets of the source, found however it is written.
   "mirvane --convert 1 'Pounds per sq in' Inches\ of\ m|mirvane|--convert|1|Pounds per sq in|Inches of mercury"
-  'mirvane --convert=1 Furlongs M|mirvane|--convert=1|Furlongs|Meters'
+  'mirvane --convert=1 Furlongs Met|mirvane|--convert=1|Furlongs|Meters'
   "mirvane --convert 1 'Pounds per sq in' to Inches\ of\ m|mirvane|--convert|1|Pounds per sq in|to|Inches of mercury"
   # Files and folders, as bash completes them.
   'mirvane --batch my|mirvane|--batch|my file.txt'

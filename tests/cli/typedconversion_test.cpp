@@ -45,7 +45,7 @@ const LineCase kLines[] = {
     {"CustomUnitAlone", "Smoots", 2, 2, "Smoots", "", nullptr},
     {"CustomOnlyATarget", "Cubits", 2, 2, "Smoots", "Cubits", nullptr},
     {"UnknownName", "Furlong", -1, 0, "unknown unit \"Furlong\"", "", nullptr},
-    {"NoConversion", "10 lb ft", -1, 0, "no conversion from \"lb\"", "", nullptr},
+    {"AcrossQuantities", "10 lb ft", -1, 0, "cannot convert \"lb\"", "", nullptr},
     {"ValueNoNumber", "1,5 lb kg", -1, 0, "the value \"1,5\" is refused: ", "", nullptr},
     {"QuoteNotClosed", "10 \"Pounds kg", -1, 0, "a double quote is not closed", "", nullptr},
     {"NothingTyped", "  ", -1, 0, "type a unit", "", nullptr},
@@ -53,7 +53,7 @@ const LineCase kLines[] = {
     {"TooManyFields", "10 lb to kg now", -1, 0, "expected a unit or VALUE FROM TO, found 5 fields", "", nullptr},
     {"JoiningWordLast", "lb to", -1, 0, "expected the target unit after \"to\"", "", nullptr},
     {"JoiningWordLastInCapitals", "10 lb TO", -1, 0, "expected the target unit after \"TO\"", "", nullptr},
-    {"InchesLast", "10 lb in", -1, 0, "no conversion from \"lb\"", "", nullptr},
+    {"InchesLast", "10 lb in", -1, 0, "cannot convert \"lb\"", "", nullptr},
     {"ValueAndTheWordTo", "10 to", -1, 0, "unknown unit \"to\"", "", nullptr},
 };
 
@@ -111,8 +111,10 @@ TEST(ReadFields, TakesWhatEachPlaceExpects) {
         {{}, conversion, "TooFewFields"},
         {{}, either, "NothingTyped"},
         {{"10", "lb", "to"}, conversion, "NothingAfterJoiningWord"},
+        // Four fields without a joining word read alike everywhere.
         {{"10", "lb", "kg", "g"}, either, "WordBetweenNames"},
-        {{"10", "lb", "kg", "g"}, conversion, "TooManyFields", 3},
+        {{"10", "lb", "kg", "g"}, conversion, "WordBetweenNames"},
+        {{"10", "lb", "kg", "g", "mg"}, conversion, "TooManyFields", 3},
         {{"10", "lb", "in", "kg", "g"}, conversion, "TooManyFields", 4},
         {{"10", "lb", "kg", "g", "mg"}, either, "TooManyFields", 3},
     };

@@ -80,7 +80,7 @@ const NameCase kNames[] = {
      "(Kilogram-calories)?"},
     {"KilonewtonIsNoKnot", "kN", "mph", nullptr, "unknown unit \"kN\"; did you mean \"kn\" (Knots)?"},
     {"CapitalCIsNoLight", "C", "m/s", nullptr,
-     "no conversion from \"C\" (\"Celsius\") to \"m/s\"; \"Celsius\" converts to \"Fahrenheit\", \"Kelvin\"; "
+     "cannot convert \"C\" (\"Celsius\", a temperature) to \"m/s\" (\"Meters per second\", a speed); "
      "did you mean \"c\" (Speed of light)?"},
     {"SpeedSymbolInCapitals", "KM/H", "mph", nullptr,
      "unknown unit \"KM/H\"; did you mean \"km/h\" (Kilometers per hour)..."},
@@ -89,14 +89,20 @@ const NameCase kNames[] = {
     {"Ambiguous", "lb/in2", "inHg", nullptr,
      "\"lb/in2\" to \"inHg\" is ambiguous: it may be \"Pounds per sq in\" to \"Inches of mercury\" or \"PSI\" to "
      "\"Inches of mercury\"; give a full name"},
-    {"TargetOnlyName", "Yards", "Meters", nullptr, "\"Yards\" is only a target; it is reached from \"Meters\""},
-    {"TargetOnlyShortName", "yd", "m", nullptr, "\"yd\" (\"Yards\") is only a target; it is reached from \"Meters\""},
-    {"TargetOnlySingular", "parsec", "Feet", nullptr,
-     "\"parsec\" (\"Parsecs\") is only a target; it is reached from \"Light-years\""},
-    {"SourceOnlyName", "m", "Slugs", nullptr,
-     "\"Slugs\" is only a source; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
-    {"NoPairForAShortName", "m", "mi", nullptr,
-     "no conversion from \"m\" (\"Meters\") to \"mi\"; \"Meters\" converts to \"Feet\", \"Inches\", \"Yards\""},
+    // Units of one quantity that the catalogue does not pair convert by
+    // their definitions, whichever place their names stand in.
+    {"TargetOnlyName", "Yards", "Meters", "Yards", "Meters"},
+    {"TargetOnlyShortName", "yd", "m", "Yards", "Meters"},
+    {"TargetOnlySingular", "parsec", "Feet", "Parsecs", "Feet"},
+    {"NoPairForAShortName", "m", "mi", "Meters", "Miles"},
+    {"CustomUnitToItsQuantity", "Furlongs", "mi", "Furlongs", "Miles"},
+    {"ToACustomUnit", "km", "Furlongs", "Kilometers", "Furlongs"},
+    {"SourceOnlyName", "m", "Slugs", nullptr, "cannot convert \"m\" (\"Meters\", a length) to \"Slugs\" (a mass)"},
+    {"AcrossQuantities", "Feet", "Kilograms", nullptr, "cannot convert \"Feet\" (a length) to \"Kilograms\" (a mass)"},
+    {"CustomAcrossQuantities", "Furlongs", "lb", nullptr,
+     "cannot convert \"Furlongs\" (a length) to \"lb\" (\"Pounds\", a mass)"},
+    {"CustomWithoutAQuantity", "Foo", "Meters", nullptr,
+     "no conversion from \"Foo\" to \"Meters\"; \"Foo\" converts to \"Zork\""},
     {"UnknownSource", "Kilomters", "Miles", nullptr, "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
     {"UnknownTarget", "Feet", "Yardz", nullptr, "unknown unit \"Yardz\"; did you mean \"Yards\"?"},
     {"NearestFirst", "Feet per secc", "Inches", nullptr,

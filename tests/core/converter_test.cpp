@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,13 +240,57 @@ TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
         m_converter->showCategoryAt(group, category);
         m_converter->chooseSource(Named(m_converter->sources(), source).key());
         ASSERT_TRUE(m_converter->readValue("12.5"));
-        const auto rows = m_converter->allConversions();
+        auto rows = m_converter->allConversions();
+        // The source's own targets first; the rest by definitions.
+        const auto derived =
+            std::find_if(rows.begin(), rows.end(), [](const converter::ConversionRow& r) { return r.byDefinitions; });
+        ASSERT_TRUE(
+            std::all_of(derived, rows.end(), [](const converter::ConversionRow& r) { return r.byDefinitions; }));
+        rows.erase(derived, rows.end());
         ASSERT_EQ(rows.size(), m_converter->targets().size());
         for (const auto& row : rows) {
             m_converter->chooseTarget(Named(m_converter->targets(), row.target).key());
             m_converter->calculate(true);
             EXPECT_EQ(row.result, m_converter->result()) << row.target;
         }
+    }
+}
+
+// After the source's own targets, every other unit of its quantity, each
+// once, converted by the units' definitions; a custom unit that measures
+// the quantity among them. A temperature has no such rows.
+TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
+    WriteCustom("Mirvane\r\nSmoots Meters 1.7\r\nChains Links 100\r\n");
+    struct Case {
+        int group, category;
+        const char* source;
+        std::map<std::string, double> some;  // derived rows and their results for 10
+        std::size_t count;                   // how many derived rows
+    };
+    const Case cases[] = {
+        // Ten lengths in the catalogue (its tab also lists three angles)
+        // and Smoots: less the source and its three targets, seven.
+        {kDimensions, kLength, "Feet", {{"Yards", 3.33}, {"Smoots", 1.79}, {"Miles", 0.0}}, 7},
+        // Eight volumes, less the source and its four targets.
+        {kDimensions, kVolume, "Gallons", {{"Cubic yards", 0.05}, {"Cubic centimeters", 37854.12}}, 3},
+        {kOther, kTemp, "Kelvin", {}, 0},
+        // Eleven lengths, less the source and its target, Meters.
+        {kOther, kCustom, "Smoots", {{"Feet", 55.77}, {"Kilometers", 0.02}}, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        m_converter->showCategoryAt(c.group, c.category);
+        m_converter->chooseSource(Named(m_converter->sources(), c.source).key());
+        ASSERT_TRUE(m_converter->readValue("10"));
+        std::map<std::string, double> derived;
+        std::set<int> keys;
+        for (const auto& row : m_converter->allConversions()) {
+            EXPECT_TRUE(keys.insert(row.key).second) << "a unit twice: " << row.target;
+            if (row.byDefinitions) derived[row.target] = row.result;
+        }
+        EXPECT_EQ(derived.size(), c.count);
+        for (const auto& [name, result] : c.some) EXPECT_EQ(derived[name], result) << name;
+        EXPECT_EQ(derived.count("Links"), 0u) << "a unit that measures nothing known";
     }
 }
 

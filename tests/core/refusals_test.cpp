@@ -42,7 +42,7 @@ protected:
         return kind ? *kind : Kind{};
     }
 
-    const typednames::Resolver names{{{"Furlongs", "Meters", 201.168}}};
+    const typednames::Resolver names{{{"Furlongs", "Meters", 201.168}, {"Chains", "Links", 100.0}}};
 };
 
 TEST_F(Refusals, AnUnknownNameOffersTheNearestNamesAsNames) {
@@ -64,26 +64,56 @@ TEST_F(Refusals, AnUnknownNameOffersTheNearestNamesAsNames) {
 }
 
 TEST_F(Refusals, NamesInTheWrongPlaceListWhatWouldWork) {
-    const auto target = Refused<typednames::OnlyATarget>("yd", "m");
-    EXPECT_EQ(target.typed, "yd");
-    EXPECT_EQ(target.meant, typednames::Names{"Yards"});
-    EXPECT_EQ(Reaches(target.targets), (Pairs{{"Yards", "Meters"}}));
+    // "Links" measures nothing known, so it converts only as its record
+    // says: "Chains" to "Links".
+    const auto target = Refused<typednames::OnlyATarget>("Links", "m");
+    EXPECT_EQ(target.typed, "Links");
+    EXPECT_EQ(target.meant, typednames::Names{"Links"});
+    EXPECT_EQ(Reaches(target.targets), (Pairs{{"Links", "Chains"}}));
 
-    const auto source = Refused<typednames::OnlyASource>("m", "Slugs");
-    EXPECT_EQ(source.typed, "Slugs");
+    const auto source = Refused<typednames::OnlyASource>("m", "Chains");
+    EXPECT_EQ(source.typed, "Chains");
     EXPECT_EQ(Reaches(source.fromSources), (Pairs{{"Meters", "Feet"}, {"Meters", "Inches"}, {"Meters", "Yards"}}));
 
-    const auto none = Refused<typednames::NoConversion>("C", "m/s");
-    EXPECT_EQ(none.fromMeant, typednames::Names{"Celsius"});
-    EXPECT_EQ(none.to, "m/s");
-    EXPECT_EQ(Reaches(none.sources), (Pairs{{"Celsius", "Fahrenheit"}, {"Celsius", "Kelvin"}}));
-    ASSERT_TRUE(none.otherCase.has_value());
-    EXPECT_EQ(none.otherCase->shortName, "c");
-    EXPECT_EQ(none.otherCase->name, "Speed of light");
-    EXPECT_FALSE(Refused<typednames::NoConversion>("m", "mi").otherCase.has_value());
+    const auto none = Refused<typednames::NoConversion>("Chains", "m");
+    EXPECT_EQ(none.fromMeant, typednames::Names{"Chains"});
+    EXPECT_EQ(Reaches(none.sources), (Pairs{{"Chains", "Links"}}));
+    EXPECT_FALSE(none.otherCase.has_value());
 
     const auto ambiguous = Refused<typednames::Ambiguous>("lb/in2", "inHg");
     EXPECT_EQ(ambiguous.pairs, (Pairs{{"Pounds per sq in", "Inches of mercury"}, {"PSI", "Inches of mercury"}}));
+}
+
+TEST_F(Refusals, UnitsOfTwoQuantitiesNameBoth) {
+    const auto across = Refused<typednames::AcrossQuantities>("ft", "Kilograms");
+    EXPECT_EQ(across.from, "ft");
+    EXPECT_EQ(across.fromName, "Feet");
+    EXPECT_EQ(across.fromQuantity, catalogue::Quantity::Length);
+    EXPECT_EQ(across.toName, "Kilograms");
+    EXPECT_EQ(across.toQuantity, catalogue::Quantity::Mass);
+    EXPECT_FALSE(across.otherCase.has_value());
+
+    // "C" is Celsius; "c", the speed of light, is what a speed goes with.
+    const auto speed = Refused<typednames::AcrossQuantities>("C", "m/s");
+    EXPECT_EQ(speed.fromQuantity, catalogue::Quantity::Temperature);
+    ASSERT_TRUE(speed.otherCase.has_value());
+    EXPECT_EQ(speed.otherCase->shortName, "c");
+    EXPECT_EQ(speed.otherCase->name, "Speed of light");
+
+    // A custom unit measures what its record's target measures.
+    EXPECT_EQ(Refused<typednames::AcrossQuantities>("Furlongs", "lb").fromQuantity, catalogue::Quantity::Length);
+}
+
+TEST(CustomLoops, AreRefusedNotFollowed) {
+    const typednames::Resolver names{{{"Aa", "Bb", 2.0}, {"Bb", "Aa", 0.5}, {"Cc", "Aa", 3.0}}};
+    // The records' own pairs still convert.
+    EXPECT_TRUE(std::holds_alternative<typednames::Resolved>(names.Resolve("Aa", "Bb")));
+    const auto result = names.Resolve("Cc", "Meters");
+    ASSERT_TRUE(std::holds_alternative<typednames::Refusal>(result));
+    const auto* loop = std::get_if<typednames::CustomLoop>(&std::get<typednames::Refusal>(result));
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->typed, "Cc");
+    EXPECT_EQ(loop->chain, (typednames::Names{"Cc", "Aa", "Bb", "Aa"}));
 }
 
 // A refused value, and a line that cannot be read, say what is at fault.

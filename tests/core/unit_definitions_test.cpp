@@ -1,197 +1,26 @@
-// Every factor of the fixed catalogue, derived again from the definitions of
-// its units in SI terms. The catalogue's figures are its own roundings, so a
-// pair may differ from the derived factor a little; one off by more than 2 %
-// is a wrong figure (a lost digit, a wrong label) unless it is a rounding the
-// program keeps on purpose, listed below.
+// The definitions of the units in SI terms, against published figures; the
+// conversions they give, there and back; and every factor of the fixed
+// catalogue derived again from them. The catalogue's figures are its own
+// roundings, so a pair may differ from the derived factor a little; one off
+// by more than 2 % is a wrong figure (a lost digit, a wrong label) unless it
+// is a rounding the program keeps on purpose, listed below.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Catalogue.h"
+#include "core/Quantities.h"
+#include "core/TypedNames.h"
+#include "core/UnitDefinitions.h"
 
 namespace {
 
-enum class Quantity {
-    Length,
-    Angle,
-    Area,
-    Volume,
-    Flow,
-    Mass,
-    Force,
-    Energy,
-    Power,
-    Pressure,
-    LinearDensity,
-    Density,
-    Speed,
-    Acceleration,
-    AngularSpeed,
-};
-
-struct Unit {
-    Quantity quantity;
-    double si;  // the unit in metres, kilograms, seconds, radians and what they make
-};
-
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kGravity = 9.80665;  // standard gravity, m/s2
-constexpr double kFoot = 0.3048;
-constexpr double kInch = 0.0254;
-constexpr double kYard = 0.9144;
-constexpr double kMile = 1609.344;
-constexpr double kNauticalMile = 1852.0;
-constexpr double kPound = 0.45359237;
-constexpr double kPoundForce = kPound * kGravity;
-constexpr double kFootPound = kFoot * kPoundForce;
-constexpr double kHorsepower = 550.0 * kFootPound;
-constexpr double kKilogramForce = kGravity;
-constexpr double kWater = 1000.0;     // kg/m3, the conventional column of water
-constexpr double kMercury = 13595.1;  // kg/m3, the conventional column of mercury
-constexpr double kAstronomicalUnit = 149597870700.0;
-constexpr double kLightYear = 9460730472580800.0;
-constexpr double kSpeedOfLight = 299792458.0;
-constexpr double kCubicFoot = kFoot * kFoot * kFoot;
-constexpr double kCubicInch = kInch * kInch * kInch;
-
-// Each name as the catalogue shows it, read from the catalogue's own pairs:
-// "Kilogram per sq m" and its kin are kilograms-force per area, "Kilogram-
-// meters" is work, "Cubic feet of water" the mass of that water, "Gallons"
-// the US gallon of 231 cubic inches.
-const std::map<std::string, Unit>& Definitions() {
-    using Q = Quantity;
-    static const std::map<std::string, Unit> units = {
-        // Length and angle
-        {"Centimeters", {Q::Length, 0.01}},
-        {"Feet", {Q::Length, kFoot}},
-        {"Inches", {Q::Length, kInch}},
-        {"Kilometers", {Q::Length, 1000.0}},
-        {"Light-years", {Q::Length, kLightYear}},
-        {"Meters", {Q::Length, 1.0}},
-        {"Miles", {Q::Length, kMile}},
-        {"Nautical miles", {Q::Length, kNauticalMile}},
-        {"Parsecs", {Q::Length, 648000.0 / kPi * kAstronomicalUnit}},
-        {"Yards", {Q::Length, kYard}},
-        {"Degrees (arc)", {Q::Angle, kPi / 180.0}},
-        {"Radians", {Q::Angle, 1.0}},
-        {"Revolutions", {Q::Angle, 2.0 * kPi}},
-        // Area
-        {"Acres", {Q::Area, 4046.8564224}},
-        {"Hectares", {Q::Area, 1e4}},
-        {"Square centimeters", {Q::Area, 1e-4}},
-        {"Square cm", {Q::Area, 1e-4}},
-        {"Square feet", {Q::Area, kFoot * kFoot}},
-        {"Square inch", {Q::Area, kInch * kInch}},
-        {"Square inches", {Q::Area, kInch * kInch}},
-        {"Square kilometers", {Q::Area, 1e6}},
-        {"Square m", {Q::Area, 1.0}},
-        {"Square meters", {Q::Area, 1.0}},
-        {"Square miles", {Q::Area, kMile * kMile}},
-        {"Square millimeters", {Q::Area, 1e-6}},
-        {"Square yards", {Q::Area, kYard * kYard}},
-        // Volume and flow
-        {"Cubic centimeters", {Q::Volume, 1e-6}},
-        {"Cubic feet", {Q::Volume, kCubicFoot}},
-        {"Cubic inches", {Q::Volume, kCubicInch}},
-        {"Cubic meters", {Q::Volume, 1.0}},
-        {"Cubic yards", {Q::Volume, kYard * kYard * kYard}},
-        {"Gallons", {Q::Volume, 3.785411784e-3}},
-        {"Imperial gallons", {Q::Volume, 4.54609e-3}},
-        {"Liters", {Q::Volume, 1e-3}},
-        {"Cubic feet per minute", {Q::Flow, kCubicFoot / 60.0}},
-        {"Cu m per min", {Q::Flow, 1.0 / 60.0}},
-        {"Liters per sec", {Q::Flow, 1e-3}},
-        // Mass, and force as the weight of a mass
-        {"Cubic feet of water", {Q::Mass, kCubicFoot * kWater}},
-        {"Grains", {Q::Mass, 64.79891e-6}},
-        {"Grams", {Q::Mass, 1e-3}},
-        {"Kilograms", {Q::Mass, 1.0}},
-        {"Milligrams", {Q::Mass, 1e-6}},
-        {"Ounces", {Q::Mass, kPound / 16.0}},
-        {"Pounds", {Q::Mass, kPound}},
-        {"Slugs", {Q::Mass, kPoundForce / kFoot}},
-        {"Dynes", {Q::Force, 1e-5}},
-        {"Poundals", {Q::Force, kPound * kFoot}},
-        // Energy and power
-        {"Btu", {Q::Energy, 1055.05585262}},
-        {"Ergs", {Q::Energy, 1e-7}},
-        {"Foot-pounds", {Q::Energy, kFootPound}},
-        {"Gram-calories", {Q::Energy, 4.1868}},
-        {"Horsepower-hours", {Q::Energy, kHorsepower * 3600.0}},
-        {"Kilogram-calories", {Q::Energy, 4186.8}},
-        {"Kilogram-meters", {Q::Energy, kKilogramForce}},
-        {"Meter-Kilograms", {Q::Energy, kKilogramForce}},
-        {"Foot-pounds per min", {Q::Power, kFootPound / 60.0}},
-        {"Foot-pounds per minute", {Q::Power, kFootPound / 60.0}},
-        {"Foot-pounds per sec", {Q::Power, kFootPound}},
-        {"Horse power", {Q::Power, kHorsepower}},
-        {"Horsepower", {Q::Power, kHorsepower}},
-        {"Horsepower, metric", {Q::Power, 75.0 * kKilogramForce}},
-        {"Kilogram-meters per sec", {Q::Power, kKilogramForce}},
-        {"Kilograms-m per sec", {Q::Power, kKilogramForce}},
-        {"Metric horsepower", {Q::Power, 75.0 * kKilogramForce}},
-        // Pressure
-        {"Atmosphere", {Q::Pressure, 101325.0}},
-        {"Atmospheres", {Q::Pressure, 101325.0}},
-        {"Atomospheres", {Q::Pressure, 101325.0}},
-        {"Bar", {Q::Pressure, 1e5}},
-        {"Bars", {Q::Pressure, 1e5}},
-        {"Cm of mercury", {Q::Pressure, kMercury * kGravity * 0.01}},
-        {"Feet of water", {Q::Pressure, kWater * kGravity * kFoot}},
-        {"Grams per sq cm", {Q::Pressure, 1e-3 * kKilogramForce / 1e-4}},
-        {"Inches of mercury", {Q::Pressure, kMercury * kGravity * kInch}},
-        {"Inches of water", {Q::Pressure, kWater * kGravity * kInch}},
-        {"Kilogram per sq in", {Q::Pressure, kKilogramForce / (kInch * kInch)}},
-        {"Kilogram per sq m", {Q::Pressure, kKilogramForce}},
-        {"Kilograms per sq cm", {Q::Pressure, kKilogramForce / 1e-4}},
-        {"Kilograms per sq m", {Q::Pressure, kKilogramForce}},
-        {"kPa", {Q::Pressure, 1000.0}},
-        {"Pa", {Q::Pressure, 1.0}},
-        {"Pounds per sq ft", {Q::Pressure, kPoundForce / (kFoot * kFoot)}},
-        {"Pounds per sq in", {Q::Pressure, kPoundForce / (kInch * kInch)}},
-        {"PSI", {Q::Pressure, kPoundForce / (kInch * kInch)}},
-        // Mass per length and per volume
-        {"Grams per cm", {Q::LinearDensity, 0.1}},
-        {"Kilogram per meter", {Q::LinearDensity, 1.0}},
-        {"Kilograms per m", {Q::LinearDensity, 1.0}},
-        {"Pounds per ft", {Q::LinearDensity, kPound / kFoot}},
-        {"Pounds per in", {Q::LinearDensity, kPound / kInch}},
-        {"Grams per cu cm", {Q::Density, 1000.0}},
-        {"Kilogram per cu m", {Q::Density, 1.0}},
-        {"Kilograms per cu m", {Q::Density, 1.0}},
-        {"Pounds per cu ft", {Q::Density, kPound / kCubicFoot}},
-        {"Pounds per cu in", {Q::Density, kPound / kCubicInch}},
-        // Speed, acceleration, turning
-        {"Cm per sec", {Q::Speed, 0.01}},
-        {"Cm per second", {Q::Speed, 0.01}},
-        {"Feet per minute", {Q::Speed, kFoot / 60.0}},
-        {"Feet per sec", {Q::Speed, kFoot}},
-        {"Feet per second", {Q::Speed, kFoot}},
-        {"Kilometers per hour", {Q::Speed, 1000.0 / 3600.0}},
-        {"Kilometers per hr", {Q::Speed, 1000.0 / 3600.0}},
-        {"Kilometers per sec.", {Q::Speed, 1000.0}},
-        {"Knots", {Q::Speed, kNauticalMile / 3600.0}},
-        {"Meters per sec", {Q::Speed, 1.0}},
-        {"Meters per sec.", {Q::Speed, 1.0}},
-        {"Meters per second", {Q::Speed, 1.0}},
-        {"Miles per hour", {Q::Speed, kMile / 3600.0}},
-        {"Miles per hr", {Q::Speed, kMile / 3600.0}},
-        {"Miles per sec.", {Q::Speed, kMile}},
-        {"Nautical miles per hr", {Q::Speed, kNauticalMile / 3600.0}},
-        {"Speed of light", {Q::Speed, kSpeedOfLight}},
-        {"Feet per sec sq", {Q::Acceleration, kFoot}},
-        {"Miles per hour sq", {Q::Acceleration, kMile / (3600.0 * 3600.0)}},
-        {"Degrees per sec", {Q::AngularSpeed, kPi / 180.0}},
-        {"Radians per sec", {Q::AngularSpeed, 1.0}},
-        {"Radians per second", {Q::AngularSpeed, 1.0}},
-        {"RPM", {Q::AngularSpeed, 2.0 * kPi / 60.0}},
-    };
-    return units;
-}
 
 // Roundings the catalogue keeps as users know them from earlier versions; each
 // keeps exactly its figure here instead of meeting the 2 % bound.
@@ -242,14 +71,12 @@ std::vector<CataloguePair> PairsWithFactors() {
 // the two measure different things. A mass converts to a force as its weight
 // under standard gravity ("Grams" to "Dynes", "Pounds" to "Poundals").
 double DerivedFactor(const std::string& source, const std::string& target) {
-    const auto& units = Definitions();
-    const auto from = units.find(source);
-    const auto to = units.find(target);
-    if (from == units.end() || to == units.end()) return std::nan("");
-    const Unit a = from->second;
-    const Unit b = to->second;
-    if (a.quantity == b.quantity) return a.si / b.si;
-    if (a.quantity == Quantity::Mass && b.quantity == Quantity::Force) return a.si * kGravity / b.si;
+    const auto a = catalogue::DefinitionOfName(source);
+    const auto b = catalogue::DefinitionOfName(target);
+    if (!a || !b) return std::nan("");
+    using catalogue::Quantity;
+    if (a->quantity == b->quantity) return a->inSi / b->inSi;
+    if (a->quantity == Quantity::Mass && b->quantity == Quantity::Force) return a->inSi * kGravity / b->inSi;
     return std::nan("");
 }
 
@@ -279,6 +106,130 @@ TEST(UnitDefinitions, KeptRoundingsNameCataloguePairsNearTheirDefinitions) {
         EXPECT_EQ(catalogue::LookupFactor(kept.source, kept.target), kept.figure);
         EXPECT_NEAR(kept.figure / DerivedFactor(kept.source, kept.target), 1.0, 0.05);
     }
+}
+
+// Every name of the catalogue has a definition, its spellings the same one.
+TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
+    for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+        for (const auto& name : *names) EXPECT_TRUE(catalogue::DefinitionOfName(name).has_value()) << name;
+    }
+    for (const auto& group : catalogue::SpellingGroups()) {
+        const auto first = catalogue::DefinitionOfName(group.front());
+        ASSERT_TRUE(first.has_value());
+        for (const auto name : group) {
+            const auto same = catalogue::DefinitionOfName(name);
+            ASSERT_TRUE(same.has_value()) << name;
+            EXPECT_EQ(same->inSi, first->inSi) << name;
+            EXPECT_EQ(same->quantity, first->quantity) << name;
+        }
+    }
+}
+
+// The factor a conversion by definitions uses, as All Conversions and the
+// command line get it; NaN when `target` is no unit of the source's quantity.
+double FactorByDefinitions(const std::string& source, const std::string& target) {
+    const auto targetKey = quantities::UnitKey(target);
+    for (const auto& other : quantities::DerivedTargets(source, {})) {
+        if (quantities::UnitKey(other.name) == targetKey) return other.factor;
+    }
+    return std::nan("");
+}
+
+// Published figures: NIST Special Publication 811 (2008), appendix B, the
+// SI brochure and the IAU for the astronomical lengths. Each is compared to
+// as many digits as it is published with.
+TEST(UnitDefinitions, ConversionsByDefinitionMatchPublishedFigures) {
+    struct Figure {
+        const char* from;
+        const char* to;
+        double published;
+        double tolerance;  // relative
+    };
+    const Figure figures[] = {
+        {"Yards", "Meters", 0.9144, 1e-15},
+        {"Miles", "Kilometers", 1.609344, 1e-15},
+        {"Nautical miles", "Miles", 1.150779, 1e-6},
+        {"Light-years", "Meters", 9.4607304725808e15, 1e-14},
+        {"Parsecs", "Meters", 3.085677581491367e16, 1e-14},
+        {"Acres", "Square meters", 4046.8564224, 1e-14},
+        {"Square miles", "Square kilometers", 2.589988110336, 1e-14},
+        {"Cubic meters", "Cubic feet", 35.3146667, 1e-9},
+        {"Gallons", "Liters", 3.785411784, 1e-15},
+        {"Imperial gallons", "Liters", 4.54609, 1e-15},
+        {"Cubic feet per minute", "Liters per sec", 0.4719474, 1e-7},
+        {"Pounds", "Kilograms", 0.45359237, 1e-15},
+        {"Grains", "Milligrams", 64.79891, 1e-15},
+        {"Slugs", "Kilograms", 14.59390, 1e-6},
+        {"Poundals", "Dynes", 13825.4954376, 1e-12},
+        {"Foot-pounds", "Ergs", 1.3558179483314004e7, 1e-14},
+        {"Btu", "Gram-calories", 1055.05585262 / 4.1868, 1e-14},
+        {"Horsepower-hours", "Btu", 2544.433, 1e-6},
+        {"Horsepower", "Kilogram-meters per sec", 745.69987 / 9.80665, 1e-8},
+        {"Horsepower, metric", "Foot-pounds per sec", 735.49875 / 1.3558179483314004, 1e-8},
+        {"Bars", "Pounds per sq in", 14.5037738, 1e-8},
+        {"Atmospheres", "Pounds per sq in", 14.6959488, 1e-8},
+        {"Atmospheres", "Bars", 1.01325, 1e-15},
+        {"Inches of mercury", "kPa", 3.386389, 1e-6},
+        {"Cm of mercury", "Pa", 1333.224, 1e-6},
+        {"Inches of water", "Pa", 249.0889, 1e-6},
+        {"Feet of water", "kPa", 2.989067, 1e-6},
+        {"Pounds per cu ft", "Kilograms per cu m", 16.01846, 1e-6},
+        {"Pounds per in", "Kilograms per m", 17.85797, 1e-6},
+        {"Knots", "Meters per second", 0.5144444, 1e-7},
+        {"Miles per hour", "Kilometers per hour", 1.609344, 1e-15},
+        {"Speed of light", "Miles per sec.", 186282.397, 1e-9},
+        {"Miles per hour sq", "Feet per sec sq", 1.0 / 2454.5454545, 1e-9},
+        {"RPM", "Degrees per sec", 6.0, 1e-15},
+        {"Revolutions", "Degrees (arc)", 360.0, 1e-15},
+    };
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(std::string(figure.from) + " -> " + figure.to);
+        EXPECT_NEAR(FactorByDefinitions(figure.from, figure.to) / figure.published, 1.0, figure.tolerance);
+    }
+}
+
+// Through every other unit of its quantity and back, a value comes back
+// within 1e-12 of itself, before any rounding.
+TEST(UnitDefinitions, EveryUnitRoundTripsThroughEveryOtherOfItsQuantity) {
+    std::size_t trips = 0;
+    for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+        for (const auto& name : *names) {
+            for (const auto& other : quantities::DerivedTargets(name, {})) {
+                const double back = FactorByDefinitions(other.name, name);
+                for (const double value : {1.0, 12.5, -40.0, 1e-3, 6.02e23}) {
+                    const double there = value * other.factor;
+                    EXPECT_NEAR(there * back / value, 1.0, 1e-12) << name << " -> " << other.name << " -> " << name;
+                }
+                ++trips;
+            }
+        }
+    }
+    EXPECT_GT(trips, 500u);
+}
+
+// A custom unit that reaches a catalogue unit, directly or through another
+// custom unit, measures what that unit measures.
+TEST(UnitDefinitions, CustomUnitsJoinTheQuantityTheyReach) {
+    const std::vector<customfile::Record> custom{
+        {"Furlongs", "Meters", 201.168}, {"Chains", "Furlongs", 0.1}, {"Heat", "Celsius", 2.0}};
+    const auto furlongs = quantities::Measure("Furlongs", custom);
+    ASSERT_TRUE(furlongs.has_value());
+    EXPECT_EQ(furlongs->quantity, catalogue::Quantity::Length);
+    EXPECT_DOUBLE_EQ(furlongs->inSi, 201.168);
+    const auto chains = quantities::Measure("Chains", custom);
+    ASSERT_TRUE(chains.has_value());
+    EXPECT_DOUBLE_EQ(chains->inSi, 20.1168);
+    // A temperature has no size to scale.
+    EXPECT_FALSE(quantities::Measure("Heat", custom).has_value());
+
+    const typednames::Resolver names(custom);
+    const auto resolved = std::get<typednames::Resolved>(names.Resolve("Furlongs", "mi"));
+    EXPECT_TRUE(resolved.byDefinitions);
+    EXPECT_DOUBLE_EQ(8 * resolved.conversion.factor, 1.0);
+    // A record's own pair keeps its own factor.
+    const auto own = std::get<typednames::Resolved>(names.Resolve("Chains", "Furlongs"));
+    EXPECT_FALSE(own.byDefinitions);
+    EXPECT_EQ(own.conversion.factor, 0.1);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
     };
     const Refused cases[] = {
         {"Furlong", {"1", "Furlong", "m"}, "unknown unit \"Furlong\""},
-        {"10 lb ft", {"10", "lb", "ft"}, "no conversion from \"lb\" (\"Pounds\") to \"ft\""},
+        {"10 lb ft", {"10", "lb", "ft"}, "cannot convert \"lb\" (\"Pounds\", a mass) to \"ft\""},
         {"1,5 lb kg", {}, "the value \"1,5\" is refused: "},
     };
     for (const auto& c : cases) {
@@ -238,19 +238,77 @@ std::pair<std::size_t, int> KindOf(const typedconversion::Refusal& refusal) {
 
 // Find Unit says each refusal in words of its own, through tr(); in English
 // they are the command line's, letter for letter, shown and heard alike.
+// A pair the window's lists do not hold is answered in the dialog, by the
+// units' definitions, as the command line converts it; the window stays.
+TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFurlongs Meters 201.168\r\n");
+    Start();
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+    Calculate(QStringLiteral("7"));
+    const QString before = Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text();
+    struct Answered {
+        const char* line;
+        std::vector<std::string> words;  // as the command line takes them
+        const char* sentence;
+    };
+    const Answered cases[] = {
+        {"10 yd m", {"10", "yd", "m"}, "10 Yards = 9.14 Meters, by the units' definitions"},
+        {"1 m to cm", {"1", "m", "cm"}, "1 Meters = 100 Centimeters, by the units' definitions"},
+        {"8 Furlongs mi", {"8", "Furlongs", "mi"}, "8 Furlongs = 1 Miles, by the units' definitions"},
+        {"bar psi", {"1", "bar", "psi"}, "1 Bar = 14.5 PSI, by the units' definitions"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QString sentence, copied;
+        bool focused = false, reasonShown = true;
+        FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
+            ASSERT_NE(open, nullptr);
+            auto* answer = open->findChild<QLabel*>(QStringLiteral("findAnswer"));
+            ASSERT_NE(answer, nullptr);
+            EXPECT_TRUE(answer->isVisible());
+            reasonShown = open->findChild<QLabel*>(QStringLiteral("findReason"))->isVisible();
+            sentence = answer->text();
+            // Focused, so that a screen reader reads it; selected, so that
+            // Ctrl+C copies it. (The dialog's focus goes to the window
+            // system's focus once the dialog is active.)
+            focused = open->focusWidget() == answer;
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(answer);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->text(QAccessible::Name), sentence);
+            QApplication::clipboard()->clear();
+            QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+        });
+        EXPECT_EQ(sentence, QString::fromUtf8(c.sentence));
+        EXPECT_TRUE(focused);
+        EXPECT_FALSE(reasonShown);
+        EXPECT_EQ(copied, sentence);
+        EXPECT_EQ(Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text(), before);
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        const auto line = RunCommandLine(args);
+        const std::string shown = sentence.toStdString();
+        const std::size_t at = shown.find(" = ") + 3;
+        EXPECT_EQ(line.out, shown.substr(at, shown.find(' ', at) - at) + "\n") << line.err;
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
 TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
-    const std::vector<customfile::Record> custom{{"Furlongs", "Meters", 201.168}};
+    const std::vector<customfile::Record> custom{
+        {"Furlongs", "Meters", 201.168}, {"Chains", "Links", 100}, {"Aa", "Bb", 2}, {"Bb", "Aa", 0.5}, {"Cc", "Aa", 3}};
     const typednames::Resolver names(custom);
-    const std::string lines[] = {
-        "10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g", "10 lb to",
-        // Each fault of a value; a placeholder typed stays as typed.
-        "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg", "1e-400 lb kg",
-        // Each refusal of names, with and without what it may add.
-        "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet",
-        "a\x01"
-        "b Feet",
-        std::string(70, 'q') + " Feet", "Yards Meters", "bar Feet", "m Slugs", "10 lb ft", "C m/s", "lb/in2 inHg"};
-    FindUnitDialog find(custom);
+    const std::string lines[] = {"10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g", "10 lb to",
+                                 // Each fault of a value; a placeholder typed stays as typed.
+                                 "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg",
+                                 "1e-400 lb kg",
+                                 // Each refusal of names, with and without what it may add.
+                                 "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet",
+                                 "a\x01"
+                                 "b Feet",
+                                 std::string(70, 'q') + " Feet", "Links Meters", "m Chains", "Chains m", "10 lb ft",
+                                 "C m/s", "lb/in2 inHg", "Cc Meters"};
+    FindUnitDialog find(custom, 2);
     auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
     auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
     ASSERT_TRUE(edit && label);
@@ -271,7 +329,7 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     // A whole conversion, as the command line reads one, refuses too few
     // fields and too many in words of its own.
     for (const typedconversion::Fields& fields : {typedconversion::Fields{"10", "lb"}, typedconversion::Fields{"10"},
-                                                  typedconversion::Fields{"1", "2", "3", "4"}}) {
+                                                  typedconversion::Fields{"1", "2", "3", "4", "5"}}) {
         SCOPED_TRACE(fields.size());
         const auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
         const auto* refusal = std::get_if<typedconversion::Refusal>(&read);
@@ -280,9 +338,13 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         EXPECT_EQ(FindUnitRefusals::text(*refusal).toStdString(), refusalwords::Words(*refusal));
     }
     // Two split errors, no line, too few fields, too many, a word between
-    // the names, a joining word last, seven faults of a value and five
+    // the names, a joining word last, seven faults of a value and seven
     // refusals of names.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 5) << "the lines leave out a kind of refusal";
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7) << "the lines leave out a kind of refusal";
+    // A result too large for a double, of a pair answered in the dialog.
+    edit->setText(QStringLiteral("1e307 pc cm"));
+    find.accept();
+    EXPECT_EQ(label->text().toStdString(), refusalwords::ResultTooLargeWords("1e307", "Parsecs", "Centimeters"));
 }
 
 struct SwapCase {
@@ -384,10 +446,18 @@ TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
 }
 
 // The rows of the All Conversions table, as "Unit = Result".
-QStringList TableRows(const QTableWidget* table) {
+// "Unit = result" for each row of the source's own targets, or, with
+// `others`, for each row under the heading of the units converted by their
+// definitions.
+QStringList TableRows(const QTableWidget* table, bool others = false) {
     QStringList rows;
+    bool under = false;
     for (int row = 0; row < table->rowCount(); ++row) {
-        rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+        if (table->columnSpan(row, 0) == 2) {
+            under = true;
+            continue;
+        }
+        if (under == others) rows << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
     }
     return rows;
 }
@@ -397,6 +467,7 @@ struct SourceCase {
     const char* category;
     const char* from;
     const char* value;
+    const char* other;  // a row converted by definitions; nullptr: there are none
 };
 
 TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
@@ -416,9 +487,9 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     EXPECT_EQ(accessible->role(), QAccessible::Table);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("All Conversions"));
 
-    for (const SourceCase& c :
-         {SourceCase{"Dimensions", "Length", "Feet", "3"}, SourceCase{"Other", "Temp", "Celsius", "37"},
-          SourceCase{"Other", "*Custom*", "Smoots", "2"}}) {
+    for (const SourceCase& c : {SourceCase{"Dimensions", "Length", "Feet", "3", "Smoots = 0.54"},
+                                SourceCase{"Other", "Temp", "Celsius", "37", nullptr},
+                                SourceCase{"Other", "*Custom*", "Smoots", "2", "Feet = 11.15"}}) {
         SCOPED_TRACE(c.from);
         ClickTab(GroupTab(*window), QLatin1String(c.group));
         ClickTab(CategoryTab(*window), QLatin1String(c.category));
@@ -435,6 +506,27 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         }
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(TableRows(table), shown);
+        // The other units of the quantity follow under a heading, each
+        // marked; a custom unit of the quantity among them.
+        const QStringList others = TableRows(table, true);
+        if (c.other) {
+            EXPECT_TRUE(others.contains(QLatin1String(c.other))) << others.join(QStringLiteral("; ")).toStdString();
+        } else {
+            EXPECT_EQ(others, QStringList());
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QTableWidgetItem* unit = table->item(row, 0);
+            if (table->columnSpan(row, 0) == 2) {
+                EXPECT_EQ(unit->text(), QStringLiteral("Other units, by their definitions"));
+                EXPECT_FALSE(unit->flags() & Qt::ItemIsSelectable);
+            } else if (row >= shown.size()) {
+                EXPECT_EQ(table->item(row, 1)->toolTip(), QStringLiteral("Converted by the units' definitions"));
+                said << QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" = ") +
+                            table->item(row, 1)->text() + QLatin1Char(' ') + unit->text();
+            } else {
+                EXPECT_EQ(table->item(row, 1)->toolTip(), QString());
+            }
+        }
         // The line above says what the rows convert, and a screen reader
         // hears it with the table.
         const QString heading =
@@ -519,18 +611,23 @@ TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
     struct Step {
         const char* source;
         QStringList selected;
+        const char* current;
     };
     const Step steps[] = {
         // The two units move up a row each.
-        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}},
-        // Knots is gone; Miles per hr moves to row 2.
-        {"Meters per second", {QStringLiteral("Miles per hr")}},
+        {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}, "Miles per hr"},
+        // Knots is no target of this source: it moves down among the units
+        // converted by their definitions, still selected.
+        {"Meters per second", {QStringLiteral("Miles per hr"), QStringLiteral("Knots")}, "Miles per hr"},
+        // Neither is a target here; both are there by their definitions,
+        // each under the name that part gives it.
+        {"Feet per minute", {QStringLiteral("Miles per hour"), QStringLiteral("Knots")}, "Miles per hour"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.source);
         ChooseInList(from, QLatin1String(step.source));
         EXPECT_EQ(SelectedUnits(table), step.selected);
-        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QStringLiteral("Miles per hr"));
+        EXPECT_EQ(table->item(table->currentRow(), 0)->text(), QLatin1String(step.current));
     }
     allConversions->close();
 }

@@ -11,11 +11,12 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "core/NumberText.h"
 #include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/Announcer.h"
 
-FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent)
-    : QDialog(parent), m_names(std::move(custom)) {
+FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent)
+    : QDialog(parent), m_names(std::move(custom)), m_places(places) {
     setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 
@@ -36,6 +37,16 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->hide();
 
+    // Focused when it shows, so that a screen reader reads it, and selected,
+    // so that Ctrl+C copies it.
+    m_answer = new QLabel(this);
+    m_answer->setObjectName(QStringLiteral("findAnswer"));
+    m_answer->setWordWrap(true);
+    m_answer->setTextFormat(Qt::PlainText);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_answer->setFocusPolicy(Qt::StrongFocus);
+    m_answer->hide();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Go"));
     connect(buttons, &QDialogButtonBox::accepted, this, &FindUnitDialog::accept);
@@ -45,6 +56,7 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, QWidget* 
     layout->addWidget(prompt);
     layout->addWidget(m_edit);
     layout->addWidget(m_reason);
+    layout->addWidget(m_answer);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -122,14 +134,41 @@ void FindUnitDialog::accept() {
     m_completer->popup()->hide();
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
     if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
-        const QString text = FindUnitRefusals::text(*refusal);
-        // Shown again each time, so that the same reason is heard again.
-        ui::notify(m_reason, text);
-        m_edit->setAccessibleDescription(text);
-        m_edit->setFocus(Qt::OtherFocusReason);
-        m_edit->selectAll();
+        refuse(FindUnitRefusals::text(*refusal));
+        return;
+    }
+    if (const auto* answered = std::get_if<typedconversion::Answer>(&found)) {
+        if (const auto result = typedconversion::ResultOf(*answered, m_places)) {
+            answer(*answered, *result);
+        } else {
+            refuse(FindUnitRefusals::resultTooLarge(*answered));
+        }
         return;
     }
     m_place = std::move(std::get<typedconversion::Place>(found));
     QDialog::accept();
+}
+
+void FindUnitDialog::refuse(const QString& why) {
+    m_answer->hide();
+    // Shown again each time, so that the same reason is heard again.
+    ui::notify(m_reason, why);
+    m_edit->setAccessibleDescription(why);
+    m_edit->setFocus(Qt::OtherFocusReason);
+    m_edit->selectAll();
+}
+
+void FindUnitDialog::answer(const typedconversion::Answer& answer, double result) {
+    m_reason->hide();
+    m_edit->setAccessibleDescription(QString());
+    const auto number = [](double value) { return QString::fromStdString(numtext::FormatDouble(value)); };
+    //: Find Unit's answer for a pair the window's lists do not hold: "1 Yards = 0.91 Meters, by the units'
+    //: definitions". %1 and %3 are numbers, %2 and %4 unit names.
+    const QString sentence = tr("%1 %2 = %3 %4, by the units' definitions")
+                                 .arg(number(answer.value), QString::fromStdString(answer.from), number(result),
+                                      QString::fromStdString(answer.to));
+    m_answer->setText(sentence);
+    m_answer->show();
+    m_answer->setFocus(Qt::OtherFocusReason);
+    m_answer->setSelection(0, static_cast<int>(sentence.size()));
 }

@@ -5,8 +5,11 @@
 // in its own accept(): a line that leads nowhere shows why, in the dialog's
 // own words (FindUnitRefusals), and the dialog stays open with the text
 // selected; a line that leads somewhere closes it, and place() tells the
-// caller where. The main window builds one for each run of Tools > Find
-// Unit... and goes there itself.
+// caller where. A conversion no list of the window holds ("1 yd m", by the
+// units' definitions) is answered in the dialog, in a sentence that takes
+// the focus, selected, so that Ctrl+C copies it and a screen reader reads
+// it; the dialog stays open. The main window builds one for each run of
+// Tools > Find Unit... and goes there itself.
 
 #include <QDialog>
 #include <vector>
@@ -22,8 +25,9 @@ class QLineEdit;
 class FindUnitDialog : public QDialog {
     Q_OBJECT
 public:
-    // `custom`: the custom units the window can show, in file order.
-    explicit FindUnitDialog(std::vector<customfile::Record> custom, QWidget* parent = nullptr);
+    // `custom`: the custom units the window can show, in file order;
+    // `places`: the decimal places an answer is rounded to.
+    FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent = nullptr);
     ~FindUnitDialog() override;
 
     // Where the accepted line leads; meaningful once the dialog is accepted.
@@ -46,10 +50,16 @@ private:
     // Where the word being typed begins in `text`, after an opening quote
     // when it is quoted.
     static qsizetype wordStart(const QString& text, bool* quoted);
+    // Says why the line leads nowhere; the line stays, selected.
+    void refuse(const QString& why);
+    // Shows the sentence that answers the line, focused and selected.
+    void answer(const typedconversion::Answer& answer, double result);
 
     typednames::Resolver m_names;
     typedconversion::Place m_place;
+    int m_places = 0;
     QLineEdit* m_edit = nullptr;
     QLabel* m_reason = nullptr;
+    QLabel* m_answer = nullptr;
     QCompleter* m_completer = nullptr;
 };

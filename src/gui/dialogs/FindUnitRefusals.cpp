@@ -150,12 +150,14 @@ QString FindUnitRefusals::text(const typednames::NoConversion& refusal) {
         //: %1 and %2 are the two units typed; %3 says what the first converts to.
         text = tr("no conversion from %1 to %2; %3").arg(from, quote(refusal.to), convertsTo(refusal.sources));
     }
-    if (refusal.otherCase) {
-        const QString meant = shortNameOf(refusal.otherCase->shortName, refusal.otherCase->name);
-        //: %2 is a short name in another case that would convert, with its unit: "c" (Speed of light).
-        text = tr("%1; did you mean %2?").arg(text, meant);
-    }
-    return text;
+    return withOtherCase(text, refusal.otherCase);
+}
+
+QString FindUnitRefusals::withOtherCase(const QString& text, const std::optional<typednames::OtherCase>& otherCase) {
+    if (!otherCase) return text;
+    const QString meant = shortNameOf(otherCase->shortName, otherCase->name);
+    //: %2 is a short name in another case that would convert, with its unit: "c" (Speed of light).
+    return tr("%1; did you mean %2?").arg(text, meant);
 }
 
 QString FindUnitRefusals::text(const typednames::Ambiguous& refusal) {
@@ -167,8 +169,63 @@ QString FindUnitRefusals::text(const typednames::Ambiguous& refusal) {
         .arg(quote(refusal.from), quote(refusal.to), joinList(pairs, true));
 }
 
+QString FindUnitRefusals::quantity(catalogue::Quantity quantity) {
+    using Q = catalogue::Quantity;
+    //: What a unit measures, as in: cannot convert "Feet" (a length) to "Kilograms" (a mass).
+    switch (quantity) {
+    case Q::Length: return tr("a length");
+    case Q::Angle: return tr("an angle");
+    case Q::Area: return tr("an area");
+    case Q::Volume: return tr("a volume");
+    case Q::Flow: return tr("a flow");
+    case Q::Mass: return tr("a mass");
+    case Q::Force: return tr("a force");
+    case Q::Energy: return tr("an energy");
+    case Q::Power: return tr("a power");
+    case Q::Pressure: return tr("a pressure");
+    case Q::LinearDensity: return tr("a mass per length");
+    case Q::Density: return tr("a density");
+    case Q::Speed: return tr("a speed");
+    case Q::Acceleration: return tr("an acceleration");
+    case Q::AngularSpeed: return tr("an angular speed");
+    case Q::Temperature: break;
+    }
+    return tr("a temperature");
+}
+
+QString FindUnitRefusals::measuring(const std::string& typed, const std::string& name, catalogue::Quantity what) {
+    //: A unit name and what it measures: "Feet" (a length).
+    if (typed == name) return tr("%1 (%2)", "unit and its quantity").arg(quote(typed), quantity(what));
+    //: A typed name, the unit it stands for and what that measures: "ft" ("Feet", a length).
+    return tr("%1 (%2, %3)").arg(quote(typed), quote(name), quantity(what));
+}
+
+QString FindUnitRefusals::text(const typednames::AcrossQuantities& refusal) {
+    //: %1 and %2 are the two units typed, each with what it measures.
+    const QString text = tr("cannot convert %1 to %2")
+                             .arg(measuring(refusal.from, refusal.fromName, refusal.fromQuantity),
+                                  measuring(refusal.to, refusal.toName, refusal.toQuantity));
+    return withOtherCase(text, refusal.otherCase);
+}
+
+QString FindUnitRefusals::text(const typednames::CustomLoop& refusal) {
+    QString chain = quote(refusal.chain.front());
+    //: Joins the names along a custom unit's records: "A" to "B" to "A".
+    for (std::size_t i = 1; i < refusal.chain.size(); ++i)
+        chain = tr("%1 to %2", "chain").arg(chain, quote(refusal.chain[i]));
+    //: %1 is a custom unit's name; %2 the names its records lead through, back to one met before.
+    return tr("the custom unit %1 measures nothing known: its records lead round in a loop, %2")
+        .arg(quote(refusal.typed), chain);
+}
+
 QString FindUnitRefusals::text(const typednames::Refusal& refusal) {
     return std::visit([](const auto& kind) { return text(kind); }, refusal);
+}
+
+QString FindUnitRefusals::resultTooLarge(const typedconversion::Answer& answer) {
+    //: %1 is the value, %2 and %3 the two units.
+    return tr("the result of %1 %2 in %3 is too large for a double")
+        .arg(quote(answer.valueText), quote(answer.from), quote(answer.to));
 }
 
 QString FindUnitRefusals::text(const typedconversion::Refusal& refusal) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ class FindUnitRefusals {
 
 public:
     static QString text(const typedconversion::Refusal& refusal);
+    // An answer whose result is too large for a double.
+    static QString resultTooLarge(const typedconversion::Answer& answer);
 
 private:
     // A typed text as valuetext::Shown shows it, in quotation marks.
@@ -46,5 +49,14 @@ private:
     static QString text(const typednames::OnlyATarget& refusal);
     static QString text(const typednames::OnlyASource& refusal);
     static QString text(const typednames::NoConversion& refusal);
+    // `text`, and a short name in another case that would have worked.
+    static QString withOtherCase(const QString& text, const std::optional<typednames::OtherCase>& otherCase);
     static QString text(const typednames::Ambiguous& refusal);
+    // "a length": what a unit measures, as a refusal names it.
+    static QString quantity(catalogue::Quantity quantity);
+    // A typed name, with the name it was found as unless it is that name,
+    // and what it measures.
+    static QString measuring(const std::string& typed, const std::string& name, catalogue::Quantity what);
+    static QString text(const typednames::AcrossQuantities& refusal);
+    static QString text(const typednames::CustomLoop& refusal);
 };

@@ -1,6 +1,7 @@
 #include "gui/window/AllConversionsWindow.h"
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 AllConversionsWindow::AllConversionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("allConversionsWindow"));
@@ -52,25 +54,68 @@ void AllConversionsWindow::setConversions(const QString& valueText, const QStrin
     selectKeys(selected, current);
 }
 
+namespace {
+
+// The heading row's key, which no unit has; it is never selected.
+constexpr int kHeadingKey = std::numeric_limits<int>::min();
+
+}  // namespace
+
 void AllConversionsWindow::showRows(const std::vector<Row>& rows) {
-    const int count = static_cast<int>(rows.size());
+    const auto firstDerived =
+        std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.byDefinitions; }) - rows.begin();
+    const bool heading = firstDerived < static_cast<std::ptrdiff_t>(rows.size());
+    const int count = static_cast<int>(rows.size()) + (heading ? 1 : 0);
+    m_table->clearSpans();
     if (m_table->rowCount() != count) m_table->setRowCount(count);
     m_keys.clear();
-    for (int row = 0; row < count; ++row) {
-        const auto set = [this, row](int column, const QString& text, Qt::Alignment alignment) {
+    //: Marks a row of All Conversions that is no target of the source in the window's lists.
+    const QString marked = tr("Converted by the units' definitions");
+    int row = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i, ++row) {
+        if (heading && static_cast<std::ptrdiff_t>(i) == firstDerived) showHeadingRow(row++);
+        const Row& shown = rows[i];
+        const auto set = [this, row, &shown, &marked](int column, const QString& text, Qt::Alignment alignment) {
             QTableWidgetItem* item = m_table->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
-                item->setTextAlignment(alignment);
                 m_table->setItem(row, column, item);
             }
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setTextAlignment(alignment);
+            item->setFont(m_table->font());
             if (item->text() != text) item->setText(text);
+            const QString mark = shown.byDefinitions ? marked : QString();
+            item->setToolTip(mark);
+            item->setData(Qt::AccessibleDescriptionRole, mark);
         };
-        const Row& shown = rows[static_cast<std::size_t>(row)];
         set(0, shown.unit, Qt::AlignLeft | Qt::AlignVCenter);
         set(1, shown.result, Qt::AlignRight | Qt::AlignVCenter);
         m_keys << shown.key;
     }
+}
+
+void AllConversionsWindow::showHeadingRow(int row) {
+    QFont font = m_table->font();
+    font.setBold(true);
+    for (int column = 0; column < 2; ++column) {
+        QTableWidgetItem* item = m_table->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            m_table->setItem(row, column, item);
+        }
+        // Read, never selected: a selection copies units only.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        item->setFont(font);
+        //: Heads the rows of All Conversions converted by the definitions of the two units, after the source's own
+        //: targets.
+        item->setText(column == 0 ? tr("Other units, by their definitions") : QString());
+        item->setToolTip(QString());
+        item->setData(Qt::AccessibleDescriptionRole, QString());
+    }
+    m_table->setSpan(row, 0, 1, 2);
+    m_keys << kHeadingKey;
 }
 
 void AllConversionsWindow::selectKeys(const QList<int>& selected, int current) {
@@ -87,7 +132,9 @@ void AllConversionsWindow::selectKeys(const QList<int>& selected, int current) {
 
 QString AllConversionsWindow::selectedLines() const {
     QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) rows << index.row();
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows()) {
+        if (m_keys.value(index.row()) != kHeadingKey) rows << index.row();
+    }
     std::sort(rows.begin(), rows.end());
     QStringList lines;
     for (const int row : rows) {

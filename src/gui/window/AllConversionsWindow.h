@@ -5,8 +5,10 @@
 // given and computes nothing; the Tools menu builds it on first use, as a
 // window of the converter window, and gives it new rows whenever the source,
 // the category, the value or the places change. A line above the table says
-// what it converts ("12.5 Centimeters ="). Selected rows copy as lines
-// "VALUE FROM = RESULT TO".
+// what it converts ("12.5 Centimeters ="). The source's own targets come
+// first; the other units of its quantity, converted by the units'
+// definitions, follow under a heading row of their own, each marked by its
+// tooltip. Selected rows copy as lines "VALUE FROM = RESULT TO".
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,7 @@ public:
         QString unit;
         QString result;
         int key = -1;  // the target's identity: a selection follows it
+        bool byDefinitions = false;
     };
 
     explicit AllConversionsWindow(QWidget* parent = nullptr);
@@ -42,6 +45,8 @@ protected:
 
 private:
     void showRows(const std::vector<Row>& rows);
+    // The row above the units converted by their definitions.
+    void showHeadingRow(int row);
     void selectKeys(const QList<int>& selected, int current);
 
     QLabel* m_heading = nullptr;

@@ -81,7 +81,7 @@ void ToolsMenu::closeToolWindows() {
 }
 
 void ToolsMenu::onFindUnit() {
-    FindUnitDialog dialog(m_converter.customUnitsNow(), m_window);
+    FindUnitDialog dialog(m_converter.customUnitsNow(), m_converter.options().decimals, m_window);
     if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
 }
 
@@ -153,7 +153,7 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key});
+        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key, row.byDefinitions});
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
                                      rows);

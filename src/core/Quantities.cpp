@@ -1,0 +1,72 @@
+#include "core/Quantities.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Catalogue.h"
+
+namespace quantities {
+
+std::optional<catalogue::Definition> Measure(const std::string& name, const std::vector<customfile::Record>& custom,
+                                             std::vector<std::string>* loop) {
+    if (const auto definition = catalogue::DefinitionOfName(name)) return definition;
+    std::vector<std::string> path{name};
+    double size = 1.0;
+    bool looped = false;
+    for (std::string at = name;;) {
+        const customfile::Record* record = nullptr;
+        for (const auto& candidate : custom) {
+            if (candidate.from != at) continue;
+            if (std::find(path.begin(), path.end(), candidate.to) != path.end()) {
+                if (!looped && loop) {
+                    *loop = path;
+                    loop->push_back(candidate.to);
+                }
+                looped = true;
+                continue;
+            }
+            record = &candidate;
+            break;
+        }
+        if (!record) return std::nullopt;
+        size *= record->factor;
+        if (!(size > 0.0) || !std::isfinite(size)) return std::nullopt;
+        if (const auto reached = catalogue::DefinitionOfName(record->to)) {
+            if (!catalogue::HasSizes(reached->quantity)) return std::nullopt;
+            if (loop) loop->clear();
+            return catalogue::Definition{reached->quantity, size * reached->inSi};
+        }
+        at = record->to;
+        path.push_back(at);
+    }
+}
+
+std::string UnitKey(const std::string& name) {
+    if (const auto unit = catalogue::UnitNamed(name)) return '#' + std::to_string(static_cast<int>(*unit));
+    return name;
+}
+
+std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom) {
+    std::vector<Derived> derived;
+    const auto definition = Measure(source, custom);
+    if (!definition || !catalogue::HasSizes(definition->quantity)) return derived;
+    std::vector<std::string> seen{UnitKey(source)};
+    const auto offer = [&](const std::string& name) {
+        const auto other = Measure(name, custom);
+        if (!other || other->quantity != definition->quantity) return;
+        std::string key = UnitKey(name);
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
+        seen.push_back(std::move(key));
+        derived.push_back({name, definition->inSi / other->inSi});
+    };
+    for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+        for (const auto& name : *names) offer(name);
+    }
+    for (const auto& record : custom) {
+        offer(record.from);
+        offer(record.to);
+    }
+    return derived;
+}
+
+}  // namespace quantities

@@ -1,0 +1,42 @@
+#pragma once
+// What a unit measures, for the conversions the catalogue does not list: a
+// catalogue unit by its definition, a custom unit by its record, which leads
+// (directly or through other custom units) to a catalogue unit with a size.
+// Any two units of one quantity convert by their sizes, value × from ÷ to.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CustomUnitFile.h"
+#include "core/UnitDefinitions.h"
+
+namespace quantities {
+
+// What `name` measures and its size in SI terms; nothing for a name that
+// measures nothing known. A catalogue name is its definition; a custom from
+// name is its factor times what its record's to name measures, the records
+// followed in file order until one reaches a catalogue unit with a size (a
+// temperature has none). A record that leads back to a name met before is
+// not followed; `loop`, when given, receives the names along such a way,
+// the first one met again last, when no other way reached a size.
+std::optional<catalogue::Definition> Measure(const std::string& name, const std::vector<customfile::Record>& custom,
+                                             std::vector<std::string>* loop = nullptr);
+
+// A unit's identity for telling units apart: its catalogue id for any of
+// its spellings, or else the custom name itself.
+std::string UnitKey(const std::string& name);
+
+// A unit of the source's quantity and its factor from the source.
+struct Derived {
+    std::string name;
+    double factor;
+};
+
+// Every other unit of the quantity `source` measures, each by one name:
+// the catalogue's, in list order (sources, then targets), then the custom
+// units in file order. None for a name that measures nothing, or a
+// temperature.
+std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom);
+
+}  // namespace quantities

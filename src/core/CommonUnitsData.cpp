@@ -14,13 +14,13 @@ namespace {
 using Q = catalogue::Quantity;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kGravity = 9.80665;    // standard acceleration of gravity (SI)
-constexpr double kPound = 0.45359237;   // avoirdupois pound, kg (NIST)
-constexpr double kFoot = 0.3048;        // international foot (NIST)
-constexpr double kMile = 1609.344;      // international mile (NIST)
-constexpr double kUsFluidOunce = 29.5735295625e-6;      // 1/128 US gallon of 231 in³ (NIST)
-constexpr double kImperialFluidOunce = 28.4130625e-6;   // 1/160 imperial gallon of 4.54609 L (NIST)
-constexpr double kMercury = 13595.1;    // kg/m³, the conventional density for mercury columns (NIST)
+constexpr double kGravity = 9.80665;                   // standard acceleration of gravity (SI)
+constexpr double kPound = 0.45359237;                  // avoirdupois pound, kg (NIST)
+constexpr double kFoot = 0.3048;                       // international foot (NIST)
+constexpr double kMile = 1609.344;                     // international mile (NIST)
+constexpr double kUsFluidOunce = 29.5735295625e-6;     // 1/128 US gallon of 231 in³ (NIST)
+constexpr double kImperialFluidOunce = 28.4130625e-6;  // 1/160 imperial gallon of 4.54609 L (NIST)
+constexpr double kMercury = 13595.1;                   // kg/m³, the conventional density for mercury columns (NIST)
 
 }  // namespace
 
@@ -44,26 +44,26 @@ const Unit kUnits[] = {
     {"Cubic millimeters", "Cubic millimetres", "mm3|mm\u00b3", Q::Volume, 1e-9},
     {"Cubic decimeters", "Cubic decimetres", "dm3|dm\u00b3", Q::Volume, 1e-3},
     {"Cubic kilometers", "Cubic kilometres", "km3|km\u00b3", Q::Volume, 1e9},
-    {"Cubic miles", "", "mi3|mi\u00b3", Q::Volume, kMile * kMile * kMile},
+    {"Cubic miles", "", "mi3|mi\u00b3", Q::Volume, kMile* kMile* kMile},
     {"US cups", "Cups", "", Q::Volume, 8.0 * kUsFluidOunce},
     {"US pints", "Pints", "pt", Q::Volume, 16.0 * kUsFluidOunce},
     {"US quarts", "Quarts", "qt", Q::Volume, 32.0 * kUsFluidOunce},
     {"US fluid ounces", "Fluid ounces", "floz|fl oz", Q::Volume, kUsFluidOunce},
     {"Imperial pints", "", "imppt", Q::Volume, 20.0 * kImperialFluidOunce},
     {"Imperial fluid ounces", "", "impfloz", Q::Volume, kImperialFluidOunce},
-    {"Teaspoons", "", "tsp", Q::Volume, kUsFluidOunce / 6.0},    // 1/6 US fl oz
+    {"Teaspoons", "", "tsp", Q::Volume, kUsFluidOunce / 6.0},     // 1/6 US fl oz
     {"Tablespoons", "", "tbsp", Q::Volume, kUsFluidOunce / 2.0},  // 1/2 US fl oz
     // Mass: SI prefixes of the gram, and the common units (NIST).
     {"Micrograms", "", "\u00b5g|\u03bcg|ug", Q::Mass, 1e-9},
-    {"Tonnes", "Metric tons", "t", Q::Mass, 1000.0},  // SI table 8
-    {"Stones", "", "st", Q::Mass, 14.0 * kPound},    // 14 lb
+    {"Tonnes", "Metric tons", "t", Q::Mass, 1000.0},   // SI table 8
+    {"Stones", "", "st", Q::Mass, 14.0 * kPound},      // 14 lb
     {"Carats", "Metric carats", "ct", Q::Mass, 2e-4},  // 200 mg
     {"Short tons", "", "", Q::Mass, 2000.0 * kPound},
     {"Long tons", "", "", Q::Mass, 2240.0 * kPound},
     // Force
     {"Newtons", "", "N", Q::Force, 1.0},
     {"Kilonewtons", "", "kN", Q::Force, 1e3},
-    {"Pounds-force", "Pound-force", "lbf", Q::Force, kPound * kGravity},
+    {"Pounds-force", "Pound-force", "lbf", Q::Force, kPound* kGravity},
     {"Kilograms-force", "Kilogram-force", "kgf", Q::Force, kGravity},
     // Energy
     {"Joules", "", "J", Q::Energy, 1.0},
@@ -81,7 +81,7 @@ const Unit kUnits[] = {
     {"Megapascals", "", "MPa", Q::Pressure, 1e6},
     {"Millibars", "", "mbar", Q::Pressure, 1e2},
     {"Torr", "", "Torr|torr", Q::Pressure, 101325.0 / 760.0},  // 1/760 of the standard atmosphere
-    {"Millimeters of mercury", "Millimetres of mercury", "mmHg", Q::Pressure, kMercury * kGravity * 1e-3},
+    {"Millimeters of mercury", "Millimetres of mercury", "mmHg", Q::Pressure, kMercury* kGravity * 1e-3},
     // Acceleration
     {"Standard gravity", "", "gn", Q::Acceleration, kGravity},
     // Angle

@@ -253,10 +253,15 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "expected VALUE FROM to TO, found \"Inches\" between the names"},
         {"BothCommands",
          {"--list", "--convert", "1", "Feet", "Inches"},
-         "--convert, --batch and --list cannot be given together"},
+         "--convert, --batch, --list and --units cannot be given together"},
         {"BatchAndConvert",
          {"--batch", "--convert", "1", "Feet", "Inches"},
-         "--convert, --batch and --list cannot be given together"},
+         "--convert, --batch, --list and --units cannot be given together"},
+        {"UnitsAndList", {"--units", "--list"}, "--convert, --batch, --list and --units cannot be given together"},
+        {"UnknownQuantity",
+         {"--units", "lenght"},
+         "unknown quantity \"lenght\"; the quantities are \"length\", \"angle\", ..."},
+        {"TwoQuantities", {"--units", "length", "mass"}, "unexpected argument \"mass\""},
         {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
         {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
         {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
@@ -478,6 +483,29 @@ TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
 // The hidden listing the shell completion asks: every name, or the targets
 // one source converts to with their short names, the source found as
 // --convert finds it.
+// Every unit a conversion takes, by quantity, with its size in SI terms,
+// its symbols and its other names; a custom unit that measures a quantity
+// among them.
+TEST_F(CommandLineTest, ListsTheUnitsByQuantity) {
+    Write("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nFoo Bar 2\r\n");
+    const auto all = RunCommandLine({"--units"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    for (const char* line : {"length\n", "\tMeters\t= 1 m\tsymbols: m\talso: Metres\n",
+                             "\tMillimeters\t= 0.001 m\tsymbols: mm\talso: Millimetres\n", "\tSmoots\t= 1.7 m\n",
+                             "\tKelvin\tby formula\tsymbols: K\n",
+                             "\tMiles per hr\t= 0.44704 m/s\tsymbols: mph, mi/h\talso: Miles per hour\n"}) {
+        EXPECT_NE(all.out.find(line), std::string::npos) << line;
+    }
+    // Each unit once, under one quantity.
+    EXPECT_EQ(all.out.find("\tMeters\t"), all.out.rfind("\tMeters\t"));
+    const auto mass = RunCommandLine({"--units=MASS"});
+    EXPECT_EQ(mass.status, 0);
+    EXPECT_EQ(mass.out.rfind("mass\n", 0), 0u);
+    EXPECT_NE(mass.out.find("\tTonnes\t= 1000 kg\tsymbols: t\talso: Metric tons\n"), std::string::npos);
+    EXPECT_EQ(mass.out.find("\tMeters"), std::string::npos);
+    EXPECT_EQ(RunCommandLine({"--units", "mass per length"}).out.rfind("mass per length\n", 0), 0u);
+}
+
 TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     Write("data/custom.qd", kCustomFile);
     const auto all = RunCommandLine({"--list-names"});
@@ -521,7 +549,8 @@ TEST_F(CommandLineTest, ListsTheOptionsTheHelpShows) {
     const auto listed = RunCommandLine({"--list-options"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.err, "");
-    EXPECT_EQ(listed.out, "--convert\n--batch\n--places\n--list\n--check-custom\n--user-data\n--help\n--version\n");
+    EXPECT_EQ(listed.out,
+              "--convert\n--batch\n--places\n--list\n--units\n--check-custom\n--user-data\n--help\n--version\n");
     const std::string help = RunCommandLine({"--help"}).out;
     std::size_t previous = 0;
     std::istringstream options(listed.out);
@@ -563,7 +592,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
             EXPECT_LE(line.size(), 80u);
             optionLines += line.compare(0, 3, "  -") == 0;
         }
-        EXPECT_EQ(optionLines, 8);
+        EXPECT_EQ(optionLines, 9);
     }
     // Help wins over everything else on the line.
     EXPECT_EQ(RunCommandLine({"--convert", "1", "x", "y", "--help"}).status, 0);

@@ -78,6 +78,8 @@ offers_exactly 'Kilograms' --convert -- -1 Pounds to K
 # Categories after --list, options after a dash, places up to 15.
 offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
+offers 'mass\ per\ length' --units mass
+offers 'pressure' --units=pr
 offers '--convert' --con
 # The options offered are those the help shows, in its order, and no others.
 help_options=$("$program" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p')

@@ -104,17 +104,21 @@ std::vector<std::string> TargetNames(std::string_view source) {
 
 std::optional<PairInfo> FindPair(std::string_view source, std::string_view target) {
     const auto before = [](const index::PairRow& row, std::pair<std::string_view, std::string_view> key) {
-        return std::pair{row.source, row.target} < key;
+        return std::pair{index::View(row.source), index::View(row.target)} < key;
     };
     const auto* row = std::lower_bound(index::kPairs.begin(), index::kPairs.end(), std::pair{source, target}, before);
-    if (row == index::kPairs.end() || row->source != source || row->target != target) return std::nullopt;
+    if (row == index::kPairs.end() || index::View(row->source) != source || index::View(row->target) != target) {
+        return std::nullopt;
+    }
     return PairInfo{kPairs[row->row].factor, row->byFormula, row->from, row->to};
 }
 
 namespace {
 
-std::vector<std::string> Listed(const index::Rows<std::string_view>& names) {
-    return std::vector<std::string>(names.begin(), names.end());
+std::vector<std::string> Listed(const index::Rows<index::Text>& names) {
+    std::vector<std::string> listed;
+    for (const auto name : names) listed.emplace_back(index::View(name));
+    return listed;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // reads the catalogue's table and writes these tables out as constant data,
 // each sorted for a binary search, so that a lookup finds its name and
 // nothing is built when a program starts: one conversion reads a few rows.
-// The catalogue's lookups and the typed-name resolver read them.
+// The tables hold no pointers to their texts, only places in one text, so
+// that the loader has nothing to fix up in them either. The catalogue's
+// lookups and the typed-name resolver read them.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +15,17 @@
 #include "core/CatalogueIds.h"
 
 namespace catalogue::index {
+
+// Every text of the tables, one after another.
+extern const char kText[];
+
+// A text of the tables: where it begins in kText, and its length.
+struct Text {
+    std::uint32_t at;
+    std::uint32_t size;
+};
+
+inline std::string_view View(Text text) { return {kText + text.at, text.size}; }
 
 // A table of rows, held in constant data.
 template <typename Row>
@@ -26,7 +39,7 @@ struct Rows {
 
 // A catalogue name and its unit. By name, in byte order.
 struct UnitRow {
-    std::string_view name;
+    Text name;
     int unit;
 };
 
@@ -34,8 +47,8 @@ struct UnitRow {
 // (the first row of the two names), and for a pair of Temp the scales of its
 // two units. By source, then target, in byte order.
 struct PairRow {
-    std::string_view source;
-    std::string_view target;
+    Text source;
+    Text target;
     std::uint32_t row;
     bool byFormula;
     TempScale from;
@@ -46,7 +59,7 @@ struct PairRow {
 // names[first] to names[first + count - 1] of its role. By key, in byte
 // order.
 struct KeyRow {
-    std::string_view key;
+    Text key;
     std::uint32_t first;
     std::uint32_t count;
 };
@@ -58,12 +71,12 @@ struct KeyRow {
 // written; a key may come from another spelling of the unit. `sameUnit`
 // gives for a name of the role the other spellings of its unit in the role.
 struct Role {
-    Rows<std::string_view> names;
+    Rows<Text> names;
     Rows<KeyRow> folded;
     Rows<KeyRow> singular;
     Rows<KeyRow> shortName;
     Rows<KeyRow> sameUnit;
-    const std::string_view* found;
+    const Text* found;
 };
 
 // Every catalogue name and its unit; the spellings of one unit share it.
@@ -71,27 +84,28 @@ extern const Rows<UnitRow> kUnits;
 // Every pair of the catalogue, each once.
 extern const Rows<PairRow> kPairs;
 // Every source name, and every target name, each once, in list order.
-extern const Rows<std::string_view> kSourceNames;
-extern const Rows<std::string_view> kTargetNames;
+extern const Rows<Text> kSourceNames;
+extern const Rows<Text> kTargetNames;
 extern const Role kSources;
 extern const Role kTargets;
 
-// The row of `rows` whose key is `key`, or null.
+// The row of `rows` whose key, the text `keyOf` gives of it, is `key`; null
+// when no row's is.
 template <typename Row, typename KeyOf>
 const Row* FindRow(const Rows<Row>& rows, std::string_view key, KeyOf keyOf) {
     const Row* at = std::lower_bound(rows.begin(), rows.end(), key,
-                                     [&keyOf](const Row& row, std::string_view k) { return keyOf(row) < k; });
-    return at != rows.end() && keyOf(*at) == key ? at : nullptr;
+                                     [&keyOf](const Row& row, std::string_view k) { return View(keyOf(row)) < k; });
+    return at != rows.end() && View(keyOf(*at)) == key ? at : nullptr;
 }
 
 // Whether a role holds the name, matched exactly.
 inline bool Holds(const Role& role, std::string_view name) {
-    return FindRow(role.names, name, [](std::string_view n) { return n; }) != nullptr;
+    return FindRow(role.names, name, [](Text n) { return n; }) != nullptr;
 }
 
 // The names `key` gives in one way of matching of a role; none for a key
 // that is not there.
-inline Rows<std::string_view> Lookup(const Role& role, const Rows<KeyRow> Role::*way, std::string_view key) {
+inline Rows<Text> Lookup(const Role& role, const Rows<KeyRow> Role::*way, std::string_view key) {
     const KeyRow* row = FindRow(role.*way, key, [](const KeyRow& r) { return r.key; });
     if (!row) return {role.found, 0};
     return {role.found + row->first, row->count};

@@ -269,22 +269,51 @@ Role MakeRole(const Names& names, const Names& all) {
 
 // Writing it out.
 
-std::string Literal(std::string_view text) {
-    std::string literal = "{\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            literal.append(1, '\\').append(1, c);
-        } else if (byte < 0x20 || byte >= 0x7f) {
-            char octal[5];
-            std::snprintf(octal, sizeof octal, "\\%03o", byte);
-            literal += octal;
-        } else {
-            literal += c;
+// The texts of the tables, each once, one after another.
+class Texts {
+public:
+    // The place of `text` among them, as the tables write it.
+    std::string Place(const std::string& text) {
+        auto known = m_at.find(text);
+        if (known == m_at.end()) {
+            known = m_at.emplace(text, m_all.size()).first;
+            m_all += text;
         }
+        return "{" + std::to_string(known->second) + ", " + std::to_string(text.size()) + "}";
     }
-    return literal + "\", " + std::to_string(text.size()) + "}";
-}
+
+    // All of them as C++ string literals, a line of source each name.
+    std::string Literals() const {
+        std::vector<std::pair<std::size_t, const std::string*>> inOrder;
+        for (const auto& [text, at] : m_at) inOrder.emplace_back(at, &text);
+        std::sort(inOrder.begin(), inOrder.end());
+        std::string literals;
+        for (const auto& [at, text] : inOrder) literals += "    " + Literal(*text) + "\n";
+        return literals.empty() ? "    \"\"\n" : literals;
+    }
+
+private:
+    static std::string Literal(std::string_view text) {
+        std::string literal = "\"";
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                literal.append(1, '\\').append(1, c);
+            } else if (byte < 0x20 || byte >= 0x7f) {
+                // Always three digits, so that a digit after it is no part of it.
+                char octal[5];
+                std::snprintf(octal, sizeof octal, "\\%03o", byte);
+                literal += octal;
+            } else {
+                literal += c;
+            }
+        }
+        return literal + "\"";
+    }
+
+    std::map<std::string, std::size_t> m_at;
+    std::string m_all;
+};
 
 const char* ScaleName(TempScale scale) {
     switch (scale) {
@@ -295,38 +324,38 @@ const char* ScaleName(TempScale scale) {
     return "";
 }
 
-void WriteNames(std::ostream& out, const std::string& array, const Names& names) {
-    out << "constexpr std::string_view " << array << "[] = {\n";
-    for (const auto& name : names) out << "    " << Literal(name) << ",\n";
-    if (names.empty()) out << "    {},\n";
+void WriteNames(std::ostream& out, Texts& texts, const std::string& array, const Names& names) {
+    out << "constexpr Text " << array << "[] = {\n";
+    for (const auto& name : names) out << "    " << texts.Place(name) << ",\n";
+    if (names.empty()) out << "    {0, 0},\n";
     out << "};\n";
 }
 
 // A way's keys in byte order, their names placed one after another in
 // `found`.
-void WriteWay(std::ostream& out, const std::string& array, const Way& way, Names& found) {
+void WriteWay(std::ostream& out, Texts& texts, const std::string& array, const Way& way, Names& found) {
     out << "constexpr KeyRow " << array << "[] = {\n";
     for (const auto& [key, names] : way) {
-        out << "    {" << Literal(key) << ", " << found.size() << ", " << names.size() << "},\n";
+        out << "    {" << texts.Place(key) << ", " << found.size() << ", " << names.size() << "},\n";
         found.insert(found.end(), names.begin(), names.end());
     }
-    if (way.empty()) out << "    {{}, 0, 0},\n";
+    if (way.empty()) out << "    {{0, 0}, 0, 0},\n";
     out << "};\n";
 }
 
-void WriteRole(std::ostream& arrays, std::ostream& roles, const std::string& name, const Role& role) {
+void WriteRole(std::ostream& arrays, std::ostream& roles, Texts& texts, const std::string& name, const Role& role) {
     Names found;
     Names sorted = role.names;
     std::sort(sorted.begin(), sorted.end());
-    WriteNames(arrays, name + "Names", sorted);
+    WriteNames(arrays, texts, name + "Names", sorted);
     const std::pair<const char*, const Way*> ways[] = {
         {"Folded", &role.folded},
         {"Singular", &role.singular},
         {"ShortName", &role.shortName},
         {"SameUnit", &role.sameUnit},
     };
-    for (const auto& [way, keys] : ways) WriteWay(arrays, name + way, *keys, found);
-    WriteNames(arrays, name + "Found", found);
+    for (const auto& [way, keys] : ways) WriteWay(arrays, texts, name + way, *keys, found);
+    WriteNames(arrays, texts, name + "Found", found);
     roles << "const Role k" << name << "{\n    {" << name << "Names, " << sorted.size() << "},\n";
     for (const auto& [way, keys] : ways) roles << "    {" << name << way << ", " << keys->size() << "},\n";
     roles << "    " << name << "Found,\n};\n";
@@ -336,32 +365,36 @@ std::string Source() {
     const Catalogue catalogue = Read();
     Names all = catalogue.sources;
     for (const auto& name : catalogue.targets) AddOnce(all, name);
+    Texts texts;
+    std::ostringstream tables, roles;
+    tables << "constexpr UnitRow Units[] = {\n";
+    for (const auto& [name, unit] : catalogue.units) tables << "    {" << texts.Place(name) << ", " << unit << "},\n";
+    tables << "};\n";
+    tables << "constexpr PairRow Pairs[] = {\n";
+    for (const auto& [names, pair] : catalogue.pairs) {
+        tables << "    {" << texts.Place(names.first) << ", " << texts.Place(names.second) << ", " << pair.row << ", "
+               << (pair.byFormula ? "true" : "false") << ", " << ScaleName(pair.from) << ", " << ScaleName(pair.to)
+               << "},\n";
+    }
+    tables << "};\n";
+    WriteNames(tables, texts, "SourceNames", catalogue.sources);
+    WriteNames(tables, texts, "TargetNames", catalogue.targets);
+    WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
+    WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
+
     std::ostringstream out;
     out << "// Made by NameIndexMaker from the catalogue's table when the program was built;\n"
            "// core/NameIndex.h tells what each table holds.\n\n"
            "#include \"core/NameIndex.h\"\n\n"
-           "namespace catalogue::index {\n"
-           "namespace {\n\n";
-    out << "constexpr UnitRow Units[] = {\n";
-    for (const auto& [name, unit] : catalogue.units) out << "    {" << Literal(name) << ", " << unit << "},\n";
-    out << "};\n";
-    out << "constexpr PairRow Pairs[] = {\n";
-    for (const auto& [names, pair] : catalogue.pairs) {
-        out << "    {" << Literal(names.first) << ", " << Literal(names.second) << ", " << pair.row << ", "
-            << (pair.byFormula ? "true" : "false") << ", " << ScaleName(pair.from) << ", " << ScaleName(pair.to)
-            << "},\n";
-    }
-    out << "};\n";
-    WriteNames(out, "SourceNames", catalogue.sources);
-    WriteNames(out, "TargetNames", catalogue.targets);
-    std::ostringstream roles;
-    WriteRole(out, roles, "Sources", MakeRole(catalogue.sources, all));
-    WriteRole(out, roles, "Targets", MakeRole(catalogue.targets, all));
-    out << "\n}  // namespace\n\n";
-    out << "const Rows<UnitRow> kUnits{Units, " << catalogue.units.size() << "};\n"
+           "namespace catalogue::index {\n\n"
+           "extern const char kText[] =\n"
+        << texts.Literals() << "    ;\n\n"
+        << "namespace {\n\n"
+        << tables.str() << "\n}  // namespace\n\n"
+        << "const Rows<UnitRow> kUnits{Units, " << catalogue.units.size() << "};\n"
         << "const Rows<PairRow> kPairs{Pairs, " << catalogue.pairs.size() << "};\n"
-        << "const Rows<std::string_view> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
-        << "const Rows<std::string_view> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
+        << "const Rows<Text> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
+        << "const Rows<Text> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
         << roles.str() << "\n}  // namespace catalogue::index\n";
     return out.str();
 }

@@ -148,7 +148,9 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
             const std::string_view key = way == &index::Role::shortName ? name : folded;
             Names level;
             for (const Role* role : roles) {
-                for (const auto candidate : index::Lookup(*role->fixed, way, key)) AddOnce(level, candidate);
+                for (const auto candidate : index::Lookup(*role->fixed, way, key)) {
+                    AddOnce(level, index::View(candidate));
+                }
             }
             if (!level.empty()) levels.push_back(std::move(level));
         }
@@ -159,7 +161,8 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
     Names others;
     for (const Role* role : roles) {
         for (const auto& candidate : found) {
-            for (const auto other : index::Lookup(*role->fixed, &index::Role::sameUnit, candidate)) {
+            for (const auto same : index::Lookup(*role->fixed, &index::Role::sameUnit, candidate)) {
+                const std::string_view other = index::View(same);
                 if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
             }
         }
@@ -239,7 +242,8 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool as
     const Role& role = asSource ? m_sources : m_targets;
     for (const auto& shortName : cases->second) {
         if (shortName == typed) continue;
-        for (const auto name : index::Lookup(*role.fixed, &index::Role::shortName, shortName)) {
+        for (const auto text : index::Lookup(*role.fixed, &index::Role::shortName, shortName)) {
+            const std::string_view name = index::View(text);
             for (const auto& partner : partners) {
                 const bool converts = asSource ? calculation::FindConversion(name, partner, m_custom).has_value()
                                                : calculation::FindConversion(partner, name, m_custom).has_value();
@@ -258,7 +262,7 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalog
         if (shortName == typed) continue;
         for (const Role* role : {&m_sources, &m_targets}) {
             for (const auto found : index::Lookup(*role->fixed, &index::Role::shortName, shortName)) {
-                const std::string name(found);
+                const std::string name(index::View(found));
                 const auto definition = quantities::Measure(name, m_custom);
                 if (definition && definition->quantity == quantity) return OtherCase{shortName, name};
             }

@@ -136,8 +136,10 @@ struct Catalogue {
 };
 
 std::optional<TempScale> ScaleOf(const std::map<std::string, int>& units, const std::string& name) {
+    const auto unit = units.find(name);
     for (const auto& row : data::kTempScales) {
-        if (units.at(row.name) == units.at(name)) return row.scale;
+        const auto scale = units.find(row.name);
+        if (scale != units.end() && unit != units.end() && scale->second == unit->second) return row.scale;
     }
     return std::nullopt;
 }

@@ -8,7 +8,9 @@
 # with hyperfine, in a fresh working directory with an empty data/ folder:
 #
 # - one conversion: `mirvane --convert 10 Pounds Kilograms` against
-#   `units -t '10 pounds' kilograms`, RUNS runs each (default 100), paired;
+#   `units -t '10 pounds' kilograms` and against `/bin/true`, a process that
+#   does nothing, side by side in one hyperfine run, RUNS runs each (default
+#   100);
 # - a batch: the same 50,000 conversions (every fixed category, Temp among
 #   them) through `mirvane --batch FILE` and through `units -t` reading them
 #   from a file, 10 runs each.
@@ -18,7 +20,9 @@
 #   `mirvane --batch FILE`, 10 runs.
 #
 # It prints the medians and Mirvane's ratios to units (for the batch, per
-# conversion, which is the same ratio), and the cost of one refused line. Goals: one conversion at most 1.0,
+# conversion, which is the same ratio) and of one conversion to /bin/true,
+# what starting a process costs at all, and the cost of one refused line.
+# Goals: one conversion at most 1.0 of units and at most 2.0 of /bin/true,
 # the batch at most 0.1. Not part of `make test`: on a busy machine the times
 # are noisy, so compare the ratios.
 set -euo pipefail
@@ -88,7 +92,9 @@ PY
 [ "$("$mirvane" --batch batch.txt | grep -c .)" = 50000 ] || { echo "bench-cli: mirvane refused batch lines" >&2; exit 1; }
 [ "$(units -t <units.txt | grep -c '^-\?[0-9]')" = 50000 ] || { echo "bench-cli: units refused conversions" >&2; exit 1; }
 
+# /bin/true right before Mirvane, so that both meet the machine alike.
 hyperfine -N --warmup 10 --runs "$runs" --export-json one.json \
+  -n true "/bin/true" \
   -n mirvane "$mirvane --convert 10 Pounds Kilograms" \
   -n units "units -t '10 pounds' kilograms" >/dev/null
 hyperfine --warmup 1 --runs 10 --export-json batch.json \
@@ -107,6 +113,8 @@ def medians(path):
 one, batch = medians("one.json"), medians("batch.json")
 print("one conversion            mirvane %7.2f ms   units %7.2f ms   ratio %.2f (goal 1.0)"
       % (one["mirvane"] * 1e3, one["units"] * 1e3, one["mirvane"] / one["units"]))
+print("one conversion            mirvane %7.2f ms   true  %7.2f ms   ratio %.2f (goal 2.0)"
+      % (one["mirvane"] * 1e3, one["true"] * 1e3, one["mirvane"] / one["true"]))
 per = lambda s: s / 50000 * 1e6
 print("batch of 50,000, per one  mirvane %7.2f us   units %7.2f us   ratio %.3f (goal 0.1)"
       % (per(batch["mirvane"]), per(batch["units"]), batch["mirvane"] / batch["units"]))

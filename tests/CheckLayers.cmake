@@ -8,7 +8,8 @@
 #   core/       plain C++, the base of all; inside it, levels:
 #     base          number text, whole-file I/O, the data folder, the order
 #                   of names, the quoting of typed texts
-#     catalogue     the fixed units, on the base
+#     catalogue     the fixed units, and the index of their names the
+#                   build makes (NameIndexMaker), on the base
 #     files         the options file and the custom unit file, on the base
 #                   (beside the catalogue: neither includes the other)
 #     calculation   the arithmetic and the window's custom units, on the
@@ -33,7 +34,7 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 function(layer_of node out)
   if(node MATCHES "^core/(NumberText|TextFile|DataFolder|NameOrder|ValueExplain|BuildInfo)$")
     set(layer core_base)
-  elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds|UnitDefinitions|CommonUnits|CommonUnitsData)$")
+  elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds|NameIndex|NameIndexMaker|UnitDefinitions|CommonUnits|CommonUnitsData)$")
     set(layer core_catalogue)
   elseif(node MATCHES "^core/(OptionsFile|CustomUnitFile|CustomUnitLayout|CustomUnitStore)$")
     set(layer core_files)

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <unordered_map>
+#include <utility>
 
 #include "core/CatalogueData.h"
+#include "core/NameIndex.h"
 
 namespace catalogue {
 namespace {
@@ -22,43 +23,6 @@ const data::CategoryInfo* FindCategory(int group, int category) {
 
 Category Public(const data::CategoryInfo& info) {
     return {info.id, info.group, info.position, info.tabText, info.picture};
-}
-
-// Every catalogue name and its unit: the names of one spelling group share
-// the id of the first of them met in the table of pairs.
-class UnitTable {
-public:
-    UnitTable() {
-        for (std::size_t i = 0; i < kPairCount; ++i) {
-            Add(kPairs[i].source);
-            Add(kPairs[i].target);
-        }
-    }
-    std::optional<UnitId> Find(std::string_view name) const {
-        const auto found = m_ids.find(name);
-        if (found == m_ids.end()) return std::nullopt;
-        return found->second;
-    }
-
-private:
-    void Add(std::string_view name) {
-        if (m_ids.count(name)) return;
-        for (const auto spelling : Spellings(name)) {
-            if (const auto known = m_ids.find(spelling); known != m_ids.end()) {
-                m_ids.emplace(name, known->second);
-                return;
-            }
-        }
-        m_ids.emplace(name, static_cast<UnitId>(m_count++));
-    }
-
-    std::unordered_map<std::string_view, UnitId> m_ids;
-    int m_count = 0;
-};
-
-const UnitTable& Units() {
-    static const UnitTable units;
-    return units;
 }
 
 void SortAndDedupe(std::vector<std::string>& names) {
@@ -84,7 +48,11 @@ std::optional<Category> CategoryAt(int group, int position) {
     return Public(*info);
 }
 
-std::optional<UnitId> UnitNamed(std::string_view name) { return Units().Find(name); }
+std::optional<UnitId> UnitNamed(std::string_view name) {
+    const auto* row = index::FindRow(index::kUnits, name, [](const index::UnitRow& r) { return r.name; });
+    if (!row) return std::nullopt;
+    return static_cast<UnitId>(row->unit);
+}
 
 std::optional<TempScale> TempScaleOf(UnitId unit) {
     for (const auto& row : data::kTempScales) {
@@ -134,71 +102,36 @@ std::vector<std::string> TargetNames(std::string_view source) {
     return names;
 }
 
+std::optional<PairInfo> FindPair(std::string_view source, std::string_view target) {
+    const auto before = [](const index::PairRow& row, std::pair<std::string_view, std::string_view> key) {
+        return std::pair{index::View(row.source), index::View(row.target)} < key;
+    };
+    const auto* row = std::lower_bound(index::kPairs.begin(), index::kPairs.end(), std::pair{source, target}, before);
+    if (row == index::kPairs.end() || index::View(row->source) != source || index::View(row->target) != target) {
+        return std::nullopt;
+    }
+    return PairInfo{kPairs[row->row].factor, row->byFormula, row->from, row->to};
+}
+
 namespace {
 
-// The pairs by source name, with the positions a conversion by formula needs.
-class PairIndex {
-public:
-    PairIndex() {
-        for (const auto& info : kCategories) {
-            const auto sources = SourceNames(info.group, info.position);
-            for (const auto& source : sources) {
-                if (info.id == CategoryId::Custom) break;
-                const auto targets = TargetNames(source);
-                auto& row = m_pairs[source];
-                for (const auto& target : targets) {
-                    PairInfo pair;
-                    pair.factor = LookupFactor(source, target);
-                    if (info.id == CategoryId::Temp) {
-                        // Only Temp's units have scales; no other pair looks.
-                        const auto from = TempScaleOf(*UnitNamed(source));
-                        const auto to = TempScaleOf(*UnitNamed(target));
-                        pair.byFormula = from && to;
-                        if (pair.byFormula) {
-                            pair.from = *from;
-                            pair.to = *to;
-                        }
-                    }
-                    row.emplace(target, pair);
-                }
-                m_sources.push_back(source);
-                for (const auto& target : targets) m_targets.push_back(target);
-            }
-        }
-        SortAndDedupe(m_sources);
-        SortAndDedupe(m_targets);
-    }
-
-    std::optional<PairInfo> Find(std::string_view source, std::string_view target) const {
-        const auto row = m_pairs.find(std::string(source));
-        if (row == m_pairs.end()) return std::nullopt;
-        const auto pair = row->second.find(std::string(target));
-        if (pair == row->second.end()) return std::nullopt;
-        return pair->second;
-    }
-    const std::vector<std::string>& Sources() const { return m_sources; }
-    const std::vector<std::string>& Targets() const { return m_targets; }
-
-private:
-    std::unordered_map<std::string, std::unordered_map<std::string, PairInfo>> m_pairs;
-    std::vector<std::string> m_sources;
-    std::vector<std::string> m_targets;
-};
-
-const PairIndex& Index() {
-    static const PairIndex index;
-    return index;
+std::vector<std::string> Listed(const index::Rows<index::Text>& names) {
+    std::vector<std::string> listed;
+    for (const auto name : names) listed.emplace_back(index::View(name));
+    return listed;
 }
 
 }  // namespace
 
-std::optional<PairInfo> FindPair(std::string_view source, std::string_view target) {
-    return Index().Find(source, target);
+const std::vector<std::string>& AllSourceNames() {
+    static const std::vector<std::string> names = Listed(index::kSourceNames);
+    return names;
 }
 
-const std::vector<std::string>& AllSourceNames() { return Index().Sources(); }
-
-const std::vector<std::string>& AllTargetNames() { return Index().Targets(); }
+const std::vector<std::string>& AllTargetNames() {
+    static const std::vector<std::string> names = Listed(index::kTargetNames);
+    return names;
+}
 
 std::vector<std::string_view> ShortNames(std::string_view name) {
     std::vector<std::string_view> names;

@@ -78,8 +78,8 @@ struct PairInfo {
     TempScale to = TempScale::Celsius;
 };
 
-// The pair of two names matched exactly, looked up in a table built on first
-// use; nothing when the catalogue does not hold it.
+// The pair of two names matched exactly, looked up in the index the build
+// made of the catalogue's pairs; nothing when the catalogue does not hold it.
 std::optional<PairInfo> FindPair(std::string_view source, std::string_view target);
 
 // Every source name, and every name that is a target of some source, each

@@ -12,6 +12,8 @@
 namespace typednames {
 namespace {
 
+namespace index = catalogue::index;
+
 // How many close names a refusal of an unknown name offers.
 constexpr std::size_t kSuggestions = 3;
 constexpr std::size_t kLongestLikeAName = 64;
@@ -75,8 +77,8 @@ bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
     return more <= limit && fewer <= limit;
 }
 
-void AddOnce(std::vector<std::string>& names, const std::string& name) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+void AddOnce(std::vector<std::string>& names, std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
 
 std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& levels) {
@@ -87,85 +89,13 @@ std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& 
     return names;
 }
 
-bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
-
-// The singular of one folded word, or nothing when it reads as no plural.
-std::optional<std::string> SingularWord(std::string_view word) {
-    if (word == "feet") return std::string("foot");
-    if (word.size() < 3 || word.back() != 's') return std::nullopt;
-    const std::string_view stem = word.substr(0, word.size() - 1);
-    if (stem.back() == 's' || stem.back() == 'u') return std::nullopt;  // "Celsius", "glass"
-    for (const std::string_view ending : {"ches", "shes", "xes", "sses"}) {
-        if (word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending) {
-            return std::string(word.substr(0, word.size() - 2));
-        }
-    }
-    return std::string(stem);
-}
-
-// The singular forms of a folded name: each plural word made singular in
-// turn ("pound per sq in", "cubic foot"), and all of them at once.
-std::vector<std::string> Singulars(const std::string& name) {
-    struct Word {
-        std::size_t begin, end;
-        std::string singular;
-    };
-    std::vector<Word> plurals;
-    for (std::size_t begin = 0; begin < name.size();) {
-        std::size_t end = begin;
-        while (end < name.size() && !IsWordEnd(name[end])) ++end;
-        if (const auto singular = SingularWord(std::string_view(name).substr(begin, end - begin))) {
-            plurals.push_back({begin, end, *singular});
-        }
-        begin = end + 1;
-    }
-    const auto replaced = [&name](const std::vector<Word>& words) {
-        std::string result;
-        std::size_t at = 0;
-        for (const auto& word : words) {
-            result.append(name, at, word.begin - at).append(word.singular);
-            at = word.end;
-        }
-        return result.append(name, at, std::string::npos);
-    };
-    std::vector<std::string> forms;
-    for (const auto& word : plurals) AddOnce(forms, replaced({word}));
-    if (plurals.size() > 1) AddOnce(forms, replaced(plurals));
-    return forms;
-}
-
 }  // namespace
 
-Resolver::Resolver(std::vector<customfile::Record> custom) : m_custom(std::move(custom)) {
-    const auto& sources = catalogue::AllSourceNames();
-    const auto& targets = catalogue::AllTargetNames();
-    Names all = sources;
-    for (const auto& name : targets) AddOnce(all, name);
-    for (const auto& [roleOf, namesOf] : {std::pair{&m_sources, &sources}, std::pair{&m_targets, &targets}}) {
-        Role& role = *roleOf;
-        const Names& names = *namesOf;
-        role.exact.insert(names.begin(), names.end());
-        const auto inRole = [&role](std::string_view name) { return role.exact.count(std::string(name)) > 0; };
-        // The role's own names first, then the other spellings of their
-        // units, so that a name of the role comes first wherever it matches.
-        for (const auto& name : names) {
-            AddFixed(role, name, {name});
-            for (const auto spelling : catalogue::Spellings(name)) {
-                if (spelling != name && inRole(spelling)) AddOnce(role.sameUnit[name], std::string(spelling));
-            }
-        }
-        for (const auto& name : all) {
-            if (inRole(name)) continue;
-            Names spelledHere;
-            for (const auto spelling : catalogue::Spellings(name)) {
-                if (inRole(spelling)) spelledHere.emplace_back(spelling);
-            }
-            if (!spelledHere.empty()) AddFixed(role, name, spelledHere);
-        }
-    }
+Resolver::Resolver(std::vector<customfile::Record> custom)
+    : m_custom(std::move(custom)), m_sources{&index::kSources, {}}, m_targets{&index::kTargets, {}} {
     for (const auto& record : m_custom) {
-        m_sources.exact.insert(record.from);
-        m_targets.exact.insert(record.to);
+        m_sources.custom.insert(record.from);
+        m_targets.custom.insert(record.to);
     }
 }
 
@@ -196,15 +126,6 @@ void Resolver::MakeSuggestions() const {
     }
 }
 
-void Resolver::AddFixed(Role& role, const std::string& name, const Names& inRole) {
-    const std::string folded = Folded(name);
-    for (const auto& found : inRole) {
-        AddOnce(role.folded[folded], found);
-        for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
-        for (const auto shortName : catalogue::ShortNames(name)) AddOnce(role.shortName[std::string(shortName)], found);
-    }
-}
-
 std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
     return CandidatesIn(typed, {&role});
 }
@@ -216,19 +137,20 @@ std::vector<Names> Resolver::CandidatesEither(std::string_view typed) const {
 std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializer_list<const Role*> roles) const {
     const std::string name(typed);
     std::vector<Names> levels;
-    const bool exact = std::any_of(roles.begin(), roles.end(), [&name](const Role* r) { return r->exact.count(name); });
+    const bool exact = std::any_of(roles.begin(), roles.end(), [&name](const Role* r) {
+        return index::Holds(*r->fixed, name) || r->custom.count(name) > 0;
+    });
     if (exact) {
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
-        for (const auto way : {&Role::folded, &Role::singular, &Role::shortName}) {
-            const std::string& key = way == &Role::shortName ? name : folded;
+        for (const auto way : {&index::Role::folded, &index::Role::singular, &index::Role::shortName}) {
+            const std::string_view key = way == &index::Role::shortName ? name : folded;
             Names level;
             for (const Role* role : roles) {
-                const auto& map = role->*way;
-                const auto found = map.find(key);
-                if (found == map.end()) continue;
-                for (const auto& candidate : found->second) AddOnce(level, candidate);
+                for (const auto candidate : index::Lookup(*role->fixed, way, key)) {
+                    AddOnce(level, index::View(candidate));
+                }
             }
             if (!level.empty()) levels.push_back(std::move(level));
         }
@@ -239,9 +161,8 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
     Names others;
     for (const Role* role : roles) {
         for (const auto& candidate : found) {
-            const auto same = role->sameUnit.find(candidate);
-            if (same == role->sameUnit.end()) continue;
-            for (const auto& other : same->second) {
+            for (const auto same : index::Lookup(*role->fixed, &index::Role::sameUnit, candidate)) {
+                const std::string_view other = index::View(same);
                 if (std::find(found.begin(), found.end(), other) == found.end()) AddOnce(others, other);
             }
         }
@@ -321,13 +242,12 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool as
     const Role& role = asSource ? m_sources : m_targets;
     for (const auto& shortName : cases->second) {
         if (shortName == typed) continue;
-        const auto names = role.shortName.find(shortName);
-        if (names == role.shortName.end()) continue;
-        for (const auto& name : names->second) {
+        for (const auto text : index::Lookup(*role.fixed, &index::Role::shortName, shortName)) {
+            const std::string_view name = index::View(text);
             for (const auto& partner : partners) {
                 const bool converts = asSource ? calculation::FindConversion(name, partner, m_custom).has_value()
                                                : calculation::FindConversion(partner, name, m_custom).has_value();
-                if (converts) return OtherCase{shortName, name};
+                if (converts) return OtherCase{shortName, std::string(name)};
             }
         }
     }
@@ -341,9 +261,8 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalog
     for (const auto& shortName : cases->second) {
         if (shortName == typed) continue;
         for (const Role* role : {&m_sources, &m_targets}) {
-            const auto names = role->shortName.find(shortName);
-            if (names == role->shortName.end()) continue;
-            for (const auto& name : names->second) {
+            for (const auto found : index::Lookup(*role->fixed, &index::Role::shortName, shortName)) {
+                const std::string name(index::View(found));
                 const auto definition = quantities::Measure(name, m_custom);
                 if (definition && definition->quantity == quantity) return OtherCase{shortName, name};
             }

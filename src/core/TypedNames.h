@@ -40,6 +40,7 @@
 
 #include "core/Calculation.h"
 #include "core/CustomUnitFile.h"
+#include "core/NameIndex.h"
 #include "core/UnitDefinitions.h"
 
 namespace typednames {
@@ -174,16 +175,12 @@ public:
     std::vector<const customfile::Record*> CustomUnits() const;
 
 private:
-    // How typed names are found in one role, source or target. Each map
-    // gives the names of this role, also for a key that comes from another
-    // spelling of the unit.
+    // How typed names are found in one role, source or target: the
+    // catalogue's names by the index the build made of them, and the custom
+    // names of the role, which match only exactly.
     struct Role {
-        std::unordered_set<std::string> exact;
-        std::unordered_map<std::string, Names> folded;
-        std::unordered_map<std::string, Names> singular;
-        std::unordered_map<std::string, Names> shortName;
-        // The other spellings of each name's unit in this role.
-        std::unordered_map<std::string, Names> sameUnit;
+        const catalogue::index::Role* fixed;
+        std::unordered_set<std::string> custom;
     };
     // A name a misspelt name may have meant: its text folded to lower case,
     // as a refusal offers it ("Feet", or "mg" for Milligrams), and how often
@@ -196,7 +193,6 @@ private:
     // How many pairs Resolve remembers; more distinct pairs are resolved
     // each time.
     static constexpr std::size_t kMaxRemembered = 4096;
-    void AddFixed(Role& role, const std::string& name, const Names& inRole);
     // The candidate names of `typed`, one list for each way of matching that
     // found any, in the order they are tried.
     std::vector<Names> Candidates(std::string_view typed, const Role& role) const;

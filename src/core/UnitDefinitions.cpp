@@ -165,12 +165,22 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::optional<Definition> DefinitionOf(UnitId unit) {
-    // Few units, each looked up by its identity: the table is read as it
-    // stands, with no index to build.
-    for (const auto& row : kRows) {
-        if (UnitNamed(row.name) == unit) return Definition{row.quantity, row.inSi};
-    }
-    return std::nullopt;
+    // Each unit's row by its identity, found once, when a definition is
+    // first asked for: a list of the units of a quantity asks for every one.
+    static const std::vector<const Row*> rowOf = [] {
+        std::vector<const Row*> rows;
+        for (const auto& row : kRows) {
+            const auto id = UnitNamed(row.name);
+            if (!id) continue;
+            const auto at = static_cast<std::size_t>(*id);
+            if (at >= rows.size()) rows.resize(at + 1, nullptr);
+            if (!rows[at]) rows[at] = &row;
+        }
+        return rows;
+    }();
+    const auto at = static_cast<std::size_t>(unit);
+    if (at >= rowOf.size() || !rowOf[at]) return std::nullopt;
+    return Definition{rowOf[at]->quantity, rowOf[at]->inSi};
 }
 
 std::optional<Definition> DefinitionOfName(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Calculation.h"
@@ -142,6 +143,47 @@ TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
     for (const auto& c : cases) {
         EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
+}
+
+// The names and pairs are looked up in tables the build sorts: every name
+// the lists show is found, each pair the lists offer with its own factor,
+// and no other pair of their names, nor a name in another case or cut short.
+TEST(Catalogue, LookupsFindExactlyWhatTheListsShow) {
+    std::set<std::string> sources, targets;
+    std::set<std::pair<std::string, std::string>> offered;
+    for (const auto& c : kFixedCategories) {
+        for (const auto& source : catalogue::SourceNames(c.group, c.category)) {
+            sources.insert(source);
+            for (const auto& target : catalogue::TargetNames(source)) {
+                targets.insert(target);
+                offered.emplace(source, target);
+            }
+        }
+    }
+    EXPECT_EQ(std::set<std::string>(catalogue::AllSourceNames().begin(), catalogue::AllSourceNames().end()), sources);
+    EXPECT_EQ(std::set<std::string>(catalogue::AllTargetNames().begin(), catalogue::AllTargetNames().end()), targets);
+    EXPECT_TRUE(SortedNoCaseWithoutDuplicates(catalogue::AllSourceNames()));
+    EXPECT_TRUE(SortedNoCaseWithoutDuplicates(catalogue::AllTargetNames()));
+    for (const auto& source : sources) {
+        EXPECT_TRUE(catalogue::UnitNamed(source)) << source;
+        for (const auto& target : targets) {
+            const auto pair = catalogue::FindPair(source, target);
+            ASSERT_EQ(pair.has_value(), offered.count({source, target}) > 0) << source << " -> " << target;
+            if (pair) {
+                EXPECT_EQ(pair->factor, catalogue::LookupFactor(source, target)) << source << " -> " << target;
+            }
+        }
+    }
+    for (const auto& target : targets) EXPECT_TRUE(catalogue::UnitNamed(target)) << target;
+    EXPECT_TRUE(catalogue::FindPair("Feet", "Inches"));
+    EXPECT_FALSE(catalogue::FindPair("Feet", "inches"));
+    EXPECT_FALSE(catalogue::FindPair("Fee", "Inches"));
+    EXPECT_FALSE(catalogue::FindPair("Feet", "Inches "));
+    EXPECT_FALSE(catalogue::FindPair("", ""));
+    EXPECT_FALSE(catalogue::UnitNamed("Feets"));
+    EXPECT_FALSE(catalogue::UnitNamed(""));
+    EXPECT_TRUE(catalogue::FindPair("Celsius", "Kelvin")->byFormula);
+    EXPECT_FALSE(catalogue::FindPair("Feet", "Inches")->byFormula);
 }
 
 // The pairs whose figures were once wrong: the window's lookup and the

@@ -1,0 +1,419 @@
+// Writes the tables of core/NameIndex.h from the catalogue's table, as a C++
+// source file the build compiles into the core:
+//
+//   NameIndexMaker OUTPUT_FILE
+//
+// Run by the build, never by the programs. Here the catalogue's lists are
+// put in order, its units numbered and the keys of typed names worked out
+// (names in lower case, their singular forms, their short names), so that
+// the programs only look them up.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/CatalogueData.h"
+#include "core/NameOrder.h"
+
+namespace {
+
+using namespace catalogue;
+using Names = std::vector<std::string>;
+
+void AddOnce(Names& names, const std::string& name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// Ascending ignoring ASCII case, each name once: the order of every list.
+void SortAndDedupe(Names& names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return names::NameLessNoCase(a, b); });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+// The catalogue as its lists show it.
+
+Names SourcesOf(CategoryId category) {
+    Names names;
+    for (std::size_t i = 0; i < data::kPairCount; ++i) {
+        if (data::kPairs[i].category == category) names.emplace_back(data::kPairs[i].source);
+    }
+    SortAndDedupe(names);
+    return names;
+}
+
+Names TargetsOf(std::string_view source) {
+    Names names;
+    for (std::size_t i = 0; i < data::kPairCount; ++i) {
+        if (source == data::kPairs[i].source) names.emplace_back(data::kPairs[i].target);
+    }
+    SortAndDedupe(names);
+    return names;
+}
+
+// The first row of a pair, which gives its factor.
+std::optional<std::size_t> RowOf(std::string_view source, std::string_view target) {
+    for (std::size_t i = 0; i < data::kPairCount; ++i) {
+        if (source == data::kPairs[i].source && target == data::kPairs[i].target) return i;
+    }
+    return std::nullopt;
+}
+
+Names Spellings(std::string_view name) {
+    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
+        const auto& row = data::kSpellings[i];
+        if (std::any_of(std::begin(row), std::end(row), [name](const char* n) { return n && name == n; })) {
+            Names group;
+            for (const char* n : row) {
+                if (n) group.emplace_back(n);
+            }
+            return group;
+        }
+    }
+    return {};
+}
+
+Names ShortNames(std::string_view name) {
+    Names names;
+    for (std::size_t i = 0; i < data::kShortNameCount; ++i) {
+        if (name != data::kShortNames[i].name) continue;
+        std::string_view list = data::kShortNames[i].shortNames;
+        while (!list.empty()) {
+            const auto blank = list.find(' ');
+            if (blank != 0) names.emplace_back(list.substr(0, blank));
+            if (blank == std::string_view::npos) break;
+            list.remove_prefix(blank + 1);
+        }
+    }
+    return names;
+}
+
+// Every catalogue name and its unit: the names of one spelling group share
+// the number of the first of them met in the table of pairs.
+std::map<std::string, int> NumberUnits() {
+    std::map<std::string, int> units;
+    int count = 0;
+    const auto add = [&](const std::string& name) {
+        if (units.count(name)) return;
+        for (const auto& spelling : Spellings(name)) {
+            if (const auto known = units.find(spelling); known != units.end()) {
+                units.emplace(name, known->second);
+                return;
+            }
+        }
+        units.emplace(name, count++);
+    };
+    for (std::size_t i = 0; i < data::kPairCount; ++i) {
+        add(data::kPairs[i].source);
+        add(data::kPairs[i].target);
+    }
+    return units;
+}
+
+struct Pair {
+    std::size_t row;
+    bool byFormula = false;
+    TempScale from = TempScale::Celsius;
+    TempScale to = TempScale::Celsius;
+};
+
+struct Catalogue {
+    std::map<std::string, int> units;
+    // By source, then target; a pair keeps what the first category that
+    // lists its source says of it.
+    std::map<std::pair<std::string, std::string>, Pair> pairs;
+    Names sources;
+    Names targets;
+};
+
+std::optional<TempScale> ScaleOf(const std::map<std::string, int>& units, const std::string& name) {
+    const auto unit = units.find(name);
+    for (const auto& row : data::kTempScales) {
+        const auto scale = units.find(row.name);
+        if (scale != units.end() && unit != units.end() && scale->second == unit->second) return row.scale;
+    }
+    return std::nullopt;
+}
+
+Catalogue Read() {
+    Catalogue catalogue;
+    catalogue.units = NumberUnits();
+    for (const auto& info : data::kCategories) {
+        if (info.id == CategoryId::Custom) continue;
+        for (const auto& source : SourcesOf(info.id)) {
+            const auto targets = TargetsOf(source);
+            for (const auto& target : targets) {
+                Pair pair{*RowOf(source, target)};
+                if (info.id == CategoryId::Temp) {
+                    const auto from = ScaleOf(catalogue.units, source);
+                    const auto to = ScaleOf(catalogue.units, target);
+                    pair.byFormula = from && to;
+                    if (pair.byFormula) {
+                        pair.from = *from;
+                        pair.to = *to;
+                    }
+                }
+                catalogue.pairs.emplace(std::pair{source, target}, pair);
+            }
+            catalogue.sources.push_back(source);
+            for (const auto& target : targets) catalogue.targets.push_back(target);
+        }
+    }
+    SortAndDedupe(catalogue.sources);
+    SortAndDedupe(catalogue.targets);
+    return catalogue;
+}
+
+// The forms of a typed name.
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
+
+// The singular of one folded word, or nothing when it reads as no plural.
+std::optional<std::string> SingularWord(std::string_view word) {
+    if (word == "feet") return std::string("foot");
+    if (word.size() < 3 || word.back() != 's') return std::nullopt;
+    const std::string_view stem = word.substr(0, word.size() - 1);
+    if (stem.back() == 's' || stem.back() == 'u') return std::nullopt;  // "Celsius", "glass"
+    for (const std::string_view ending : {"ches", "shes", "xes", "sses"}) {
+        if (word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending) {
+            return std::string(word.substr(0, word.size() - 2));
+        }
+    }
+    return std::string(stem);
+}
+
+// The singular forms of a folded name: each plural word made singular in
+// turn ("pound per sq in", "cubic foot"), and all of them at once.
+Names Singulars(const std::string& name) {
+    struct Word {
+        std::size_t begin, end;
+        std::string singular;
+    };
+    std::vector<Word> plurals;
+    for (std::size_t begin = 0; begin < name.size();) {
+        std::size_t end = begin;
+        while (end < name.size() && !IsWordEnd(name[end])) ++end;
+        if (const auto singular = SingularWord(std::string_view(name).substr(begin, end - begin))) {
+            plurals.push_back({begin, end, *singular});
+        }
+        begin = end + 1;
+    }
+    const auto replaced = [&name](const std::vector<Word>& words) {
+        std::string result;
+        std::size_t at = 0;
+        for (const auto& word : words) {
+            result.append(name, at, word.begin - at).append(word.singular);
+            at = word.end;
+        }
+        return result.append(name, at, std::string::npos);
+    };
+    Names forms;
+    for (const auto& word : plurals) AddOnce(forms, replaced({word}));
+    if (plurals.size() > 1) AddOnce(forms, replaced(plurals));
+    return forms;
+}
+
+// One role's ways of matching, each key with its names in the order found.
+using Way = std::map<std::string, Names>;
+struct Role {
+    Names names;
+    Way folded, singular, shortName, sameUnit;
+};
+
+void AddFixed(Role& role, const std::string& name, const Names& inRole) {
+    const std::string folded = Folded(name);
+    for (const auto& found : inRole) {
+        AddOnce(role.folded[folded], found);
+        for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
+        for (const auto& shortName : ShortNames(name)) AddOnce(role.shortName[shortName], found);
+    }
+}
+
+Role MakeRole(const Names& names, const Names& all) {
+    Role role;
+    role.names = names;
+    const auto inRole = [&names](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    // The role's own names first, then the other spellings of their units,
+    // so that a name of the role comes first wherever it matches.
+    for (const auto& name : names) {
+        AddFixed(role, name, {name});
+        for (const auto& spelling : Spellings(name)) {
+            if (spelling != name && inRole(spelling)) AddOnce(role.sameUnit[name], spelling);
+        }
+    }
+    for (const auto& name : all) {
+        if (inRole(name)) continue;
+        Names spelledHere;
+        for (const auto& spelling : Spellings(name)) {
+            if (inRole(spelling)) spelledHere.push_back(spelling);
+        }
+        if (!spelledHere.empty()) AddFixed(role, name, spelledHere);
+    }
+    return role;
+}
+
+// Writing it out.
+
+// The texts of the tables, each once, one after another.
+class Texts {
+public:
+    // The place of `text` among them, as the tables write it.
+    std::string Place(const std::string& text) {
+        auto known = m_at.find(text);
+        if (known == m_at.end()) {
+            known = m_at.emplace(text, m_all.size()).first;
+            m_all += text;
+        }
+        return "{" + std::to_string(known->second) + ", " + std::to_string(text.size()) + "}";
+    }
+
+    // All of them as C++ string literals, a line of source each name.
+    std::string Literals() const {
+        std::vector<std::pair<std::size_t, const std::string*>> inOrder;
+        for (const auto& [text, at] : m_at) inOrder.emplace_back(at, &text);
+        std::sort(inOrder.begin(), inOrder.end());
+        std::string literals;
+        for (const auto& [at, text] : inOrder) literals += "    " + Literal(*text) + "\n";
+        return literals.empty() ? "    \"\"\n" : literals;
+    }
+
+private:
+    static std::string Literal(std::string_view text) {
+        std::string literal = "\"";
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                literal.append(1, '\\').append(1, c);
+            } else if (byte < 0x20 || byte >= 0x7f) {
+                // Always three digits, so that a digit after it is no part of it.
+                char octal[5];
+                std::snprintf(octal, sizeof octal, "\\%03o", byte);
+                literal += octal;
+            } else {
+                literal += c;
+            }
+        }
+        return literal + "\"";
+    }
+
+    std::map<std::string, std::size_t> m_at;
+    std::string m_all;
+};
+
+const char* ScaleName(TempScale scale) {
+    switch (scale) {
+    case TempScale::Celsius: return "TempScale::Celsius";
+    case TempScale::Fahrenheit: return "TempScale::Fahrenheit";
+    case TempScale::Kelvin: return "TempScale::Kelvin";
+    }
+    return "";
+}
+
+void WriteNames(std::ostream& out, Texts& texts, const std::string& array, const Names& names) {
+    out << "constexpr Text " << array << "[] = {\n";
+    for (const auto& name : names) out << "    " << texts.Place(name) << ",\n";
+    if (names.empty()) out << "    {0, 0},\n";
+    out << "};\n";
+}
+
+// A way's keys in byte order, their names placed one after another in
+// `found`.
+void WriteWay(std::ostream& out, Texts& texts, const std::string& array, const Way& way, Names& found) {
+    out << "constexpr KeyRow " << array << "[] = {\n";
+    for (const auto& [key, names] : way) {
+        out << "    {" << texts.Place(key) << ", " << found.size() << ", " << names.size() << "},\n";
+        found.insert(found.end(), names.begin(), names.end());
+    }
+    if (way.empty()) out << "    {{0, 0}, 0, 0},\n";
+    out << "};\n";
+}
+
+void WriteRole(std::ostream& arrays, std::ostream& roles, Texts& texts, const std::string& name, const Role& role) {
+    Names found;
+    Names sorted = role.names;
+    std::sort(sorted.begin(), sorted.end());
+    WriteNames(arrays, texts, name + "Names", sorted);
+    const std::pair<const char*, const Way*> ways[] = {
+        {"Folded", &role.folded},
+        {"Singular", &role.singular},
+        {"ShortName", &role.shortName},
+        {"SameUnit", &role.sameUnit},
+    };
+    for (const auto& [way, keys] : ways) WriteWay(arrays, texts, name + way, *keys, found);
+    WriteNames(arrays, texts, name + "Found", found);
+    roles << "const Role k" << name << "{\n    {" << name << "Names, " << sorted.size() << "},\n";
+    for (const auto& [way, keys] : ways) roles << "    {" << name << way << ", " << keys->size() << "},\n";
+    roles << "    " << name << "Found,\n};\n";
+}
+
+std::string Source() {
+    const Catalogue catalogue = Read();
+    Names all = catalogue.sources;
+    for (const auto& name : catalogue.targets) AddOnce(all, name);
+    Texts texts;
+    std::ostringstream tables, roles;
+    tables << "constexpr UnitRow Units[] = {\n";
+    for (const auto& [name, unit] : catalogue.units) tables << "    {" << texts.Place(name) << ", " << unit << "},\n";
+    tables << "};\n";
+    tables << "constexpr PairRow Pairs[] = {\n";
+    for (const auto& [names, pair] : catalogue.pairs) {
+        tables << "    {" << texts.Place(names.first) << ", " << texts.Place(names.second) << ", " << pair.row << ", "
+               << (pair.byFormula ? "true" : "false") << ", " << ScaleName(pair.from) << ", " << ScaleName(pair.to)
+               << "},\n";
+    }
+    tables << "};\n";
+    WriteNames(tables, texts, "SourceNames", catalogue.sources);
+    WriteNames(tables, texts, "TargetNames", catalogue.targets);
+    WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
+    WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
+
+    std::ostringstream out;
+    out << "// Made by NameIndexMaker from the catalogue's table when the program was built;\n"
+           "// core/NameIndex.h tells what each table holds.\n\n"
+           "#include \"core/NameIndex.h\"\n\n"
+           "namespace catalogue::index {\n\n"
+           "extern const char kText[] =\n"
+        << texts.Literals() << "    ;\n\n"
+        << "namespace {\n\n"
+        << tables.str() << "\n}  // namespace\n\n"
+        << "const Rows<UnitRow> kUnits{Units, " << catalogue.units.size() << "};\n"
+        << "const Rows<PairRow> kPairs{Pairs, " << catalogue.pairs.size() << "};\n"
+        << "const Rows<Text> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
+        << "const Rows<Text> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
+        << roles.str() << "\n}  // namespace catalogue::index\n";
+    return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: NameIndexMaker OUTPUT_FILE\n";
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << Source();
+    out.close();
+    if (!out) {
+        std::cerr << "NameIndexMaker: cannot write " << argv[1] << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -38,6 +38,10 @@ singular ("foot"), in the spelling of either list ("Miles per hour" or
 "Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
 "C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
 the one that converts to (or from) the other name given is taken.
+Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
+common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
+British spellings ("metre", "litre"); see --units. "nm" is the nanometre,
+"NM" and "nmi" the nautical mile; "ton" is refused as ambiguous.
 Custom units match exactly. Quote names that hold blanks or stars. The
 custom units come from custom.qd and the decimal places from config.qd in
 the data folder; neither file is written.

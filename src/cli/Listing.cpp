@@ -255,12 +255,20 @@ int Names(const commandline::Streams& streams, const std::optional<std::string>&
         for (const auto& target : resolver.TargetsFrom(*from)) {
             add(target);
             for (const auto shortName : catalogue::ShortNames(target)) add(shortName);
+            for (const auto symbol : commonunits::SymbolsOf(target)) add(symbol);
         }
     } else {
         names = catalogue::AllSourceNames();
         for (const auto& name : catalogue::AllTargetNames()) add(name);
         for (const auto name : catalogue::NamesWithShortNames()) {
             for (const auto shortName : catalogue::ShortNames(name)) add(shortName);
+        }
+        for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+            add(commonunits::kUnits[i].name);
+            for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) add(symbol);
+        }
+        for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+            for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) add(symbol);
         }
         for (const auto& record : datafiles::ReadCustomUnits(folder)) {
             add(record.from);

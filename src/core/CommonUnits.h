@@ -7,7 +7,9 @@
 // by their definitions; the window's lists never show them.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/UnitDefinitions.h"
 
@@ -45,5 +47,19 @@ extern const MoreNames kMoreNames[];
 extern const std::size_t kMoreNamesCount;
 extern const AmbiguousName kAmbiguousNames[];
 extern const std::size_t kAmbiguousNameCount;
+
+// The items of a list separated by '|'.
+std::vector<std::string_view> Items(std::string_view list);
+
+// The unit of this table named `name` exactly; null for none.
+const Unit* Find(std::string_view name);
+
+// The definition of a unit of the catalogue or of this table, by a name
+// either gives it exactly; nothing for any other name.
+std::optional<catalogue::Definition> DefinitionOfName(std::string_view name);
+
+// The symbols this table gives a unit, its own or one of the catalogue's
+// by any of its catalogue names.
+std::vector<std::string_view> SymbolsOf(std::string_view name);
 
 }  // namespace commonunits

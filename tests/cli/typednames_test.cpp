@@ -159,6 +159,20 @@ TEST(TypedNames, FindsTheUnitPeopleMean) {
     }
 }
 
+// A custom unit named like a unit beside the catalogue is the user's,
+// however the name is typed, and so is what it measures.
+TEST(TypedNames, ACustomUnitNamedLikeABuiltInOneIsTheUsers) {
+    const typednames::Resolver resolver({{"Furlongs", "Meters", 200.0}});
+    const auto factor = [&](const char* from, const char* to) {
+        return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion.factor;
+    };
+    EXPECT_EQ(factor("Furlongs", "Meters"), 200.0);
+    EXPECT_DOUBLE_EQ(factor("furlong", "km"), 0.2);
+    EXPECT_DOUBLE_EQ(factor("ft", "Furlongs"), 0.3048 / 200.0);
+    EXPECT_DOUBLE_EQ(std::get<typednames::Resolved>(typednames::Resolver({}).Resolve("furlong", "m")).conversion.factor,
+                     201.168);
+}
+
 TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     const typednames::Resolver resolver({{"Feet", "Yards", 0.333333}});
     const auto conversion = [&](const char* from, const char* to) {

@@ -135,7 +135,9 @@ TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
     // it ("mw" is no name; "Torr" is its own unit's).
     for (const auto& [symbol, unit] : symbols) {
         const auto named = names.find(Folded(symbol));
-        if (named != names.end()) EXPECT_EQ(named->second, unit) << "symbol \"" << symbol << "\"";
+        if (named != names.end()) {
+            EXPECT_EQ(named->second, unit) << "symbol \"" << symbol << "\"";
+        }
     }
 }
 

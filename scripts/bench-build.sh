@@ -19,5 +19,5 @@ bench_build() {
   local generator=()
   [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
   cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" --target "$@"
+  cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target "$@"
 }

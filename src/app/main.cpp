@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -23,9 +24,9 @@ namespace {
 // A buffered stream over a file descriptor, one way.
 class DescriptorBuffer : public std::streambuf {
 public:
-    explicit DescriptorBuffer(int fd) : m_fd(fd), m_buffer(1 << 16) {
-        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
-    }
+    // The buffer is left unfilled: a conversion touches only the bytes it
+    // writes, and a process that prints one line pays for no more.
+    explicit DescriptorBuffer(int fd) : m_fd(fd), m_buffer(new char[kSize]) { setp(begin(), end()); }
     ~DescriptorBuffer() override { sync(); }
 
 protected:
@@ -41,13 +42,13 @@ protected:
     int_type underflow() override {
         ssize_t got;
         do {
-            got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+            got = ::read(m_fd, begin(), kSize);
         } while (got < 0 && errno == EINTR);
         // A read error is no end of the input: the batch says it could not
         // read to its end.
         if (got < 0) throw std::system_error(errno, std::generic_category(), "read");
         if (got == 0) return traits_type::eof();
-        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + got);
+        setg(begin(), begin(), begin() + got);
         return traits_type::to_int_type(*gptr());
     }
 
@@ -58,17 +59,20 @@ private:
             const ssize_t written = ::write(m_fd, at, static_cast<std::size_t>(pptr() - at));
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) {
-                setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+                setp(begin(), end());
                 return false;
             }
             at += written;
         }
-        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        setp(begin(), end());
         return true;
     }
+    char* begin() { return m_buffer.get(); }
+    char* end() { return m_buffer.get() + kSize; }
 
+    static constexpr std::size_t kSize = 1 << 16;
     int m_fd;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
 };
 
 int RunCommandLine(int argc, char* argv[]) {

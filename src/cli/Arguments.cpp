@@ -19,6 +19,7 @@ constexpr std::string_view kUsage =
        mirvane --convert VALUE FROM [to|in] TO [--places N] [--user-data]
        mirvane --batch [FILE] [--places N] [--user-data]
        mirvane --list [CATEGORY] [--user-data]
+       mirvane --units [QUANTITY] [--user-data]
        mirvane --check-custom [--user-data]
 
 Mirvane converts values between units of measure. Without options it opens
@@ -37,6 +38,10 @@ singular ("foot"), in the spelling of either list ("Miles per hour" or
 "Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
 "C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
 the one that converts to (or from) the other name given is taken.
+Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
+common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
+British spellings ("metre", "litre"); see --units. "nm" is the nanometre,
+"NM" and "nmi" the nautical mile; "ton" is refused as ambiguous.
 Custom units match exactly. Quote names that hold blanks or stars. The
 custom units come from custom.qd and the decimal places from config.qd in
 the data folder; neither file is written.
@@ -91,6 +96,13 @@ const std::vector<Option> kOptions = {
      "short names. A category is named in any case,\n"
      "*Custom* also without its stars (custom).",
      &ReadOptions::list},
+    {"units", "", Takes::kJoinedArgument, "[QUANTITY]",
+     "List every unit a conversion takes, by quantity,\n"
+     "with its size in SI terms, its symbols and its\n"
+     "other names; your own units that measure a\n"
+     "quantity too. A QUANTITY (length, mass, ...) is\n"
+     "named in any case.",
+     &ReadOptions::units},
     {"check-custom", "", Takes::kNothing, "",
      "Check the custom unit file: print each line where\n"
      "its reading stops, or from which its records are\n"
@@ -258,9 +270,9 @@ Refused ReadConversion(const Given& convert, const std::vector<std::string>& pos
 // --convert, --batch or --list with what follows it, or nothing to do.
 Refused ReadCommand(const ReadOptions& given, const std::vector<std::string>& positional, Request request) {
     if (given.convert) return ReadConversion(given.convert, positional, request);
-    if (given.batch || given.list) {
+    if (given.batch || given.list || given.units) {
         if (positional.size() > 1) return Unexpected(positional[1]);
-        request.command = given.batch ? Command::kBatch : Command::kList;
+        request.command = given.batch ? Command::kBatch : given.list ? Command::kList : Command::kUnits;
         request.argument = FirstOf(positional);
         return request;
     }
@@ -286,12 +298,13 @@ commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) 
     request.userData = bool(given.userData);
     // "--batch=FILE" names the argument that could follow "--batch".
     auto& positional = read.positional;
-    for (const Given* joined : {&given.list, &given.batch, &given.listNames}) {
+    for (const Given* joined : {&given.list, &given.units, &given.batch, &given.listNames}) {
         positional.insert(positional.begin(), joined->values.begin(), joined->values.end());
     }
     if (given.listOptions || given.listNames) return ReadHiddenListing(given, positional, request);
 
-    const int commands = int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.batch));
+    const int commands =
+        int(bool(given.convert)) + int(bool(given.list)) + int(bool(given.units)) + int(bool(given.batch));
     if (given.checkCustom) {
         if (commands > 0 || given.places)
             return Refused::Refused("--check-custom goes alone, with --user-data at most");
@@ -299,7 +312,7 @@ commandline::OrRefusal<Request> Read(const std::vector<std::string>& arguments) 
         request.command = Command::kCheckCustom;
         return request;
     }
-    if (commands > 1) return Refused::Refused("--convert, --batch and --list cannot be given together");
+    if (commands > 1) return Refused::Refused("--convert, --batch, --list and --units cannot be given together");
     if (const auto refusal = ReadPlaces(given, request)) return Refused::Refused(*refusal);
     return ReadCommand(given, positional, request);
 }

@@ -29,7 +29,7 @@ struct Given {
 
 // Each option as read from the arguments, by name.
 struct ReadOptions {
-    Given convert, batch, places, list, checkCustom, userData, help, version, listNames, listOptions;
+    Given convert, batch, places, list, units, checkCustom, userData, help, version, listNames, listOptions;
 };
 
 struct Option {
@@ -58,6 +58,7 @@ enum class Command {
     kConvert,      // `value` from the unit `from` to the unit `to`
     kBatch,        // the file in `argument`; standard input without it or for "-"
     kList,         // the category in `argument`; the categories without it
+    kUnits,        // the quantity in `argument`; every quantity without it
     kListNames,    // the source in `argument`; all names without it
     kListOptions,  // the options the completion offers
     kCheckCustom,  // the custom unit file, read and judged

@@ -85,6 +85,7 @@ int Run(const std::vector<std::string>& arguments, const Streams& streams) {
         return conversion::Session(streams, folder(), request.places).Convert(request.value, request.from, request.to);
     case Command::kBatch: return conversion::Session(streams, folder(), request.places).Batch(request.argument);
     case Command::kList: return listing::Categories(streams, request.argument, folder());
+    case Command::kUnits: return listing::Units(streams, request.argument, folder());
     case Command::kListNames: return listing::Names(streams, request.argument, folder());
     case Command::kListOptions: return listing::Options(streams);
     case Command::kCheckCustom: return customcheck::Run(datafiles::CustomFilePath(folder()), streams.err);

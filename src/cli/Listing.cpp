@@ -7,8 +7,11 @@
 
 #include "cli/Arguments.h"
 #include "cli/DataFiles.h"
+#include "cli/RefusalWords.h"
 #include "core/Catalogue.h"
+#include "core/CommonUnits.h"
 #include "core/NumberText.h"
+#include "core/Quantities.h"
 #include "core/TypedNames.h"
 #include "core/ValueExplain.h"
 
@@ -66,7 +69,146 @@ void ListCustom(std::ostream& out, const std::string& folder) {
     }
 }
 
+// The SI unit a quantity's sizes are given in.
+std::string_view SiUnit(catalogue::Quantity quantity) {
+    using Q = catalogue::Quantity;
+    switch (quantity) {
+    case Q::Length: return "m";
+    case Q::Angle: return "rad";
+    case Q::Area: return "m\u00b2";
+    case Q::Volume: return "m\u00b3";
+    case Q::Flow: return "m\u00b3/s";
+    case Q::Mass: return "kg";
+    case Q::Force: return "N";
+    case Q::Energy: return "J";
+    case Q::Power: return "W";
+    case Q::Pressure: return "Pa";
+    case Q::LinearDensity: return "kg/m";
+    case Q::Density: return "kg/m\u00b3";
+    case Q::Speed: return "m/s";
+    case Q::Acceleration: return "m/s\u00b2";
+    case Q::AngularSpeed: return "rad/s";
+    case Q::Temperature: break;
+    }
+    return "";
+}
+
+std::vector<std::string> Split(std::string_view list) {
+    std::vector<std::string> items;
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        items.emplace_back(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return items;
+}
+
+// One line of --units: a unit, its size, its symbols and its other names.
+struct UnitLine {
+    std::string name;
+    catalogue::Definition definition;
+    std::vector<std::string> symbols;
+    std::vector<std::string> otherNames;
+    std::string key;  // the unit's identity
+};
+
+void AddOnce(std::vector<std::string>& items, std::string_view item) {
+    if (std::find(items.begin(), items.end(), item) == items.end()) items.emplace_back(item);
+}
+
+// The catalogue's units, each once under the first of its names in list
+// order, with the names and symbols the common units' table adds to them;
+// then that table's own units; then the custom units that measure
+// something, from their file.
+std::vector<UnitLine> AllUnits(const std::vector<customfile::Record>& custom) {
+    std::vector<UnitLine> units;
+    const auto find = [&units](const std::string& key) {
+        return std::find_if(units.begin(), units.end(), [&key](const UnitLine& u) { return u.key == key; });
+    };
+    for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+        for (const auto& name : *names) {
+            const std::string key = quantities::UnitKey(name);
+            auto unit = find(key);
+            if (unit == units.end()) {
+                units.push_back({name, *catalogue::DefinitionOfName(name), {}, {}, key});
+                unit = units.end() - 1;
+            } else if (name != unit->name) {
+                AddOnce(unit->otherNames, name);
+            }
+            for (const auto symbol : catalogue::ShortNames(name)) AddOnce(unit->symbols, symbol);
+        }
+    }
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        const auto& more = commonunits::kMoreNames[i];
+        const auto unit = find(quantities::UnitKey(std::string(more.catalogueName)));
+        if (unit == units.end()) continue;
+        for (const auto& name : Split(more.otherNames)) AddOnce(unit->otherNames, name);
+        for (const auto& symbol : Split(more.symbols)) AddOnce(unit->symbols, symbol);
+    }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        const auto& unit = commonunits::kUnits[i];
+        units.push_back({std::string(unit.name),
+                         {unit.quantity, unit.inSi},
+                         Split(unit.symbols),
+                         Split(unit.otherNames),
+                         std::string(unit.name)});
+    }
+    for (const auto& record : custom) {
+        if (find(record.from) != units.end() || catalogue::UnitNamed(record.from)) continue;
+        if (const auto definition = quantities::Measure(record.from, custom)) {
+            units.push_back({record.from, *definition, {}, {}, record.from});
+        }
+    }
+    return units;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string joined;
+    for (const auto& item : items) joined += (joined.empty() ? "" : ", ") + item;
+    return joined;
+}
+
 }  // namespace
+
+int Units(const commandline::Streams& streams, const std::optional<std::string>& quantityName,
+          const std::string& folder) {
+    std::optional<catalogue::Quantity> only;
+    if (quantityName) {
+        for (const auto quantity : catalogue::kQuantities) {
+            if (NamesCategory(*quantityName, refusalwords::QuantityNoun(quantity))) only = quantity;
+        }
+        if (!only) {
+            std::string names;
+            for (const auto quantity : catalogue::kQuantities) {
+                names += (names.empty() ? "" : ", ") + valuetext::Quote(refusalwords::QuantityNoun(quantity));
+            }
+            return commandline::Refuse(
+                streams, "unknown quantity " + valuetext::Quote(*quantityName) + "; the quantities are " + names);
+        }
+    }
+    auto units = AllUnits(datafiles::ReadCustomUnits(folder));
+    std::stable_sort(units.begin(), units.end(),
+                     [](const UnitLine& a, const UnitLine& b) { return catalogue::NameLessNoCase(a.name, b.name); });
+    std::ostream& out = streams.out;
+    for (const auto quantity : catalogue::kQuantities) {
+        if (only && quantity != *only) continue;
+        out << refusalwords::QuantityNoun(quantity) << '\n';
+        for (const auto& unit : units) {
+            if (unit.definition.quantity != quantity) continue;
+            out << '\t' << unit.name << '\t';
+            if (catalogue::HasSizes(quantity)) {
+                out << "= " << numtext::FormatDouble(unit.definition.inSi) << ' ' << SiUnit(quantity);
+            } else {
+                out << "by formula";
+            }
+            if (!unit.symbols.empty()) out << "\tsymbols: " << Joined(unit.symbols);
+            if (!unit.otherNames.empty()) out << "\talso: " << Joined(unit.otherNames);
+            out << '\n';
+        }
+    }
+    return Finish(streams);
+}
 
 int Categories(const commandline::Streams& streams, const std::optional<std::string>& categoryName,
                const std::string& folder) {
@@ -113,12 +255,20 @@ int Names(const commandline::Streams& streams, const std::optional<std::string>&
         for (const auto& target : resolver.TargetsFrom(*from)) {
             add(target);
             for (const auto shortName : catalogue::ShortNames(target)) add(shortName);
+            for (const auto symbol : commonunits::SymbolsOf(target)) add(symbol);
         }
     } else {
         names = catalogue::AllSourceNames();
         for (const auto& name : catalogue::AllTargetNames()) add(name);
         for (const auto name : catalogue::NamesWithShortNames()) {
             for (const auto shortName : catalogue::ShortNames(name)) add(shortName);
+        }
+        for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+            add(commonunits::kUnits[i].name);
+            for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) add(symbol);
+        }
+        for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+            for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) add(symbol);
         }
         for (const auto& record : datafiles::ReadCustomUnits(folder)) {
             add(record.from);

@@ -17,6 +17,12 @@ namespace listing {
 int Categories(const commandline::Streams& streams, const std::optional<std::string>& category,
                const std::string& folder);
 
+// Every unit a conversion takes, by quantity: its name, its size in SI
+// terms, its symbols and its other names; or those of the quantity named
+// `quantity` in any case. The custom units that measure a quantity come
+// from the data folder `folder`.
+int Units(const commandline::Streams& streams, const std::optional<std::string>& quantity, const std::string& folder);
+
 // Every name a conversion takes, or the targets the source `from` converts
 // to (found as --convert finds it), with their short names; one a line.
 int Names(const commandline::Streams& streams, const std::optional<std::string>& from, const std::string& folder);

@@ -7,6 +7,7 @@
 
 #include "core/Calculation.h"
 #include "core/Catalogue.h"
+#include "core/CommonUnits.h"
 #include "core/CustomUnitStore.h"
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
@@ -271,6 +272,8 @@ namespace {
 // Below every key a list gives: the New entry is -1, the custom slots -2 to
 // -15.
 constexpr int kFirstDerivedCustomKey = -100;
+// Below every custom record's: a unit beside the catalogue, by its row.
+constexpr int kFirstCommonKey = -1000;
 
 // One unit under any of its spellings: catalogue units by identity, the
 // user's by name, byte for byte, as the *Custom* lists match them.
@@ -338,13 +341,15 @@ std::vector<ConversionRow> Converter::allConversions() const {
         // A catalogue unit by its identity, as the lists know it; a custom
         // unit by the place of its first record, apart from every slot.
         int key = 0;
+        const auto record = std::find_if(custom.begin(), custom.end(), [&other](const customfile::Record& r) {
+            return r.from == other.name || r.to == other.name;
+        });
         if (const auto unit = catalogue::UnitNamed(other.name)) {
             key = static_cast<int>(*unit);
-        } else {
-            const auto record = std::find_if(custom.begin(), custom.end(), [&other](const customfile::Record& r) {
-                return r.from == other.name || r.to == other.name;
-            });
+        } else if (record != custom.end()) {
             key = kFirstDerivedCustomKey - static_cast<int>(record - custom.begin());
+        } else if (const commonunits::Unit* common = commonunits::Find(other.name)) {
+            key = kFirstCommonKey - static_cast<int>(common - commonunits::kUnits);
         }
         const double result = calculation::RoundToPlaces(m_value * other.factor, m_options.decimals);
         derived.push_back({other.name, result, key, true});

@@ -88,6 +88,10 @@ extern const Rows<Text> kSourceNames;
 extern const Rows<Text> kTargetNames;
 extern const Role kSources;
 extern const Role kTargets;
+// The units beside the catalogue's (core/CommonUnits.h), by their names,
+// other names and symbols, and the names that stand for several of them;
+// no unit of this role is a source or a target of the window's lists.
+extern const Role kOthers;
 
 // The row of `rows` whose key, the text `keyOf` gives of it, is `key`; null
 // when no row's is.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/CatalogueData.h"
+#include "core/CommonUnits.h"
 #include "core/NameOrder.h"
 
 namespace {
@@ -95,6 +96,29 @@ Names ShortNames(std::string_view name) {
         }
     }
     return names;
+}
+
+Names SplitBars(std::string_view list) {
+    Names items;
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        items.emplace_back(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return items;
+}
+
+// The names and symbols the common units' table adds to a catalogue name.
+std::pair<Names, Names> MoreNamesOf(std::string_view name) {
+    std::pair<Names, Names> more;
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        const auto& row = commonunits::kMoreNames[i];
+        if (row.catalogueName != name) continue;
+        for (const auto& other : SplitBars(row.otherNames)) AddOnce(more.first, other);
+        for (const auto& symbol : SplitBars(row.symbols)) AddOnce(more.second, symbol);
+    }
+    return more;
 }
 
 // Every catalogue name and its unit: the names of one spelling group share
@@ -235,13 +259,44 @@ struct Role {
     Way folded, singular, shortName, sameUnit;
 };
 
-void AddFixed(Role& role, const std::string& name, const Names& inRole) {
-    const std::string folded = Folded(name);
+// Files `inRole` under the keys of a name: the name and its other names in
+// lower case and in the singular, and its symbols as written.
+void AddKeys(Role& role, const Names& names, const Names& symbols, const Names& inRole) {
     for (const auto& found : inRole) {
-        AddOnce(role.folded[folded], found);
-        for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
-        for (const auto& shortName : ShortNames(name)) AddOnce(role.shortName[shortName], found);
+        for (const auto& name : names) {
+            const std::string folded = Folded(name);
+            AddOnce(role.folded[folded], found);
+            for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
+        }
+        for (const auto& symbol : symbols) AddOnce(role.shortName[symbol], found);
     }
+}
+
+void AddFixed(Role& role, const std::string& name, const Names& inRole) {
+    auto [names, symbols] = MoreNamesOf(name);
+    names.insert(names.begin(), name);
+    Names all = ShortNames(name);
+    for (const auto& symbol : symbols) AddOnce(all, symbol);
+    AddKeys(role, names, all, inRole);
+}
+
+// The units beside the catalogue's, each by its name, and the names that
+// stand for several of them.
+Role MakeOthers() {
+    Role role;
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        const auto& unit = commonunits::kUnits[i];
+        const std::string name(unit.name);
+        role.names.push_back(name);
+        Names names = SplitBars(unit.otherNames);
+        names.insert(names.begin(), name);
+        AddKeys(role, names, SplitBars(unit.symbols), {name});
+    }
+    for (std::size_t i = 0; i < commonunits::kAmbiguousNameCount; ++i) {
+        const auto& ambiguous = commonunits::kAmbiguousNames[i];
+        AddKeys(role, {std::string(ambiguous.name)}, {}, SplitBars(ambiguous.units));
+    }
+    return role;
 }
 
 Role MakeRole(const Names& names, const Names& all) {
@@ -383,6 +438,7 @@ std::string Source() {
     WriteNames(tables, texts, "TargetNames", catalogue.targets);
     WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
     WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
+    WriteRole(tables, roles, texts, "Others", MakeOthers());
 
     std::ostringstream out;
     out << "// Made by NameIndexMaker from the catalogue's table when the program was built;\n"

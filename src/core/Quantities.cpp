@@ -4,12 +4,17 @@
 #include <cmath>
 
 #include "core/Catalogue.h"
+#include "core/CommonUnits.h"
 
 namespace quantities {
 
 std::optional<catalogue::Definition> Measure(const std::string& name, const std::vector<customfile::Record>& custom,
                                              std::vector<std::string>* loop) {
     if (const auto definition = catalogue::DefinitionOfName(name)) return definition;
+    // A custom unit named like a unit beside the catalogue is the user's.
+    const bool isCustom =
+        std::any_of(custom.begin(), custom.end(), [&name](const customfile::Record& r) { return r.from == name; });
+    if (!isCustom) return commonunits::DefinitionOfName(name);
     std::vector<std::string> path{name};
     double size = 1.0;
     bool looped = false;
@@ -31,7 +36,7 @@ std::optional<catalogue::Definition> Measure(const std::string& name, const std:
         if (!record) return std::nullopt;
         size *= record->factor;
         if (!(size > 0.0) || !std::isfinite(size)) return std::nullopt;
-        if (const auto reached = catalogue::DefinitionOfName(record->to)) {
+        if (const auto reached = commonunits::DefinitionOfName(record->to)) {
             if (!catalogue::HasSizes(reached->quantity)) return std::nullopt;
             if (loop) loop->clear();
             return catalogue::Definition{reached->quantity, size * reached->inSi};
@@ -62,11 +67,25 @@ std::vector<Derived> DerivedTargets(const std::string& source, const std::vector
     for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *names) offer(name);
     }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) offer(std::string(commonunits::kUnits[i].name));
     for (const auto& record : custom) {
         offer(record.from);
         offer(record.to);
     }
     return derived;
+}
+
+std::optional<Derived> ShownIn(const std::string& name, const std::vector<customfile::Record>& custom) {
+    const auto others = DerivedTargets(name, custom);
+    const auto measure = Measure(name, custom);
+    if (others.empty() || !measure) return std::nullopt;
+    for (const auto& other : others) {
+        if (commonunits::DefinitionOfName(other.name).value_or(catalogue::Definition{measure->quantity, 0.0}).inSi ==
+            1.0) {
+            return other;
+        }
+    }
+    return others.front();
 }
 
 }  // namespace quantities

@@ -16,8 +16,9 @@ namespace quantities {
 // What `name` measures and its size in SI terms; nothing for a name that
 // measures nothing known. A catalogue name is its definition; a custom from
 // name is its factor times what its record's to name measures, the records
-// followed in file order until one reaches a catalogue unit with a size (a
-// temperature has none). A record that leads back to a name met before is
+// followed in file order until one reaches a unit of the catalogue or of
+// the common units with a size (a temperature has none); a common unit's
+// name, unless a custom unit has taken it, is its definition there. A record that leads back to a name met before is
 // not followed; `loop`, when given, receives the names along such a way,
 // the first one met again last, when no other way reached a size.
 std::optional<catalogue::Definition> Measure(const std::string& name, const std::vector<customfile::Record>& custom,
@@ -34,9 +35,15 @@ struct Derived {
 };
 
 // Every other unit of the quantity `source` measures, each by one name:
-// the catalogue's, in list order (sources, then targets), then the custom
-// units in file order. None for a name that measures nothing, or a
+// the catalogue's, in list order (sources, then targets), then the common
+// units in their table's order, then the custom units in file order. None for a name that measures nothing, or a
 // temperature.
 std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom);
+
+// The unit a unit beside the catalogue is best shown in, alone: the unit of
+// its quantity whose size is 1 in SI terms (Meters for Millimeters), the
+// catalogue's first, else the first unit of the quantity the catalogue
+// lists; nothing for a name that measures nothing.
+std::optional<Derived> ShownIn(const std::string& name, const std::vector<customfile::Record>& custom);
 
 }  // namespace quantities

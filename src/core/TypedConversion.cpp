@@ -6,6 +6,7 @@
 
 #include "core/Catalogue.h"
 #include "core/NumberText.h"
+#include "core/Quantities.h"
 
 namespace typedconversion {
 namespace {
@@ -109,7 +110,7 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
 std::optional<double> ResultOf(const Answer& answer, int places) {
     const auto converted = calculation::Convert(answer.conversion, answer.value);
     if (!converted) return answer.value;  // a scale to itself
-    const double result = calculation::RoundToPlaces(*converted, places);
+    const double result = answer.unitAlone ? *converted : calculation::RoundToPlaces(*converted, places);
     if (!std::isfinite(result)) return std::nullopt;
     return result;
 }
@@ -132,6 +133,21 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
             return typednames::Refusal(std::move(*refusal));
         }
         auto& found = std::get<typednames::Unit>(unit);
+        if (!found.listed) {
+            // A unit no list holds: what it is in the unit of its quantity.
+            const auto shown = quantities::ShownIn(found.source, names.Custom());
+            Answer answer{found.source,
+                          shown ? shown->name : found.source,
+                          "1",
+                          1.0,
+                          calculation::Conversion::ByFactor(shown ? shown->factor : 1.0),
+                          true};
+            if (place.valueText) {
+                answer.valueText = *place.valueText;
+                answer.value = numtext::ReadDouble(answer.valueText).value_or(1.0);
+            }
+            return answer;
+        }
         place.source = std::move(found.source);
         place.target = std::move(found.target);
     } else {

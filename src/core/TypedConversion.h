@@ -105,10 +105,13 @@ struct Answer {
     std::string valueText = "1";
     double value = 1.0;
     calculation::Conversion conversion;
+    // A unit typed alone, beside the catalogue's: what it is in the unit of
+    // its quantity, which is shown as the definition says it, unrounded.
+    bool unitAlone = false;
 };
 
-// The answer's result, rounded to `places` as every result is; nothing
-// when it is too large for a double.
+// The answer's result, rounded to `places` as every result is (a unit
+// alone's is not rounded); nothing when it is too large for a double.
 std::optional<double> ResultOf(const Answer& answer, int places);
 
 // Reads `line` as [VALUE] FROM [[to|in] TO]. A unit that is only a target

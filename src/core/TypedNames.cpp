@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Catalogue.h"
+#include "core/CommonUnits.h"
 #include "core/Quantities.h"
 
 namespace typednames {
@@ -92,7 +93,10 @@ std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& 
 }  // namespace
 
 Resolver::Resolver(std::vector<customfile::Record> custom)
-    : m_custom(std::move(custom)), m_sources{&index::kSources, {}}, m_targets{&index::kTargets, {}} {
+    : m_custom(std::move(custom)),
+      m_sources{&index::kSources, {}},
+      m_targets{&index::kTargets, {}},
+      m_others{&index::kOthers, {}} {
     for (const auto& record : m_custom) {
         m_sources.custom.insert(record.from);
         m_targets.custom.insert(record.to);
@@ -116,12 +120,29 @@ void Resolver::MakeSuggestions() const {
     for (const auto& record : m_custom) {
         for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), {*name, {}});
     }
+    // The units beside the catalogue's, by their names as shown: a unit is
+    // offered once, not in each of its spellings.
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        const std::string name(commonunits::kUnits[i].name);
+        suggest(Folded(name), Folded(name), {name, {}});
+    }
+    const auto suggestShortName = [&](std::string_view shortName, std::string_view name) {
+        const std::string folded = Folded(shortName);
+        AddOnce(m_shortNameCases[folded], std::string(shortName));
+        if (seen.count(folded) > 0) return;  // "bar": the name "Bar" is suggested
+        suggest(std::string(shortName) + '\n', folded, {std::string(shortName), std::string(name)});
+    };
     for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto shortName : catalogue::ShortNames(name)) {
-            const std::string folded = Folded(shortName);
-            AddOnce(m_shortNameCases[folded], std::string(shortName));
-            if (seen.count(folded) > 0) continue;  // "bar": the name "Bar" is suggested
-            suggest(std::string(shortName) + '\n', folded, {std::string(shortName), std::string(name)});
+        for (const auto shortName : catalogue::ShortNames(name)) suggestShortName(shortName, name);
+    }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) {
+            suggestShortName(symbol, commonunits::kUnits[i].name);
+        }
+    }
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) {
+            suggestShortName(symbol, commonunits::kMoreNames[i].catalogueName);
         }
     }
 }
@@ -131,7 +152,7 @@ std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role
 }
 
 std::vector<Names> Resolver::CandidatesEither(std::string_view typed) const {
-    return CandidatesIn(typed, {&m_sources, &m_targets});
+    return CandidatesIn(typed, {&m_sources, &m_targets, &m_others});
 }
 
 std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializer_list<const Role*> roles) const {
@@ -260,7 +281,7 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalog
     if (cases == m_shortNameCases.end()) return std::nullopt;
     for (const auto& shortName : cases->second) {
         if (shortName == typed) continue;
-        for (const Role* role : {&m_sources, &m_targets}) {
+        for (const Role* role : {&m_sources, &m_targets, &m_others}) {
             for (const auto found : index::Lookup(*role->fixed, &index::Role::shortName, shortName)) {
                 const std::string name(index::View(found));
                 const auto definition = quantities::Measure(name, m_custom);
@@ -413,6 +434,8 @@ std::variant<Unit, UnknownName> Resolver::ResolveUnit(std::string_view name) con
             if (!reaching.empty()) return Unit{reaching.front(), target};
         }
     }
+    const auto others = Candidates(name, m_others);
+    if (!others.empty()) return Unit{others.front().front(), {}, false};
     return RefuseUnknown(name);
 }
 
@@ -421,6 +444,19 @@ std::vector<std::string> Resolver::AllNames() const {
     for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, name);
     for (const auto name : catalogue::NamesWithShortNames()) {
         for (const auto shortName : catalogue::ShortNames(name)) AddOnce(names, std::string(shortName));
+    }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        const auto& unit = commonunits::kUnits[i];
+        AddOnce(names, std::string(unit.name));
+        for (const auto list : {unit.otherNames, unit.symbols}) {
+            for (const auto item : commonunits::Items(list)) AddOnce(names, std::string(item));
+        }
+    }
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        const auto& more = commonunits::kMoreNames[i];
+        for (const auto list : {more.otherNames, more.symbols}) {
+            for (const auto item : commonunits::Items(list)) AddOnce(names, std::string(item));
+        }
     }
     for (const auto& record : m_custom) {
         AddOnce(names, record.from);

@@ -55,10 +55,12 @@ struct Resolved {
 };
 
 // A typed name resolved to one unit as a source: the source name, and the
-// target name when the unit is only a target (empty otherwise).
+// target name when the unit is only a target (empty otherwise); or a unit
+// beside the catalogue's, which no list of the window holds.
 struct Unit {
     std::string source;
     std::string target;
+    bool listed = true;
 };
 
 using Names = std::vector<std::string>;
@@ -171,6 +173,9 @@ public:
     // its quantity; none for an unknown name.
     std::vector<std::string> TargetsFrom(std::string_view from) const;
 
+    // The custom records, in file order.
+    const std::vector<customfile::Record>& Custom() const { return m_custom; }
+
     // Each custom from name once, in list order, with its first record.
     std::vector<const customfile::Record*> CustomUnits() const;
 
@@ -224,6 +229,9 @@ private:
     std::vector<customfile::Record> m_custom;
     Role m_sources;
     Role m_targets;
+    // The units beside the catalogue's, found only where a pair may convert
+    // by definitions.
+    Role m_others;
     // Short names by their text folded to lower case, as written, and the
     // names to suggest; made by MakeSuggestions.
     mutable std::unordered_map<std::string, Names> m_shortNameCases;

@@ -150,7 +150,7 @@ TEST_F(BatchTest, PrintsWhatConvertPrintsLineForLine) {
     const std::string out = RunCommandLine({"--batch"}, Expect({}).input).out;
     EXPECT_EQ(out.substr(0, out.find("\n\n")),
               "10.85\n0.61\n1935.49\n42.47\n4\n0.14\n0.14\n75000\n98.6\n-40\n310.78\n80.6\n149896229\n96.56\n-0\n"
-              "402.34\n7.5\n3");
+              "402.34\n7.5\n3\n301.75\n36");
 }
 
 TEST_F(BatchTest, EdgesOfTheInput) {

@@ -87,6 +87,11 @@ const ConvertCase kConversions[] = {
     {"UnitToItself", "-40", "Fahrenheit", "Fahrenheit", "2", "-40"},
     {"ToACustomUnit", "1000", "Feet", "Furlongs", "2", "1.52"},
     {"CustomUnitByItsTarget", "8", "Furlongs", "Miles", "2", "1"},
+    // A name of a unit beside the catalogue, in any case, beside a custom
+    // unit of that name: the custom unit is the one meant.
+    {"BuiltInNameOfACustomUnit", "1.5", "furlongs", "Meters", "2", "301.75"},
+    {"UnitsBesideTheCatalogue", "1", "kWh", "MJ", "2", "3.6"},
+    {"BritishSpelling", "2.5", "litres", "US pints", "4", "5.2834"},
 };
 
 void ExpectConversions() {
@@ -201,8 +206,8 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          {"--convert", "1\n2", "Feet", "Inches"},
          "the value \"1\\n2\" is refused: \"\\n2\" follows the number \"1\""},
         {"CustomNameInWrongCase",
-         {"--convert", "1", "furlongs", "Meters"},
-         "unknown unit \"furlongs\"; did you mean \"Furlongs\"? Custom units match exactly, case included."},
+         {"--convert", "1", "FOO", "Bar"},
+         "unknown unit \"FOO\"; did you mean \"Foo\"? Custom units match exactly, case included."},
         {"Misspelt",
          {"--convert", "1", "Kilomters", "Miles"},
          "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
@@ -215,9 +220,7 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          {"--convert", "1", "g", "Mg"},
          "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
         {"NewEntryIsNoUnit", {"--convert", "1", "z--New Custom--z", "Feet"}, "unknown unit \"z--New Custom--z\"..."},
-        {"CustomNameSuggested",
-         {"--convert", "1", "Furlong", "Meters"},
-         "unknown unit \"Furlong\"; did you mean \"Furlongs\"?"},
+        {"CustomNameSuggested", {"--convert", "1", "Fooo", "Bar"}, "unknown unit \"Fooo\"; did you mean \"Foo\"..."},
         {"CustomPairNotHeld",
          {"--convert", "1", "Foo", "Baz"},
          "no conversion from \"Foo\" to \"Baz\"; \"Foo\" converts to \"Bar\""},
@@ -253,10 +256,15 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "expected VALUE FROM to TO, found \"Inches\" between the names"},
         {"BothCommands",
          {"--list", "--convert", "1", "Feet", "Inches"},
-         "--convert, --batch and --list cannot be given together"},
+         "--convert, --batch, --list and --units cannot be given together"},
         {"BatchAndConvert",
          {"--batch", "--convert", "1", "Feet", "Inches"},
-         "--convert, --batch and --list cannot be given together"},
+         "--convert, --batch, --list and --units cannot be given together"},
+        {"UnitsAndList", {"--units", "--list"}, "--convert, --batch, --list and --units cannot be given together"},
+        {"UnknownQuantity",
+         {"--units", "lenght"},
+         "unknown quantity \"lenght\"; the quantities are \"length\", \"angle\", ..."},
+        {"TwoQuantities", {"--units", "length", "mass"}, "unexpected argument \"mass\""},
         {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
         {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
         {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
@@ -478,6 +486,29 @@ TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
 // The hidden listing the shell completion asks: every name, or the targets
 // one source converts to with their short names, the source found as
 // --convert finds it.
+// Every unit a conversion takes, by quantity, with its size in SI terms,
+// its symbols and its other names; a custom unit that measures a quantity
+// among them.
+TEST_F(CommandLineTest, ListsTheUnitsByQuantity) {
+    Write("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\nFoo Bar 2\r\n");
+    const auto all = RunCommandLine({"--units"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    for (const char* line : {"length\n", "\tMeters\t= 1 m\tsymbols: m\talso: Metres\n",
+                             "\tMillimeters\t= 0.001 m\tsymbols: mm\talso: Millimetres\n", "\tSmoots\t= 1.7 m\n",
+                             "\tKelvin\tby formula\tsymbols: K\n",
+                             "\tMiles per hr\t= 0.44704 m/s\tsymbols: mph, mi/h\talso: Miles per hour\n"}) {
+        EXPECT_NE(all.out.find(line), std::string::npos) << line;
+    }
+    // Each unit once, under one quantity.
+    EXPECT_EQ(all.out.find("\tMeters\t"), all.out.rfind("\tMeters\t"));
+    const auto mass = RunCommandLine({"--units=MASS"});
+    EXPECT_EQ(mass.status, 0);
+    EXPECT_EQ(mass.out.rfind("mass\n", 0), 0u);
+    EXPECT_NE(mass.out.find("\tTonnes\t= 1000 kg\tsymbols: t\talso: Metric tons\n"), std::string::npos);
+    EXPECT_EQ(mass.out.find("\tMeters"), std::string::npos);
+    EXPECT_EQ(RunCommandLine({"--units", "mass per length"}).out.rfind("mass per length\n", 0), 0u);
+}
+
 TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     Write("data/custom.qd", kCustomFile);
     const auto all = RunCommandLine({"--list-names"});
@@ -492,17 +523,23 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     // The listed targets first, then every other unit of the quantity.
     const std::string pounds =
         "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n"
-        "Cubic feet of water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\n";
+        "Cubic feet of water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\n"
+        "Micrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort tons\nLong tons\n";
     const std::string lengths = "Kilometers\nkm\nLight-years\nly\nMiles\nmi\nNautical miles\nnmi\nNM\nParsecs\npc\n";
+    // The units beside the catalogue's, after its own.
+    const std::string moreLengths =
+        "Millimeters\nmm\nMicrometers\n\u00b5m\n\u03bcm\num\nNanometers\nnm\nDecimeters\ndm\n"
+        "Astronomical units\nau\nAU\nFathoms\nftm\n";
     const Case cases[] = {
         {{"--list-names", "Pounds"}, pounds},
         {{"--list-names", "lb"}, pounds},
         {{"--list-names=pound"}, pounds},
         {{"--list-names", "--", "Furlongs"},
-         "Meters\nm\nCentimeters\ncm\nFeet\nft\nInches\nin\n" + lengths + "Yards\nyd\n"},
+         "Meters\nm\nCentimeters\ncm\nFeet\nft\nInches\nin\n" + lengths + "Yards\nyd\n" + moreLengths},
         // A custom record beside the catalogue's targets of the same name;
         // a custom unit of the quantity last.
-        {{"--list-names", "Feet"}, "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n" + lengths + "Furlongs\n"},
+        {{"--list-names", "Feet"},
+         "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n" + lengths + moreLengths + "Furlongs\n"},
         {{"--list-names", "foo"}, "qux\n"},
         {{"--list-names", "Nowhere"}, ""},
     };
@@ -521,7 +558,8 @@ TEST_F(CommandLineTest, ListsTheOptionsTheHelpShows) {
     const auto listed = RunCommandLine({"--list-options"});
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.err, "");
-    EXPECT_EQ(listed.out, "--convert\n--batch\n--places\n--list\n--check-custom\n--user-data\n--help\n--version\n");
+    EXPECT_EQ(listed.out,
+              "--convert\n--batch\n--places\n--list\n--units\n--check-custom\n--user-data\n--help\n--version\n");
     const std::string help = RunCommandLine({"--help"}).out;
     std::size_t previous = 0;
     std::istringstream options(listed.out);
@@ -563,7 +601,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
             EXPECT_LE(line.size(), 80u);
             optionLines += line.compare(0, 3, "  -") == 0;
         }
-        EXPECT_EQ(optionLines, 8);
+        EXPECT_EQ(optionLines, 9);
     }
     // Help wins over everything else on the line.
     EXPECT_EQ(RunCommandLine({"--convert", "1", "x", "y", "--help"}).status, 0);
@@ -639,7 +677,7 @@ TEST_F(CommandLineTest, UserDataReadsTheUsersOwnFolder) {
     EXPECT_EQ(RunCommandLine({"--user-data", "--convert", "1.234567", "Furlongs", "Meters"}).out, "248.35537\n");
     EXPECT_EQ(RunCommandLine({"--user-data", "--list", "*Custom*"}).out.substr(0, 5), "Feet\n");
     // Without the option the working directory's data folder counts.
-    EXPECT_EQ(RunCommandLine({"--convert", "1", "Furlongs", "Meters"}).status, commandline::kRefused);
+    EXPECT_EQ(RunCommandLine({"--convert", "1", "Foo", "Bar"}).status, commandline::kRefused);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ offers 'Weird\$name' --convert 1 Weird
 # The targets are those the source converts to, however the source is
 # written, and their short names: its listed targets first, then every
 # other unit of its quantity.
-pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg'
+pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\nMicrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort\\ tons\nLong\\ tons'
 offers_exactly "$pounds_targets" --convert 1 Pounds ""
 offers_exactly "$pounds_targets" --convert -40 lb ""
 offers_exactly $'Kilograms' --convert -40 pounds K
@@ -67,7 +67,7 @@ offers_exactly 'Kilograms' --places 3 --convert 1 Pounds K
 # source or the target itself.
 offers_exactly "$pounds_targets" --convert 1 Pounds to ""
 offers_exactly 'Kilograms' --convert 1 lb TO K
-offers_exactly $'Feet\nFurlongs' --convert 10 in in F
+offers_exactly $'Feet\nFathoms\nFurlongs' --convert 10 in in F
 offers_exactly 'Inches' --convert 10 ft In I
 offers_exactly 'Kilograms' --convert -- -1 Pounds to K
 # Nothing for the value, nor after the target.
@@ -78,6 +78,8 @@ offers_exactly 'Kilograms' --convert -- -1 Pounds to K
 # Categories after --list, options after a dash, places up to 15.
 offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
+offers 'mass\ per\ length' --units mass
+offers 'pressure' --units=pr
 offers '--convert' --con
 # The options offered are those the help shows, in its order, and no others.
 help_options=$("$program" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p')

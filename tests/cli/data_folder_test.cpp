@@ -99,20 +99,20 @@ TEST_F(UserDataFolderTest, TheCommandLineReadsWhereTheWindowKeepsItsFiles) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(m_dir.Path());
     ::setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
-    const std::vector<std::string> convert{"--convert", "1", "Furlongs", "Meters"};
+    const std::vector<std::string> convert{"--convert", "1", "Smoots", "Meters"};
     EXPECT_EQ(RunCommandLine({"--check-custom"}).status, 0) << "no custom file: nothing to check";
     EXPECT_FALSE(std::filesystem::exists(Path("home")));
 
     std::filesystem::create_directories(Path("home/mirvane/data"));
-    ASSERT_TRUE(std::ofstream(Path("home/mirvane/data/custom.qd")) << "Mirvane\r\nFurlongs Meters 201.168");
-    EXPECT_EQ(RunCommandLine(convert).out, "201.17\n");
+    ASSERT_TRUE(std::ofstream(Path("home/mirvane/data/custom.qd")) << "Mirvane\r\nSmoots Meters 1.7");
+    EXPECT_EQ(RunCommandLine(convert).out, "1.7\n");
     EXPECT_EQ(RunCommandLine({"--check-custom"}).status, 0);
 
     std::filesystem::create_directory("data");
     EXPECT_EQ(RunCommandLine(convert).status, 2) << "the working directory's data folder holds no custom unit";
     auto withUserData = convert;
     withUserData.insert(withUserData.begin(), "--user-data");
-    EXPECT_EQ(RunCommandLine(withUserData).out, "201.17\n");
+    EXPECT_EQ(RunCommandLine(withUserData).out, "1.7\n");
     EXPECT_EQ(RunCommandLine({"--check-custom"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_empty("data"));
     std::filesystem::current_path(previous);

@@ -44,7 +44,7 @@ const LineCase kLines[] = {
     {"CustomUnit", "2 Smoots Meters", 2, 2, "Smoots", "Meters", "2"},
     {"CustomUnitAlone", "Smoots", 2, 2, "Smoots", "", nullptr},
     {"CustomOnlyATarget", "Cubits", 2, 2, "Smoots", "Cubits", nullptr},
-    {"UnknownName", "Furlong", -1, 0, "unknown unit \"Furlong\"", "", nullptr},
+    {"UnknownName", "Smoot", -1, 0, "unknown unit \"Smoot\"", "", nullptr},
     {"AcrossQuantities", "10 lb ft", -1, 0, "cannot convert \"lb\"", "", nullptr},
     {"ValueNoNumber", "1,5 lb kg", -1, 0, "the value \"1,5\" is refused: ", "", nullptr},
     {"QuoteNotClosed", "10 \"Pounds kg", -1, 0, "a double quote is not closed", "", nullptr},

@@ -66,25 +66,50 @@ const NameCase kNames[] = {
     {"CustomExact", "Furlongs", "Meters", "Furlongs", "Meters"},
     {"CustomCaseOfName", "Foo", "Zork", "Foo", "Zork"},
     {"CustomOtherCase", "foo", "qux", "foo", "qux"},
-    {"CustomInWrongCase", "furlongs", "Meters", nullptr,
-     "unknown unit \"furlongs\"; did you mean \"Furlongs\"? Custom units match exactly, case included."},
-    {"CustomSingular", "furlong", "Meters", nullptr, "unknown unit \"furlong\"; did you mean \"Furlongs\"?"},
+    {"CustomInWrongCase", "FOO", "Zork", nullptr,
+     "unknown unit \"FOO\"; did you mean \"Foo\"? Custom units match exactly, case included."},
+    // A unit beside the catalogue named as a custom unit is the custom one,
+    // found as the built-in one would be.
+    {"BuiltInNameOfACustomUnit", "furlong", "Meters", "Furlongs", "Meters"},
     {"CustomTargetExactOnly", "Foo", "zork", nullptr,
      "unknown unit \"zork\"; did you mean \"Zork\"? Custom units match exactly, case included."},
     {"CustomTargetAsSource", "Zork", "Foo", nullptr, "\"Zork\" is only a target; it is reached from \"Foo\""},
     // Short names match only as written; another case is another unit.
     {"MegagramIsNoMilligram", "g", "Mg", nullptr, "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
-    {"NanometreIsNoNauticalMile", "km", "nm", nullptr, "unknown unit \"nm\"; did you mean \"NM\" (Nautical miles)?"},
+    // "nm" is the nanometre, as SI writes it; "NM" and "nmi" nautical miles.
+    {"NanometreIsNoNauticalMile", "km", "nm", "Kilometers", "Nanometers"},
+    {"NauticalMileInCapitals", "km", "NM", "Kilometers", "Nautical miles"},
     {"LargeCalorieIsNoGramCalorie", "Cal", "BTU", nullptr,
      "unknown unit \"Cal\"; did you mean \"cal\" (Gram-calories), \"gal\" (Gallons) or \"kcal\" "
      "(Kilogram-calories)?"},
-    {"KilonewtonIsNoKnot", "kN", "mph", nullptr, "unknown unit \"kN\"; did you mean \"kn\" (Knots)?"},
+    // A kilonewton measures a force: a slip for knots is refused, never
+    // converted.
+    {"KilonewtonIsNoKnot", "kN", "mph", nullptr,
+     "cannot convert \"kN\" (\"Kilonewtons\", a force) to \"mph\" (\"Miles per hr\", a speed); did you mean \"kn\" "
+     "(Knots)?"},
     {"CapitalCIsNoLight", "C", "m/s", nullptr,
      "cannot convert \"C\" (\"Celsius\", a temperature) to \"m/s\" (\"Meters per second\", a speed); "
      "did you mean \"c\" (Speed of light)?"},
     {"SpeedSymbolInCapitals", "KM/H", "mph", nullptr,
      "unknown unit \"KM/H\"; did you mean \"km/h\" (Kilometers per hour)..."},
-    {"SymbolsAreCaseSensitive", "MM", "in", nullptr, "unknown unit \"MM\""},
+    {"SymbolsAreCaseSensitive", "MM", "in", nullptr, "unknown unit \"MM\"; did you mean \"mm\" (Millimeters)?"},
+    {"MegametreIsNoMillimetre", "Mm", "in", nullptr, "unknown unit \"Mm\"; did you mean \"mm\" (Millimeters)?"},
+    {"CapitalTIsNoTonne", "T", "kg", nullptr, "unknown unit \"T\"; did you mean \"t\" (Tonnes)?"},
+    {"TonIsAmbiguous", "tons", "kg", nullptr,
+     "\"tons\" to \"kg\" is ambiguous: it may be \"Short tons\" to \"Kilograms\", \"Long tons\" to \"Kilograms\" or "
+     "\"Tonnes\" to \"Kilograms\"; give a full name"},
+    // The units beside the catalogue's, by name, other name and symbol.
+    {"PrefixSymbols", "kW", "hp", "Kilowatts", "Horsepower"},
+    {"BritishSpelling", "metre", "ft", "Meters", "Feet"},
+    {"BritishSpellingOfAPrefix", "kilometre", "millimetres", "Kilometers", "Millimeters"},
+    {"MicroSignAndGreekMu", "\u00b5m", "\u03bcg", nullptr, "cannot convert ..."},
+    {"MicroWrittenU", "um", "nm", "Micrometers", "Nanometers"},
+    {"QuotedSymbol", "fl oz", "ml", "US fluid ounces", "Milliliters"},
+    {"KitchenMeasureByName", "cup", "tablespoons", "US cups", "Tablespoons"},
+    {"PrimeAndDoublePrime", "\u2032", "\u2033", "Arcminutes", "Arcseconds"},
+    {"StandardGravity", "gn", "ft/s2", "Standard gravity", "Feet per sec sq"},
+    {"FoodCalorie", "kcal", "kJ", "Kilogram-calories", "Kilojoules"},
+    {"Tonne", "t", "lb", "Tonnes", "Pounds"},
     // Refusals name what would work.
     {"Ambiguous", "lb/in2", "inHg", nullptr,
      "\"lb/in2\" to \"inHg\" is ambiguous: it may be \"Pounds per sq in\" to \"Inches of mercury\" or \"PSI\" to "
@@ -134,6 +159,20 @@ TEST(TypedNames, FindsTheUnitPeopleMean) {
     }
 }
 
+// A custom unit named like a unit beside the catalogue is the user's,
+// however the name is typed, and so is what it measures.
+TEST(TypedNames, ACustomUnitNamedLikeABuiltInOneIsTheUsers) {
+    const typednames::Resolver resolver({{"Furlongs", "Meters", 200.0}});
+    const auto factor = [&](const char* from, const char* to) {
+        return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion.factor;
+    };
+    EXPECT_EQ(factor("Furlongs", "Meters"), 200.0);
+    EXPECT_DOUBLE_EQ(factor("furlong", "km"), 0.2);
+    EXPECT_DOUBLE_EQ(factor("ft", "Furlongs"), 0.3048 / 200.0);
+    EXPECT_DOUBLE_EQ(std::get<typednames::Resolved>(typednames::Resolver({}).Resolve("furlong", "m")).conversion.factor,
+                     201.168);
+}
+
 TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     const typednames::Resolver resolver({{"Feet", "Yards", 0.333333}});
     const auto conversion = [&](const char* from, const char* to) {
@@ -151,6 +190,23 @@ TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
 // The short-name table is written by hand: each row names a catalogue name,
 // short names hold no blank, and a short name shared by rows is shared only
 // by names of one quantity, which the rows give the same short names.
+// Every symbol of the catalogue keeps its meaning beside the units added
+// to it: typed alone, it still finds its own unit.
+TEST(ShortNames, KeepTheirMeaningBesideTheAddedUnits) {
+    const typednames::Resolver resolver({});
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        const auto unit = catalogue::UnitNamed(name);
+        for (const auto shortName : catalogue::ShortNames(name)) {
+            SCOPED_TRACE(std::string(shortName) + " for " + std::string(name));
+            const auto found = resolver.ResolveUnit(shortName);
+            ASSERT_TRUE(std::holds_alternative<typednames::Unit>(found));
+            const auto& at = std::get<typednames::Unit>(found);
+            ASSERT_TRUE(at.listed);
+            EXPECT_EQ(catalogue::UnitNamed(at.target.empty() ? at.source : at.target), unit);
+        }
+    }
+}
+
 TEST(ShortNames, TableMatchesTheCatalogue) {
     std::vector<std::string> all = catalogue::AllSourceNames();
     for (const auto& target : catalogue::AllTargetNames()) all.push_back(target);

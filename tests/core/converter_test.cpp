@@ -268,14 +268,16 @@ TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
         std::size_t count;                   // how many derived rows
     };
     const Case cases[] = {
-        // Ten lengths in the catalogue (its tab also lists three angles)
-        // and Smoots: less the source and its three targets, seven.
-        {kDimensions, kLength, "Feet", {{"Yards", 3.33}, {"Smoots", 1.79}, {"Miles", 0.0}}, 7},
-        // Eight volumes, less the source and its four targets.
-        {kDimensions, kVolume, "Gallons", {{"Cubic yards", 0.05}, {"Cubic centimeters", 37854.12}}, 3},
+        // Ten lengths in the catalogue (its tab also lists three angles),
+        // seven beside it and Smoots: less the source and its three
+        // targets, fourteen.
+        {kDimensions, kLength, "Feet", {{"Yards", 3.33}, {"Smoots", 1.79}, {"Millimeters", 3048.0}}, 14},
+        // Eight volumes in the catalogue and fifteen beside it, less the
+        // source and its four targets.
+        {kDimensions, kVolume, "Gallons", {{"Cubic yards", 0.05}, {"US quarts", 40.0}}, 18},
         {kOther, kTemp, "Kelvin", {}, 0},
-        // Eleven lengths, less the source and its target, Meters.
-        {kOther, kCustom, "Smoots", {{"Feet", 55.77}, {"Kilometers", 0.02}}, 9},
+        // Eighteen lengths, less the source and its target, Meters.
+        {kOther, kCustom, "Smoots", {{"Feet", 55.77}, {"Kilometers", 0.02}}, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

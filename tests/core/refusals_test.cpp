@@ -42,7 +42,8 @@ protected:
         return kind ? *kind : Kind{};
     }
 
-    const typednames::Resolver names{{{"Furlongs", "Meters", 201.168}, {"Chains", "Links", 100.0}}};
+    const typednames::Resolver names{
+        {{"Furlongs", "Meters", 201.168}, {"Chains", "Links", 100.0}, {"Smoots", "Meters", 1.7}}};
 };
 
 TEST_F(Refusals, AnUnknownNameOffersTheNearestNamesAsNames) {
@@ -52,9 +53,9 @@ TEST_F(Refusals, AnUnknownNameOffersTheNearestNamesAsNames) {
               (Pairs{{"cal", "Gram-calories"}, {"gal", "Gallons"}, {"kcal", "Kilogram-calories"}}));
     EXPECT_FALSE(cal.customNameInOtherCase);
 
-    const auto furlongs = Refused<typednames::UnknownName>("furlongs", "Meters");
-    EXPECT_EQ(Offered(furlongs.nearest), (Pairs{{"Furlongs", ""}}));
-    EXPECT_TRUE(furlongs.customNameInOtherCase);
+    const auto smoots = Refused<typednames::UnknownName>("smoots", "Meters");
+    EXPECT_EQ(Offered(smoots.nearest), (Pairs{{"Smoots", ""}}));
+    EXPECT_TRUE(smoots.customNameInOtherCase);
 
     EXPECT_TRUE(Refused<typednames::UnknownName>("Zzzzqqq", "Feet").nearest.empty());
     // A single name refused as a unit is the same refusal.

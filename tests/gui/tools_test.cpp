@@ -191,7 +191,7 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
         const char* reason;
     };
     const Refused cases[] = {
-        {"Furlong", {"1", "Furlong", "m"}, "unknown unit \"Furlong\""},
+        {"Smoot", {"1", "Smoot", "m"}, "unknown unit \"Smoot\""},
         {"10 lb ft", {"10", "lb", "ft"}, "cannot convert \"lb\" (\"Pounds\", a mass) to \"ft\""},
         {"1,5 lb kg", {}, "the value \"1,5\" is refused: "},
     };
@@ -256,6 +256,10 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
         {"1 m to cm", {"1", "m", "cm"}, "1 Meters = 100 Centimeters, by the units' definitions"},
         {"8 Furlongs mi", {"8", "Furlongs", "mi"}, "8 Furlongs = 1 Miles, by the units' definitions"},
         {"bar psi", {"1", "bar", "psi"}, "1 Bar = 14.5 PSI, by the units' definitions"},
+        // Units beside the catalogue's; one alone, in the unit of its
+        // quantity, as its definition says.
+        {"2 kWh MJ", {"2", "kWh", "MJ"}, "2 Kilowatt-hours = 7.2 Megajoules, by the units' definitions"},
+        {"mm", {"1", "mm", "m", "--places", "15"}, "1 Millimeters = 0.001 Meters, by the units' definitions"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -296,14 +300,14 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
 
 TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     const std::vector<customfile::Record> custom{
-        {"Furlongs", "Meters", 201.168}, {"Chains", "Links", 100}, {"Aa", "Bb", 2}, {"Bb", "Aa", 0.5}, {"Cc", "Aa", 3}};
+        {"Smoots", "Meters", 1.7}, {"Chains", "Links", 100}, {"Aa", "Bb", 2}, {"Bb", "Aa", 0.5}, {"Cc", "Aa", 3}};
     const typednames::Resolver names(custom);
     const std::string lines[] = {"10 \"Pounds kg", "10 \"lb\"kg", "  ", "1 2 3 4 5", "10 lb kg g", "10 lb to",
                                  // Each fault of a value; a placeholder typed stays as typed.
                                  "\"\" lb kg", "1,5 lb kg", "abc lb kg", "1e lb kg", "5%1 lb kg", "-0 lb kg",
                                  "1e-400 lb kg",
                                  // Each refusal of names, with and without what it may add.
-                                 "Zzzzqqq", "Cal BTU", "furlongs Meters", "x%2y%1 Feet",
+                                 "Zzzzqqq", "Cal BTU", "smoots Meters", "x%2y%1 Feet",
                                  "a\x01"
                                  "b Feet",
                                  std::string(70, 'q') + " Feet", "Links Meters", "m Chains", "Chains m", "10 lb ft",

@@ -1,0 +1,144 @@
+// The units beside the catalogue's: their definitions against published
+// figures, and their names and symbols, which must each name one unit.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Catalogue.h"
+#include "core/CommonUnits.h"
+#include "core/UnitDefinitions.h"
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        items.push_back(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return items;
+}
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+const commonunits::Unit* UnitNamed(std::string_view name) {
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        if (commonunits::kUnits[i].name == name) return &commonunits::kUnits[i];
+    }
+    return nullptr;
+}
+
+// Published figures: NIST SP 811 (2008) appendix B, the SI brochure, the
+// IAU; each to the digits it is published with.
+TEST(CommonUnits, DefinitionsMatchPublishedFigures) {
+    struct Figure {
+        const char* name;
+        double published;  // in SI terms
+        double tolerance;  // relative
+    };
+    const Figure figures[] = {
+        {"Kilowatt-hours", 3.6e6, 1e-15},
+        {"Watt-hours", 3600.0, 1e-15},
+        {"Torr", 133.322368, 1e-8},
+        {"Millimeters of mercury", 133.3224, 1e-6},
+        {"Astronomical units", 149597870700.0, 1e-15},
+        {"US cups", 236.5882365e-6, 1e-10},
+        {"US pints", 473.176473e-6, 1e-9},
+        {"US quarts", 946.352946e-6, 1e-9},
+        {"US fluid ounces", 29.5735295625e-6, 1e-12},
+        {"Imperial pints", 568.26125e-6, 1e-12},
+        {"Imperial fluid ounces", 28.4130625e-6, 1e-12},
+        {"Teaspoons", 4.92892159375e-6, 1e-12},
+        {"Tablespoons", 14.78676478125e-6, 1e-12},
+        {"Stones", 6.35029318, 1e-9},
+        {"Short tons", 907.18474, 1e-9},
+        {"Long tons", 1016.0469088, 1e-10},
+        {"Carats", 0.2e-3, 1e-15},
+        {"Fathoms", 1.8288, 1e-15},
+        {"Furlongs", 201.168, 1e-15},
+        {"Pounds-force", 4.4482216152605, 1e-13},
+        {"Kilograms-force", 9.80665, 1e-15},
+        {"Electronvolts", 1.602176634e-19, 1e-15},
+        {"Gradians", 0.015707963267948967, 1e-15},
+        {"Arcminutes", 2.908882086657216e-4, 1e-14},
+        {"Arcseconds", 4.84813681109536e-6, 1e-14},
+        {"Standard gravity", 9.80665, 1e-15},
+        {"Micrometers", 1e-6, 1e-15},
+        {"Micrograms", 1e-9, 1e-15},
+        {"Tonnes", 1000.0, 1e-15},
+        {"Centiliters", 1e-5, 1e-15},
+        {"Hectopascals", 100.0, 1e-15},
+        {"Cubic miles", 4168181825.440579584, 1e-14},
+    };
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.name);
+        const commonunits::Unit* unit = UnitNamed(figure.name);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_NEAR(unit->inSi / figure.published, 1.0, figure.tolerance);
+    }
+}
+
+// A unit the catalogue has is named, never added again; each name ignoring
+// case, and each symbol as written, names one unit only.
+TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
+    std::map<std::string, std::string> names;    // folded name -> unit
+    std::map<std::string, std::string> symbols;  // symbol -> unit
+    const auto claim = [](std::map<std::string, std::string>& taken, const std::string& key, const std::string& unit) {
+        const auto [at, added] = taken.emplace(key, unit);
+        EXPECT_TRUE(added || at->second == unit) << "\"" << key << "\" names " << at->second << " and " << unit;
+    };
+    // The catalogue's names, each spelling group as one unit.
+    const auto unitOf = [](std::string_view name) {
+        const auto spellings = catalogue::Spellings(name);
+        return std::string(spellings.empty() ? name : spellings.front());
+    };
+    for (const auto* list : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+        for (const auto& name : *list) claim(names, Folded(name), unitOf(name));
+    }
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto symbol : catalogue::ShortNames(name)) claim(symbols, std::string(symbol), unitOf(name));
+    }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        const auto& unit = commonunits::kUnits[i];
+        SCOPED_TRACE(std::string(unit.name));
+        EXPECT_FALSE(catalogue::UnitNamed(unit.name).has_value()) << "the catalogue has it";
+        const std::string id(unit.name);
+        claim(names, Folded(unit.name), id);
+        for (const auto other : Split(unit.otherNames)) claim(names, Folded(other), id);
+        for (const auto symbol : Split(unit.symbols)) claim(symbols, std::string(symbol), id);
+        EXPECT_GT(unit.inSi, 0.0);
+    }
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        const auto& more = commonunits::kMoreNames[i];
+        ASSERT_TRUE(catalogue::UnitNamed(more.catalogueName).has_value()) << more.catalogueName;
+        const std::string id = unitOf(more.catalogueName);
+        for (const auto other : Split(more.otherNames)) claim(names, Folded(other), id);
+        for (const auto symbol : Split(more.symbols)) claim(symbols, std::string(symbol), id);
+    }
+    for (std::size_t i = 0; i < commonunits::kAmbiguousNameCount; ++i) {
+        const auto& ambiguous = commonunits::kAmbiguousNames[i];
+        EXPECT_EQ(names.count(Folded(ambiguous.name)), 0u) << ambiguous.name;
+        for (const auto unit : Split(ambiguous.units)) EXPECT_NE(UnitNamed(unit), nullptr) << unit;
+    }
+    // A symbol that is a name of another unit ignoring case would shadow
+    // it ("mw" is no name; "Torr" is its own unit's).
+    for (const auto& [symbol, unit] : symbols) {
+        const auto named = names.find(Folded(symbol));
+        if (named != names.end()) {
+            EXPECT_EQ(named->second, unit) << "symbol \"" << symbol << "\"";
+        }
+    }
+}
+
+}  // namespace

@@ -94,14 +94,8 @@ std::string_view SiUnit(catalogue::Quantity quantity) {
 }
 
 std::vector<std::string> Split(std::string_view list) {
-    std::vector<std::string> items;
-    while (!list.empty()) {
-        const auto bar = list.find('|');
-        items.emplace_back(list.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
-    return items;
+    const auto items = commonunits::Items(list);
+    return {items.begin(), items.end()};
 }
 
 // One line of --units: a unit, its size, its symbols and its other names.

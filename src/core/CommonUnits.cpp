@@ -2,17 +2,6 @@
 
 namespace commonunits {
 
-std::vector<std::string_view> Items(std::string_view list) {
-    std::vector<std::string_view> items;
-    while (!list.empty()) {
-        const auto bar = list.find('|');
-        items.push_back(list.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
-    return items;
-}
-
 const Unit* Find(std::string_view name) {
     for (std::size_t i = 0; i < kUnitCount; ++i) {
         if (kUnits[i].name == name) return &kUnits[i];

@@ -49,7 +49,16 @@ extern const AmbiguousName kAmbiguousNames[];
 extern const std::size_t kAmbiguousNameCount;
 
 // The items of a list separated by '|'.
-std::vector<std::string_view> Items(std::string_view list);
+inline std::vector<std::string_view> Items(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        items.push_back(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return items;
+}
 
 // The unit of this table named `name` exactly; null for none.
 const Unit* Find(std::string_view name);

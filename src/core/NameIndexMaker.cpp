@@ -100,12 +100,7 @@ Names ShortNames(std::string_view name) {
 
 Names SplitBars(std::string_view list) {
     Names items;
-    while (!list.empty()) {
-        const auto bar = list.find('|');
-        items.emplace_back(list.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
+    for (const auto item : commonunits::Items(list)) items.emplace_back(item);
     return items;
 }
 

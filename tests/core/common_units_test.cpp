@@ -15,16 +15,7 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view list) {
-    std::vector<std::string_view> items;
-    while (!list.empty()) {
-        const auto bar = list.find('|');
-        items.push_back(list.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
-    return items;
-}
+std::vector<std::string_view> Split(std::string_view list) { return commonunits::Items(list); }
 
 std::string Folded(std::string_view text) {
     std::string folded(text);

@@ -172,6 +172,12 @@
         <source>Category picture</source>
         <translation>Imagen de la categoría</translation>
     </message>
+    <message>
+        <source>To:</source>
+        <comment>between the unit lists</comment>
+        <extracomment>Stands in the narrow gap between the source and the target list, as in &quot;Centimeters to Feet&quot;: a word of two or three letters.</extracomment>
+        <translation>a</translation>
+    </message>
 </context>
 <context>
     <name>ConverterWindow</name>

@@ -3,15 +3,23 @@
 // the real window. Every other test runs in English: GuiTestMain installs no
 // translation, and each test here removes what it installed.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/ConfigDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/FindUnitDialog.h"
+#include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/Translations.h"
 #include "gui/window/ConverterWindow.h"
@@ -22,6 +30,41 @@ namespace {
 QStringList BuildFolders() { return ui::translationFolders(QStringLiteral(MIRVANE_BUILD_FOLDER)); }
 
 class TranslationsTest : public GuiTest {};
+
+// The texts of `window` that may hold a mnemonic, the keys Alt reaches
+// there: its buttons, the captions of its controls, and its menu bar's menus.
+QStringList AltKeyTexts(const QWidget* window) {
+    QStringList texts;
+    for (const auto* button : window->findChildren<QAbstractButton*>()) texts << button->text();
+    for (const auto* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) texts << label->text();
+    }
+    for (const auto* menuBar : window->findChildren<QMenuBar*>()) {
+        for (const QAction* menu : menuBar->actions()) texts << menu->text();
+    }
+    return texts;
+}
+
+// The texts among `texts` whose mnemonics (the letter after a single &)
+// are the same letter, in any case.
+QStringList MnemonicClashes(const QStringList& texts) {
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& text : texts) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != u'&') continue;
+            if (text.at(i + 1) != u'&') {
+                byLetter[text.at(i + 1).toLower()] << text;
+                break;
+            }
+            ++i;
+        }
+    }
+    QStringList clashes;
+    for (const QStringList& same : byLetter) {
+        if (same.size() > 1) clashes << same.join(QStringLiteral(" / "));
+    }
+    return clashes;
+}
 
 TEST_F(TranslationsTest, TakesTheFirstLanguageTranslatedAndStaysEnglishForEnglishOrNone) {
     struct Case {
@@ -79,6 +122,29 @@ TEST_F(TranslationsTest, GermanShowsInTheMainWindowAndQtsOwnTexts) {
     EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Los"));
     EXPECT_NE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
     CloseMainWindow(*window);
+}
+
+TEST_F(TranslationsTest, NoTwoKeysOfAWindowOrMenuShareAMnemonicInAnyLanguage) {
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const ui::Translations translations({QLatin1String(language)}, BuildFolders());
+        auto window = StartMainWindow();
+        EXPECT_EQ(MnemonicClashes(AltKeyTexts(window.get())), QStringList());
+        for (const auto* menu : window->findChildren<QMenu*>()) {
+            QStringList items;
+            for (const QAction* item : menu->actions()) items << item->text();
+            EXPECT_EQ(MnemonicClashes(items), QStringList()) << menu->title().toStdString();
+        }
+        const FindUnitDialog find({}, 2, window.get());
+        const CustomUnitsDialog custom(Path("data/custom.qd"), window.get());
+        const ConfigDialog config(optionsfile::Options{}, window.get());
+        const NewUnitDialog newUnit(Path("data/custom.qd"), window.get());
+        const AboutDialog about(window.get());
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&find, &custom, &config, &newUnit, &about}) {
+            EXPECT_EQ(MnemonicClashes(AltKeyTexts(dialog)), QStringList()) << dialog->windowTitle().toStdString();
+        }
+        CloseMainWindow(*window);
+    }
 }
 
 }  // namespace

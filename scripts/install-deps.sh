@@ -44,6 +44,9 @@ PACKAGES=(
   units
   weston              # a Wayland compositor to test the window on, headless,
   qt6-wayland         # with Qt's Wayland plugin, which the package recommends
+  qt6-tools-dev       # Qt6::LinguistTools for CMake: the translations built
+  qt6-l10n-tools      # lupdate and lrelease
+  qt6-translations-l10n  # Qt's own translations of its standard texts
 )
 
 # The screen reader, its speech service, the accessibility bus and a way to

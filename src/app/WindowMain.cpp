@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtGlobal>
@@ -16,6 +17,7 @@
 #include "core/DataFolder.h"
 #include "gui/widgets/LazyIconStyle.h"
 #include "gui/widgets/SessionEnd.h"
+#include "gui/widgets/Translations.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -94,6 +96,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationName(QLatin1String(buildinfo::kAppName));
     QApplication::setApplicationVersion(QLatin1String(buildinfo::kVersion));
+    // The window in the user's language as the system names it (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG), where the program is translated into it;
+    // in English otherwise.
+    const ui::Translations translations(QLocale::system().uiLanguages(),
+                                        ui::translationFolders(QCoreApplication::applicationDirPath()));
     // The program ends when the window closes, and the signals that end a
     // session close it first.
     ConverterWindow window(dataFolder);

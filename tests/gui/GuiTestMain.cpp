@@ -1,7 +1,9 @@
 // Runs the GUI tests on Qt's offscreen platform (unless told otherwise), each
 // test in a fresh temporary working directory with a data folder, and all of
 // them with a data home of their own, so that no test reads or writes a real
-// home folder.
+// home folder. They read the window in English, as its texts are written,
+// on a machine set to any language: no translation is installed here
+// (translations_test.cpp installs German for its own tests only).
 
 #include <gtest/gtest.h>
 

@@ -49,6 +49,9 @@ expected=$(printf '%s\n' \
   "./usr/share/doc/mirvane/copyright" \
   "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   "./usr/share/man/man1/mirvane.1.gz" \
+  "./usr/share/mirvane/translations/mirvane_de.qm" \
+  "./usr/share/mirvane/translations/mirvane_es.qm" \
+  "./usr/share/mirvane/translations/mirvane_fr.qm" \
   "./usr/share/metainfo/$app_id.metainfo.xml" | sort)
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "package contents differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"

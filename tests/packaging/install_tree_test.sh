@@ -21,6 +21,9 @@ expected=$(printf '%s\n' \
   "usr/share/doc/mirvane/copyright" \
   "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   "usr/share/man/man1/mirvane.1.gz" \
+  "usr/share/mirvane/translations/mirvane_de.qm" \
+  "usr/share/mirvane/translations/mirvane_es.qm" \
+  "usr/share/mirvane/translations/mirvane_fr.qm" \
   "usr/share/metainfo/$app_id.metainfo.xml" | sort)
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"

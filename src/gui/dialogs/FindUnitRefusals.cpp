@@ -26,8 +26,10 @@ QString FindUnitRefusals::quoteList(const typednames::Names& names, bool orLast)
 
 QString FindUnitRefusals::joinClauses(const QStringList& clauses) {
     QString joined = clauses.value(0);
-    //: Joins the clauses that say what each unit converts to or is reached from.
-    for (qsizetype i = 1; i < clauses.size(); ++i) joined = tr("%1; %2").arg(joined, clauses.at(i));
+    for (qsizetype i = 1; i < clauses.size(); ++i) {
+        //: Joins the clauses that say what each unit converts to or is reached from.
+        joined = tr("%1; %2").arg(joined, clauses.at(i));
+    }
     return joined;
 }
 
@@ -210,9 +212,10 @@ QString FindUnitRefusals::text(const typednames::AcrossQuantities& refusal) {
 
 QString FindUnitRefusals::text(const typednames::CustomLoop& refusal) {
     QString chain = quote(refusal.chain.front());
-    //: Joins the names along a custom unit's records: "A" to "B" to "A".
-    for (std::size_t i = 1; i < refusal.chain.size(); ++i)
+    for (std::size_t i = 1; i < refusal.chain.size(); ++i) {
+        //: Joins the names along a custom unit's records: "A" to "B" to "A".
         chain = tr("%1 to %2", "chain").arg(chain, quote(refusal.chain[i]));
+    }
     //: %1 is a custom unit's name; %2 the names its records lead through, back to one met before.
     return tr("the custom unit %1 measures nothing known: its records lead round in a loop, %2")
         .arg(quote(refusal.typed), chain);

@@ -121,7 +121,9 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
     c.sourceLabel = makeNameLabel(client, tr("From:"), "sourceLabel", tr("Source label"));
     c.equalsCaption = ui::makeStatic(client, QStringLiteral("="));
     c.targetLabel = makeNameLabel(client, tr("To:"), "targetLabel", tr("Target label"));
-    c.toCaption = ui::makeStatic(client, tr("To:"), "toCaption");
+    //: Stands in the narrow gap between the source and the target list, as in
+    //: "Centimeters to Feet": a word of two or three letters.
+    c.toCaption = ui::makeStatic(client, tr("To:", "between the unit lists"), "toCaption");
     c.picture = new QLabel(client);
     c.picture->setObjectName(QStringLiteral("categoryPicture"));
     c.picture->setAccessibleDescription(tr("Category picture"));

@@ -1,0 +1,150 @@
+// The window in another language: the translations loaded as the program
+// loads them, from the build folder's translations, and what they change in
+// the real window. Every other test runs in English: GuiTestMain installs no
+// translation, and each test here removes what it installed.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/ConfigDialog.h"
+#include "gui/dialogs/CustomUnitsDialog.h"
+#include "gui/dialogs/FindUnitDialog.h"
+#include "gui/dialogs/NewUnitDialog.h"
+#include "gui/widgets/TabRow.h"
+#include "gui/widgets/Translations.h"
+#include "gui/window/ConverterWindow.h"
+
+namespace {
+
+// The folders the window program in the build folder looks in.
+QStringList BuildFolders() { return ui::translationFolders(QStringLiteral(MIRVANE_BUILD_FOLDER)); }
+
+class TranslationsTest : public GuiTest {};
+
+// The texts of `window` that may hold a mnemonic, the keys Alt reaches
+// there: its buttons, the captions of its controls, and its menu bar's menus.
+QStringList AltKeyTexts(const QWidget* window) {
+    QStringList texts;
+    for (const auto* button : window->findChildren<QAbstractButton*>()) texts << button->text();
+    for (const auto* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) texts << label->text();
+    }
+    for (const auto* menuBar : window->findChildren<QMenuBar*>()) {
+        for (const QAction* menu : menuBar->actions()) texts << menu->text();
+    }
+    return texts;
+}
+
+// The texts among `texts` whose mnemonics (the letter after a single &)
+// are the same letter, in any case.
+QStringList MnemonicClashes(const QStringList& texts) {
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& text : texts) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text.at(i) != u'&') continue;
+            if (text.at(i + 1) != u'&') {
+                byLetter[text.at(i + 1).toLower()] << text;
+                break;
+            }
+            ++i;
+        }
+    }
+    QStringList clashes;
+    for (const QStringList& same : byLetter) {
+        if (same.size() > 1) clashes << same.join(QStringLiteral(" / "));
+    }
+    return clashes;
+}
+
+TEST_F(TranslationsTest, TakesTheFirstLanguageTranslatedAndStaysEnglishForEnglishOrNone) {
+    struct Case {
+        QStringList languages;
+        QString language;
+        QString edit;  // the Edit menu's title
+    };
+    const Case cases[] = {
+        {{QStringLiteral("de-DE")}, QStringLiteral("de"), QStringLiteral("&Bearbeiten")},
+        {{QStringLiteral("fr-CA")}, QStringLiteral("fr"), QStringLiteral("É&dition")},
+        {{QStringLiteral("es")}, QStringLiteral("es"), QStringLiteral("&Editar")},
+        // As LANG may name it, with encoding and modifier.
+        {{QStringLiteral("de_DE.UTF-8@euro")}, QStringLiteral("de"), QStringLiteral("&Bearbeiten")},
+        // A language without a translation gives way to the next one.
+        {{QStringLiteral("it-IT"), QStringLiteral("es-MX")}, QStringLiteral("es"), QStringLiteral("&Editar")},
+        // English wanted first is English, whatever follows.
+        {{QStringLiteral("en-GB"), QStringLiteral("de-DE")}, QString(), QStringLiteral("&Edit")},
+        {{QStringLiteral("C")}, QString(), QStringLiteral("&Edit")},
+        {{QStringLiteral("ja-JP")}, QString(), QStringLiteral("&Edit")},
+        {{}, QString(), QStringLiteral("&Edit")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.languages.join(u':').toStdString());
+        const ui::Translations translations(c.languages, BuildFolders());
+        EXPECT_EQ(translations.language(), c.language);
+        EXPECT_EQ(QCoreApplication::translate("ConverterWindow", "&Edit"), c.edit);
+    }
+    // Gone with the object that installed it.
+    EXPECT_EQ(QCoreApplication::translate("ConverterWindow", "&Edit"), QStringLiteral("&Edit"));
+    // No translation where none is found.
+    const ui::Translations nowhere({QStringLiteral("de-DE")}, {QString::fromStdString(Path("no-such-folder"))});
+    EXPECT_EQ(nowhere.language(), QString());
+}
+
+TEST_F(TranslationsTest, GermanShowsInTheMainWindowAndQtsOwnTexts) {
+    const ui::Translations translations({QStringLiteral("de-DE")}, BuildFolders());
+    ASSERT_EQ(translations.language(), QStringLiteral("de"));
+    auto window = StartMainWindow();
+    auto* menuBar = window->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    QStringList menus;
+    for (const QAction* menu : menuBar->actions()) menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("&Bearbeiten"), QStringLiteral("E&xtras"), QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(FindChild<QAction>(window.get(), "findUnitAction")->text(), QStringLiteral("Einheit &suchen..."));
+    EXPECT_EQ(FindChild<QPushButton>(window.get(), "calculateButton")->text(), QStringLiteral("Berechnen!"));
+    EXPECT_EQ(FindChild<QPushButton>(window.get(), "exitButton")->text(), QStringLiteral("B&eenden"));
+    EXPECT_EQ(GroupTab(*window)->accessibleDescription(), QStringLiteral("Gruppe"));
+    EXPECT_EQ(CategoryTab(*window)->accessibleDescription(), QStringLiteral("Kategorie"));
+
+    // A dialog's own texts, and Qt's for its standard button.
+    FindUnitDialog dialog({}, 2, window.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Einheit suchen"));
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Los"));
+    EXPECT_NE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
+    CloseMainWindow(*window);
+}
+
+TEST_F(TranslationsTest, NoTwoKeysOfAWindowOrMenuShareAMnemonicInAnyLanguage) {
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const ui::Translations translations({QLatin1String(language)}, BuildFolders());
+        auto window = StartMainWindow();
+        EXPECT_EQ(MnemonicClashes(AltKeyTexts(window.get())), QStringList());
+        for (const auto* menu : window->findChildren<QMenu*>()) {
+            QStringList items;
+            for (const QAction* item : menu->actions()) items << item->text();
+            EXPECT_EQ(MnemonicClashes(items), QStringList()) << menu->title().toStdString();
+        }
+        const FindUnitDialog find({}, 2, window.get());
+        const CustomUnitsDialog custom(Path("data/custom.qd"), window.get());
+        const ConfigDialog config(optionsfile::Options{}, window.get());
+        const NewUnitDialog newUnit(Path("data/custom.qd"), window.get());
+        const AboutDialog about(window.get());
+        for (const QWidget* dialog : std::initializer_list<const QWidget*>{&find, &custom, &config, &newUnit, &about}) {
+            EXPECT_EQ(MnemonicClashes(AltKeyTexts(dialog)), QStringList()) << dialog->windowTitle().toStdString();
+        }
+        CloseMainWindow(*window);
+    }
+}
+
+}  // namespace

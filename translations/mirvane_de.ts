@@ -1,0 +1,809 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Mirvane %1</source>
+        <translation>Über Mirvane %1</translation>
+    </message>
+    <message>
+        <source>Mirvane</source>
+        <translation>Mirvane</translation>
+    </message>
+    <message>
+        <source>Mirvane2 Version %1 by Quorvex</source>
+        <translation>Mirvane2 Version %1 von Quorvex</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Quorvex</source>
+        <translation>Copyright (C) Quorvex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>WebSite</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Visit us at %1</source>
+        <translation>Besuchen Sie uns unter %1</translation>
+    </message>
+    <message>
+        <source>Please report bugs to :E-mail - %1</source>
+        <translation>Fehler melden Sie bitte per E-Mail an %1</translation>
+    </message>
+</context>
+<context>
+    <name>AllConversionsWindow</name>
+    <message>
+        <source>All Conversions</source>
+        <translation>Alle Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1 %2 =</source>
+        <extracomment>Above the All Conversions table: the value and the source unit it converts from, as in &quot;12.5 Centimeters =&quot;.</extracomment>
+        <translation>%1 %2 =</translation>
+    </message>
+    <message>
+        <source>Converted by the units&apos; definitions</source>
+        <extracomment>Marks a row of All Conversions that is no target of the source in the window&apos;s lists.</extracomment>
+        <translation>Nach den Definitionen der Einheiten umgerechnet</translation>
+    </message>
+    <message>
+        <source>Other units, by their definitions</source>
+        <extracomment>Heads the rows of All Conversions converted by the definitions of the two units, after the source&apos;s own targets.</extracomment>
+        <translation>Weitere Einheiten, nach ihren Definitionen</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4</source>
+        <extracomment>One row copied: the value, the source unit, the result and the target unit.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Round to</source>
+        <translation>Runden auf</translation>
+    </message>
+    <message>
+        <source>decimal places</source>
+        <translation>Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Remember last conversion</source>
+        <translation>Letzte Umrechnung merken</translation>
+    </message>
+    <message>
+        <source>On Exit:</source>
+        <translation>Beim Beenden:</translation>
+    </message>
+    <message>
+        <source>Save options</source>
+        <translation>Optionen speichern</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterControls</name>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Source unit</source>
+        <translation>Ausgangseinheit</translation>
+    </message>
+    <message>
+        <source>Target unit</source>
+        <translation>Zieleinheit</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Calculate!</source>
+        <translation>Berechnen!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Name der Ausgangseinheit</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Nach:</translation>
+    </message>
+    <message>
+        <source>Target label</source>
+        <translation>Name der Zieleinheit</translation>
+    </message>
+    <message>
+        <source>Category picture</source>
+        <translation>Bild der Kategorie</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <comment>between the unit lists</comment>
+        <extracomment>Stands in the narrow gap between the source and the target list, as in &quot;Centimeters to Feet&quot;: a word of two or three letters.</extracomment>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Mirvane %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its version.</extracomment>
+        <translation>Mirvane %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Config...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Contact Us!</source>
+        <translation>Kontakt!</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Not every custom unit in the file can be used. Tools &gt; Custom Units shows which and why.</source>
+        <translation>Nicht jede eigene Einheit in der Datei kann verwendet werden. Extras &gt; Eigene Einheiten zeigt, welche und warum.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader hears on stepping to a category: its group&apos;s tab text and its own.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUnitsDialog</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A custom unit in the question before it is deleted: its from name and its to name.</extracomment>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation>Eigene Einheiten</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Faktor</translation>
+    </message>
+    <message>
+        <source>Custom units</source>
+        <translation>Eigene Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A problem of the custom unit file: its line and what is wrong there.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in use: the window reads the first %1 units only.</source>
+        <translation>Nicht verwendet: Das Fenster liest nur die ersten %1 Einheiten.</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Nicht verwendet</translation>
+    </message>
+    <message>
+        <source>a record needs a to name and a factor</source>
+        <translation>einem Eintrag fehlen der Zielname und der Faktor</translation>
+    </message>
+    <message>
+        <source>a record needs a factor</source>
+        <translation>einem Eintrag fehlt der Faktor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes; the rest is not read</source>
+        <translation>die Datei ist länger als %1 Byte; der Rest wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the records from here on are not read: the window reads the first %1</source>
+        <translation>die Einträge ab hier werden nicht gelesen: Das Fenster liest die ersten %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program and has been read again. Nothing was saved; please make your change once more.</source>
+        <translation>Die Datei „%1“ wurde von einem anderen Programm geändert und neu eingelesen. Es wurde nichts gespeichert; bitte nehmen Sie Ihre Änderung noch einmal vor.</translation>
+    </message>
+    <message>
+        <source>Cannot save the change: the file &quot;%1&quot; cannot be written.</source>
+        <translation>Die Änderung kann nicht gespeichert werden: In die Datei „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: written to the file &quot;%1&quot;, it would change how the units there are read. Please choose other names.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: In die Datei „%1“ geschrieben, würde sie ändern, wie die Einheiten dort gelesen werden. Bitte wählen Sie andere Namen.</translation>
+    </message>
+    <message>
+        <source>Delete this unit?
+
+%1</source>
+        <translation>Diese Einheit löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Delete these %1 units?
+
+%2</source>
+        <translation>Diese %1 Einheiten löschen?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot delete: without this unit the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
+        <translation>Löschen nicht möglich: Ohne diese Einheit würde die Datei „%1“ anders gelesen. Bitte bearbeiten Sie sie von Hand.</translation>
+    </message>
+    <message>
+        <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
+        <translation>Löschen nicht möglich: Ohne diese Einheiten würde die Datei „%1“ anders gelesen. Bitte bearbeiten Sie sie von Hand.</translation>
+    </message>
+</context>
+<context>
+    <name>FindUnitDialog</name>
+    <message>
+        <source>Find Unit</source>
+        <translation>Einheit suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Unit or conversion (such as psi, 10 lb kg, -40 °C in °F):</source>
+        <translation>&amp;Einheit oder Umrechnung (etwa psi, 10 lb kg, -40 °C in °F):</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Los</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4, by the units&apos; definitions</source>
+        <extracomment>Find Unit&apos;s answer for a pair the window&apos;s lists do not hold: &quot;1 Yards = 0.91 Meters, by the units&apos; definitions&quot;. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
+        <translation>%1 %2 = %3 %4, nach den Definitionen der Einheiten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or text the user typed, in quotation marks.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last two items of a list of alternatives: &quot;a&quot;, &quot;b&quot; or &quot;c&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: &quot;a&quot;, &quot;b&quot;, &quot;c&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins the clauses that say what each unit converts to or is reached from.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>typed name and the names it stands for</comment>
+        <extracomment>A typed name and the unit names it stands for: &quot;psi&quot; (&quot;Pounds per sq in&quot; or &quot;PSI&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>short name and its unit</comment>
+        <extracomment>A short name and the unit it stands for: &quot;mg&quot; (Milligrams).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2</source>
+        <extracomment>A source unit and the targets it converts to.</extracomment>
+        <translation>%1 lässt sich in %2 umrechnen</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>ein doppeltes Anführungszeichen ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a closing double quote must be followed by a blank</source>
+        <translation>auf ein schließendes doppeltes Anführungszeichen muss ein Leerzeichen folgen</translation>
+    </message>
+    <message>
+        <source>expected VALUE FROM TO, found 1 field</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; a field is a word, or a name in double quotes.</extracomment>
+        <translation>WERT VON NACH erwartet, aber 1 Feld gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected VALUE FROM TO, found %n fields</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; %n is the number of fields, more than one or none.</extracomment>
+        <translation>
+            <numerusform>WERT VON NACH erwartet, aber %n Feld gefunden</numerusform>
+            <numerusform>WERT VON NACH erwartet, aber %n Felder gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected a unit or VALUE FROM TO, found %n fields; quote names that hold blanks</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; a field is a word, or a name in double quotes.</extracomment>
+        <translation>
+            <numerusform>eine Einheit oder WERT VON NACH erwartet, aber %n Feld gefunden; setzen Sie Namen mit Leerzeichen in doppelte Anführungszeichen</numerusform>
+            <numerusform>eine Einheit oder WERT VON NACH erwartet, aber %n Felder gefunden; setzen Sie Namen mit Leerzeichen in doppelte Anführungszeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>er ist leer</translation>
+    </message>
+    <message>
+        <source>a comma cannot stand for the decimal point; use a point</source>
+        <translation>ein Komma kann nicht für den Dezimalpunkt stehen; verwenden Sie einen Punkt</translation>
+    </message>
+    <message>
+        <source>it does not begin with a number</source>
+        <translation>er beginnt nicht mit einer Zahl</translation>
+    </message>
+    <message>
+        <source>the exponent after %1 has no digits</source>
+        <extracomment>%1 is the exponent&apos;s letter, &quot;e&quot; or &quot;E&quot;, as in 1e5.</extracomment>
+        <translation>der Exponent nach %1 hat keine Ziffern</translation>
+    </message>
+    <message>
+        <source>%1 follows the number %2</source>
+        <extracomment>%1 is the text after the number %2, as in 12abc.</extracomment>
+        <translation>auf die Zahl %2 folgt %1</translation>
+    </message>
+    <message>
+        <source>a zero must begin with the digit 0 (write 0)</source>
+        <extracomment>A zero written as &quot;-0&quot; or &quot;.0&quot;.</extracomment>
+        <translation>eine Null muss mit der Ziffer 0 beginnen (schreiben Sie 0)</translation>
+    </message>
+    <message>
+        <source>it is too small for a double; write 0 for zero</source>
+        <extracomment>A value such as 1e-400, which a double cannot hold.</extracomment>
+        <translation>er ist zu klein für den Typ double; schreiben Sie 0 für null</translation>
+    </message>
+    <message>
+        <source>the value %1 is refused: %2</source>
+        <extracomment>%1 is the value typed, %2 why it is refused.</extracomment>
+        <translation>der Wert %1 wird abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>unbekannte Einheit %1</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2? Custom units match exactly, case included.</source>
+        <extracomment>%2 is the nearest names; the nearest is a custom unit&apos;s name in another case.</extracomment>
+        <translation>unbekannte Einheit %1; meinten Sie %2? Eigene Einheiten müssen genau übereinstimmen, auch in Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2?</source>
+        <extracomment>%2 is the nearest names, nearest first.</extracomment>
+        <translation>unbekannte Einheit %1; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>%1 is only a target; it is reached from %2</source>
+        <extracomment>%1 is a typed unit that can only be converted to; %2 the units that convert to it.</extracomment>
+        <translation>%1 ist nur ein Ziel; erreichbar von %2 aus</translation>
+    </message>
+    <message>
+        <source>%1 is reached from %2</source>
+        <extracomment>A target unit and the sources that convert to it.</extracomment>
+        <translation>%1 ist erreichbar von %2 aus</translation>
+    </message>
+    <message>
+        <source>%1 is only a target</source>
+        <translation>%1 ist nur ein Ziel</translation>
+    </message>
+    <message>
+        <source>%1 is only a target; %2</source>
+        <extracomment>%2 says, for each unit the typed name stands for, which units convert to it.</extracomment>
+        <translation>%1 ist nur ein Ziel; %2</translation>
+    </message>
+    <message>
+        <source>%1 is only a source</source>
+        <translation>%1 ist nur eine Quelle</translation>
+    </message>
+    <message>
+        <source>%1 is only a source; %2</source>
+        <extracomment>%1 is a typed unit that can only be converted from; %2 says what the first name converts to.</extracomment>
+        <translation>%1 ist nur eine Quelle; %2</translation>
+    </message>
+    <message>
+        <source>no conversion from %1 to %2</source>
+        <extracomment>%1 and %2 are the two units typed.</extracomment>
+        <translation>keine Umrechnung von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>no conversion from %1 to %2; %3</source>
+        <extracomment>%1 and %2 are the two units typed; %3 says what the first converts to.</extracomment>
+        <translation>keine Umrechnung von %1 nach %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%2 is a short name in another case that would convert, with its unit: &quot;c&quot; (Speed of light).</extracomment>
+        <translation>%1; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A pair of units, source first: &quot;PSI&quot; to &quot;Inches of mercury&quot;.</extracomment>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 is ambiguous: it may be %3; give a full name</source>
+        <extracomment>%1 and %2 are the names typed; %3 the pairs of units they may stand for.</extracomment>
+        <translation>%1 nach %2 ist mehrdeutig: Gemeint sein kann %3; geben Sie einen vollständigen Namen an</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <extracomment>What a unit measures, as in: cannot convert &quot;Feet&quot; (a length) to &quot;Kilograms&quot; (a mass).</extracomment>
+        <translation>eine Länge</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <translation>ein Winkel</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>eine Fläche</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>ein Volumen</translation>
+    </message>
+    <message>
+        <source>a flow</source>
+        <translation>ein Durchfluss</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <translation>eine Masse</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <translation>eine Kraft</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <translation>eine Energie</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <translation>eine Leistung</translation>
+    </message>
+    <message>
+        <source>a pressure</source>
+        <translation>ein Druck</translation>
+    </message>
+    <message>
+        <source>a mass per length</source>
+        <translation>eine Masse pro Länge</translation>
+    </message>
+    <message>
+        <source>a density</source>
+        <translation>eine Dichte</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <translation>eine Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <translation>eine Beschleunigung</translation>
+    </message>
+    <message>
+        <source>an angular speed</source>
+        <translation>eine Winkelgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>a temperature</source>
+        <translation>eine Temperatur</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>unit and its quantity</comment>
+        <extracomment>A unit name and what it measures: &quot;Feet&quot; (a length).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A typed name, the unit it stands for and what that measures: &quot;ft&quot; (&quot;Feet&quot;, a length).</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to %2</source>
+        <extracomment>%1 and %2 are the two units typed, each with what it measures.</extracomment>
+        <translation>%1 kann nicht in %2 umgerechnet werden</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>chain</comment>
+        <extracomment>Joins the names along a custom unit&apos;s records: &quot;A&quot; to &quot;B&quot; to &quot;A&quot;.</extracomment>
+        <translation>%1 zu %2</translation>
+    </message>
+    <message>
+        <source>the custom unit %1 measures nothing known: its records lead round in a loop, %2</source>
+        <extracomment>%1 is a custom unit&apos;s name; %2 the names its records lead through, back to one met before.</extracomment>
+        <translation>die eigene Einheit %1 misst nichts Bekanntes: Ihre Einträge führen im Kreis, %2</translation>
+    </message>
+    <message>
+        <source>the result of %1 %2 in %3 is too large for a double</source>
+        <extracomment>%1 is the value, %2 and %3 the two units.</extracomment>
+        <translation>das Ergebnis von %1 %2 in %3 ist zu groß für den Typ double</translation>
+    </message>
+    <message>
+        <source>type a unit, such as &quot;lb&quot;, or a conversion, such as &quot;10 lb kg&quot;</source>
+        <extracomment>&quot;lb&quot; and &quot;10 lb kg&quot; are typed as they stand, untranslated.</extracomment>
+        <translation>geben Sie eine Einheit ein, etwa „lb“, oder eine Umrechnung, etwa „10 lb kg“</translation>
+    </message>
+    <message>
+        <source>expected VALUE FROM to TO, found %1 between the names</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; %1 is the word typed between the names.</extracomment>
+        <translation>WERT VON to NACH erwartet, aber %1 zwischen den Namen gefunden</translation>
+    </message>
+    <message>
+        <source>expected the target unit after %1</source>
+        <extracomment>%1 is the joining word typed last, &quot;to&quot;.</extracomment>
+        <translation>nach %1 wird die Zieleinheit erwartet</translation>
+    </message>
+</context>
+<context>
+    <name>NewUnitDialog</name>
+    <message>
+        <source>New...</source>
+        <translation>Neu...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Unit name from:</source>
+        <translation>Name der Ausgangseinheit:</translation>
+    </message>
+    <message>
+        <source>Multiply by:</source>
+        <translation>Multiplizieren mit:</translation>
+    </message>
+    <message>
+        <source>Unit name to get:</source>
+        <translation>Name der Zieleinheit:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Make sure you have something in all catagories!</source>
+        <translation>Bitte füllen Sie alle Felder aus!</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: &quot;%1&quot; is not a regular file.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: „%1“ ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: Die Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; already holds %2 units, the most that can be shown.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: Die Datei „%1“ enthält bereits %2 Einheiten, mehr können nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; holds a unit that cannot be read, and no unit after it would be shown.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: Die Datei „%1“ enthält eine Einheit, die nicht gelesen werden kann, und keine Einheit danach würde angezeigt.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be opened for writing.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: Die Datei „%1“ kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: added to the file &quot;%1&quot;, it would change how the units there are read. Please choose other names.</source>
+        <translation>Die Einheit kann nicht gespeichert werden: Der Datei „%1“ hinzugefügt, würde sie ändern, wie die Einheiten dort gelesen werden. Bitte wählen Sie andere Namen.</translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain spaces or tabs.</source>
+        <translation>Ein Einheitenname darf keine Leerzeichen oder Tabulatoren enthalten.</translation>
+    </message>
+    <message>
+        <source>The number to multiply by is too large.</source>
+        <translation>Die Zahl, mit der multipliziert wird, ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A unit named &quot;%1&quot; already exists. Please choose another name.</source>
+        <translation>Eine Einheit namens „%1“ gibt es bereits. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Find Unit...</source>
+        <translation>Einheit &amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Go to a unit or a conversion by typing it</source>
+        <translation>Zu einer Einheit oder Umrechnung springen, indem Sie sie eintippen</translation>
+    </message>
+    <message>
+        <source>&amp;All Conversions...</source>
+        <translation>&amp;Alle Umrechnungen...</translation>
+    </message>
+    <message>
+        <source>Show the value converted into every target of the source</source>
+        <translation>Den Wert umgerechnet in jede Zieleinheit der Ausgangseinheit anzeigen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units</source>
+        <translation>Einheiten &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the last conversion calculated</source>
+        <translation>Die zuletzt berechnete Umrechnung kopieren</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom Units...</source>
+        <translation>&amp;Eigene Einheiten...</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4</source>
+        <extracomment>What a screen reader hears after Calculate!, and what Copy Result copies: the value, the source unit, the result and the target unit.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>There are no units to swap</source>
+        <translation>Es gibt keine Einheiten zum Tauschen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (no units to swap)</source>
+        <translation>Einheiten &amp;tauschen (keine Einheiten zum Tauschen)</translation>
+    </message>
+    <message>
+        <source>%1 has no conversions of its own</source>
+        <translation>%1 hat keine eigenen Umrechnungen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (%1 has no conversions of its own)</source>
+        <translation>Einheiten &amp;tauschen (%1 hat keine eigenen Umrechnungen)</translation>
+    </message>
+    <message>
+        <source>%1 does not convert to %2</source>
+        <translation>%1 lässt sich nicht in %2 umrechnen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (%1 does not convert to %2)</source>
+        <translation>Einheiten &amp;tauschen (%1 lässt sich nicht in %2 umrechnen)</translation>
+    </message>
+    <message>
+        <source>Exchange the source and target units</source>
+        <translation>Ausgangs- und Zieleinheit vertauschen</translation>
+    </message>
+</context>
+</TS>

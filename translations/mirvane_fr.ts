@@ -1,0 +1,809 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Mirvane %1</source>
+        <translation>À propos de Mirvane %1</translation>
+    </message>
+    <message>
+        <source>Mirvane</source>
+        <translation>Mirvane</translation>
+    </message>
+    <message>
+        <source>Mirvane2 Version %1 by Quorvex</source>
+        <translation>Mirvane2 version %1 par Quorvex</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Quorvex</source>
+        <translation>Copyright (C) Quorvex</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>WebSite</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Visit us at %1</source>
+        <translation>Rendez-nous visite sur %1</translation>
+    </message>
+    <message>
+        <source>Please report bugs to :E-mail - %1</source>
+        <translation>Veuillez signaler les bogues par e-mail à %1</translation>
+    </message>
+</context>
+<context>
+    <name>AllConversionsWindow</name>
+    <message>
+        <source>All Conversions</source>
+        <translation>Toutes les conversions</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>%1 %2 =</source>
+        <extracomment>Above the All Conversions table: the value and the source unit it converts from, as in &quot;12.5 Centimeters =&quot;.</extracomment>
+        <translation>%1 %2 =</translation>
+    </message>
+    <message>
+        <source>Converted by the units&apos; definitions</source>
+        <extracomment>Marks a row of All Conversions that is no target of the source in the window&apos;s lists.</extracomment>
+        <translation>Converti d&apos;après les définitions des unités</translation>
+    </message>
+    <message>
+        <source>Other units, by their definitions</source>
+        <extracomment>Heads the rows of All Conversions converted by the definitions of the two units, after the source&apos;s own targets.</extracomment>
+        <translation>Autres unités, d&apos;après leurs définitions</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4</source>
+        <extracomment>One row copied: the value, the source unit, the result and the target unit.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Décimales</translation>
+    </message>
+    <message>
+        <source>Round to</source>
+        <translation>Arrondir à</translation>
+    </message>
+    <message>
+        <source>decimal places</source>
+        <translation>décimales</translation>
+    </message>
+    <message>
+        <source>Remember last conversion</source>
+        <translation>Mémoriser la dernière conversion</translation>
+    </message>
+    <message>
+        <source>On Exit:</source>
+        <translation>En quittant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save options</source>
+        <translation>Enregistrer les options</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterControls</name>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Source unit</source>
+        <translation>Unité source</translation>
+    </message>
+    <message>
+        <source>Target unit</source>
+        <translation>Unité cible</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Calculate!</source>
+        <translation>Calculer&#xa0;!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Source label</source>
+        <translation>Nom de l&apos;unité source</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Vers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Target label</source>
+        <translation>Nom de l&apos;unité cible</translation>
+    </message>
+    <message>
+        <source>Category picture</source>
+        <translation>Image de la catégorie</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <comment>between the unit lists</comment>
+        <extracomment>Stands in the narrow gap between the source and the target list, as in &quot;Centimeters to Feet&quot;: a word of two or three letters.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>ConverterWindow</name>
+    <message>
+        <source>Mirvane %1</source>
+        <extracomment>The window&apos;s title: the program&apos;s name and its version.</extracomment>
+        <translation>Mirvane %1</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Config...</source>
+        <translation>Configuration...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Contact Us!</source>
+        <translation>Nous contacter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Veuillez saisir un nombre.</translation>
+    </message>
+    <message>
+        <source>Not every custom unit in the file can be used. Tools &gt; Custom Units shows which and why.</source>
+        <translation>Certaines unités personnalisées du fichier ne peuvent pas être utilisées. Outils &gt; Unités personnalisées indique lesquelles et pourquoi.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What a screen reader hears on stepping to a category: its group&apos;s tab text and its own.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>CustomUnitsDialog</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A custom unit in the question before it is deleted: its from name and its to name.</extracomment>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message>
+        <source>Custom Units</source>
+        <translation>Unités personnalisées</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Vers</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Facteur</translation>
+    </message>
+    <message>
+        <source>Custom units</source>
+        <translation>Unités personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Modifier...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>A problem of the custom unit file: its line and what is wrong there.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not in use: the window reads the first %1 units only.</source>
+        <translation>Non utilisée&#xa0;: la fenêtre ne lit que les %1 premières unités.</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Non utilisée</translation>
+    </message>
+    <message>
+        <source>a record needs a to name and a factor</source>
+        <translation>il manque à l&apos;entrée un nom cible et un facteur</translation>
+    </message>
+    <message>
+        <source>a record needs a factor</source>
+        <translation>il manque à l&apos;entrée un facteur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the file is longer than %1 bytes; the rest is not read</source>
+        <translation>le fichier dépasse %1 octets&#xa0;; la suite n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>the records from here on are not read: the window reads the first %1</source>
+        <translation>les entrées à partir d&apos;ici ne sont pas lues&#xa0;: la fenêtre lit les %1 premières</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program and has been read again. Nothing was saved; please make your change once more.</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été modifié par un autre programme et a été relu. Rien n&apos;a été enregistré&#xa0;; veuillez refaire votre modification.</translation>
+    </message>
+    <message>
+        <source>Cannot save the change: the file &quot;%1&quot; cannot be written.</source>
+        <translation>Impossible d&apos;enregistrer la modification&#xa0;: le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: written to the file &quot;%1&quot;, it would change how the units there are read. Please choose other names.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: écrite dans le fichier «&#xa0;%1&#xa0;», elle changerait la lecture des unités qui s&apos;y trouvent. Veuillez choisir d&apos;autres noms.</translation>
+    </message>
+    <message>
+        <source>Delete this unit?
+
+%1</source>
+        <translation>Supprimer cette unité&#xa0;?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Delete these %1 units?
+
+%2</source>
+        <translation>Supprimer ces %1 unités&#xa0;?
+
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot delete: without this unit the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
+        <translation>Suppression impossible&#xa0;: sans cette unité, le fichier «&#xa0;%1&#xa0;» serait lu autrement. Veuillez le modifier à la main.</translation>
+    </message>
+    <message>
+        <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
+        <translation>Suppression impossible&#xa0;: sans ces unités, le fichier «&#xa0;%1&#xa0;» serait lu autrement. Veuillez le modifier à la main.</translation>
+    </message>
+</context>
+<context>
+    <name>FindUnitDialog</name>
+    <message>
+        <source>Find Unit</source>
+        <translation>Rechercher une unité</translation>
+    </message>
+    <message>
+        <source>&amp;Unit or conversion (such as psi, 10 lb kg, -40 °C in °F):</source>
+        <translation>&amp;Unité ou conversion (par exemple psi, 10 lb kg, -40 °C in °F)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>A&amp;ller</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4, by the units&apos; definitions</source>
+        <extracomment>Find Unit&apos;s answer for a pair the window&apos;s lists do not hold: &quot;1 Yards = 0.91 Meters, by the units&apos; definitions&quot;. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
+        <translation>%1 %2 = %3 %4, d&apos;après les définitions des unités</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A name or text the user typed, in quotation marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last two items of a list of alternatives: &quot;a&quot;, &quot;b&quot; or &quot;c&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the items of a list: &quot;a&quot;, &quot;b&quot;, &quot;c&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins the clauses that say what each unit converts to or is reached from.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>typed name and the names it stands for</comment>
+        <extracomment>A typed name and the unit names it stands for: &quot;psi&quot; (&quot;Pounds per sq in&quot; or &quot;PSI&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>short name and its unit</comment>
+        <extracomment>A short name and the unit it stands for: &quot;mg&quot; (Milligrams).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 converts to %2</source>
+        <extracomment>A source unit and the targets it converts to.</extracomment>
+        <translation>%1 se convertit en %2</translation>
+    </message>
+    <message>
+        <source>a double quote is not closed</source>
+        <translation>un guillemet double n&apos;est pas refermé</translation>
+    </message>
+    <message>
+        <source>a closing double quote must be followed by a blank</source>
+        <translation>un guillemet double fermant doit être suivi d&apos;une espace</translation>
+    </message>
+    <message>
+        <source>expected VALUE FROM TO, found 1 field</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; a field is a word, or a name in double quotes.</extracomment>
+        <translation>VALEUR SOURCE CIBLE attendu, 1 champ trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>expected VALUE FROM TO, found %n fields</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; %n is the number of fields, more than one or none.</extracomment>
+        <translation>
+            <numerusform>VALEUR SOURCE CIBLE attendu, %n champ trouvé</numerusform>
+            <numerusform>VALEUR SOURCE CIBLE attendu, %n champs trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>expected a unit or VALUE FROM TO, found %n fields; quote names that hold blanks</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; a field is a word, or a name in double quotes.</extracomment>
+        <translation>
+            <numerusform>une unité ou VALEUR SOURCE CIBLE attendu, %n champ trouvé&#xa0;; mettez entre guillemets doubles les noms qui contiennent des espaces</numerusform>
+            <numerusform>une unité ou VALEUR SOURCE CIBLE attendu, %n champs trouvés&#xa0;; mettez entre guillemets doubles les noms qui contiennent des espaces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>elle est vide</translation>
+    </message>
+    <message>
+        <source>a comma cannot stand for the decimal point; use a point</source>
+        <translation>une virgule ne peut pas remplacer le point décimal&#xa0;; utilisez un point</translation>
+    </message>
+    <message>
+        <source>it does not begin with a number</source>
+        <translation>elle ne commence pas par un nombre</translation>
+    </message>
+    <message>
+        <source>the exponent after %1 has no digits</source>
+        <extracomment>%1 is the exponent&apos;s letter, &quot;e&quot; or &quot;E&quot;, as in 1e5.</extracomment>
+        <translation>l&apos;exposant après %1 n&apos;a pas de chiffres</translation>
+    </message>
+    <message>
+        <source>%1 follows the number %2</source>
+        <extracomment>%1 is the text after the number %2, as in 12abc.</extracomment>
+        <translation>%1 suit le nombre %2</translation>
+    </message>
+    <message>
+        <source>a zero must begin with the digit 0 (write 0)</source>
+        <extracomment>A zero written as &quot;-0&quot; or &quot;.0&quot;.</extracomment>
+        <translation>un zéro doit commencer par le chiffre 0 (écrivez 0)</translation>
+    </message>
+    <message>
+        <source>it is too small for a double; write 0 for zero</source>
+        <extracomment>A value such as 1e-400, which a double cannot hold.</extracomment>
+        <translation>elle est trop petite pour le type double&#xa0;; écrivez 0 pour zéro</translation>
+    </message>
+    <message>
+        <source>the value %1 is refused: %2</source>
+        <extracomment>%1 is the value typed, %2 why it is refused.</extracomment>
+        <translation>la valeur %1 est refusée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>unité inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2? Custom units match exactly, case included.</source>
+        <extracomment>%2 is the nearest names; the nearest is a custom unit&apos;s name in another case.</extracomment>
+        <translation>unité inconnue %1&#xa0;; vouliez-vous dire %2&#xa0;? Les unités personnalisées doivent correspondre exactement, majuscules et minuscules comprises.</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2?</source>
+        <extracomment>%2 is the nearest names, nearest first.</extracomment>
+        <translation>unité inconnue %1&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is only a target; it is reached from %2</source>
+        <extracomment>%1 is a typed unit that can only be converted to; %2 the units that convert to it.</extracomment>
+        <translation>%1 n&apos;est qu&apos;une cible&#xa0;; on l&apos;obtient à partir de %2</translation>
+    </message>
+    <message>
+        <source>%1 is reached from %2</source>
+        <extracomment>A target unit and the sources that convert to it.</extracomment>
+        <translation>%1 s&apos;obtient à partir de %2</translation>
+    </message>
+    <message>
+        <source>%1 is only a target</source>
+        <translation>%1 n&apos;est qu&apos;une cible</translation>
+    </message>
+    <message>
+        <source>%1 is only a target; %2</source>
+        <extracomment>%2 says, for each unit the typed name stands for, which units convert to it.</extracomment>
+        <translation>%1 n&apos;est qu&apos;une cible&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 is only a source</source>
+        <translation>%1 n&apos;est qu&apos;une source</translation>
+    </message>
+    <message>
+        <source>%1 is only a source; %2</source>
+        <extracomment>%1 is a typed unit that can only be converted from; %2 says what the first name converts to.</extracomment>
+        <translation>%1 n&apos;est qu&apos;une source&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>no conversion from %1 to %2</source>
+        <extracomment>%1 and %2 are the two units typed.</extracomment>
+        <translation>aucune conversion de %1 vers %2</translation>
+    </message>
+    <message>
+        <source>no conversion from %1 to %2; %3</source>
+        <extracomment>%1 and %2 are the two units typed; %3 says what the first converts to.</extracomment>
+        <translation>aucune conversion de %1 vers %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>%1; did you mean %2?</source>
+        <extracomment>%2 is a short name in another case that would convert, with its unit: &quot;c&quot; (Speed of light).</extracomment>
+        <translation>%1&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A pair of units, source first: &quot;PSI&quot; to &quot;Inches of mercury&quot;.</extracomment>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2 is ambiguous: it may be %3; give a full name</source>
+        <extracomment>%1 and %2 are the names typed; %3 the pairs of units they may stand for.</extracomment>
+        <translation>%1 vers %2 est ambigu&#xa0;: il peut s&apos;agir de %3&#xa0;; indiquez un nom complet</translation>
+    </message>
+    <message>
+        <source>a length</source>
+        <extracomment>What a unit measures, as in: cannot convert &quot;Feet&quot; (a length) to &quot;Kilograms&quot; (a mass).</extracomment>
+        <translation>une longueur</translation>
+    </message>
+    <message>
+        <source>an angle</source>
+        <translation>un angle</translation>
+    </message>
+    <message>
+        <source>an area</source>
+        <translation>une surface</translation>
+    </message>
+    <message>
+        <source>a volume</source>
+        <translation>un volume</translation>
+    </message>
+    <message>
+        <source>a flow</source>
+        <translation>un débit</translation>
+    </message>
+    <message>
+        <source>a mass</source>
+        <translation>une masse</translation>
+    </message>
+    <message>
+        <source>a force</source>
+        <translation>une force</translation>
+    </message>
+    <message>
+        <source>an energy</source>
+        <translation>une énergie</translation>
+    </message>
+    <message>
+        <source>a power</source>
+        <translation>une puissance</translation>
+    </message>
+    <message>
+        <source>a pressure</source>
+        <translation>une pression</translation>
+    </message>
+    <message>
+        <source>a mass per length</source>
+        <translation>une masse linéique</translation>
+    </message>
+    <message>
+        <source>a density</source>
+        <translation>une masse volumique</translation>
+    </message>
+    <message>
+        <source>a speed</source>
+        <translation>une vitesse</translation>
+    </message>
+    <message>
+        <source>an acceleration</source>
+        <translation>une accélération</translation>
+    </message>
+    <message>
+        <source>an angular speed</source>
+        <translation>une vitesse angulaire</translation>
+    </message>
+    <message>
+        <source>a temperature</source>
+        <translation>une température</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>unit and its quantity</comment>
+        <extracomment>A unit name and what it measures: &quot;Feet&quot; (a length).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A typed name, the unit it stands for and what that measures: &quot;ft&quot; (&quot;Feet&quot;, a length).</extracomment>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 to %2</source>
+        <extracomment>%1 and %2 are the two units typed, each with what it measures.</extracomment>
+        <translation>impossible de convertir %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>chain</comment>
+        <extracomment>Joins the names along a custom unit&apos;s records: &quot;A&quot; to &quot;B&quot; to &quot;A&quot;.</extracomment>
+        <translation>%1 vers %2</translation>
+    </message>
+    <message>
+        <source>the custom unit %1 measures nothing known: its records lead round in a loop, %2</source>
+        <extracomment>%1 is a custom unit&apos;s name; %2 the names its records lead through, back to one met before.</extracomment>
+        <translation>l&apos;unité personnalisée %1 ne mesure rien de connu&#xa0;: ses entrées tournent en boucle, %2</translation>
+    </message>
+    <message>
+        <source>the result of %1 %2 in %3 is too large for a double</source>
+        <extracomment>%1 is the value, %2 and %3 the two units.</extracomment>
+        <translation>le résultat de %1 %2 en %3 est trop grand pour le type double</translation>
+    </message>
+    <message>
+        <source>type a unit, such as &quot;lb&quot;, or a conversion, such as &quot;10 lb kg&quot;</source>
+        <extracomment>&quot;lb&quot; and &quot;10 lb kg&quot; are typed as they stand, untranslated.</extracomment>
+        <translation>saisissez une unité, par exemple «&#xa0;lb&#xa0;», ou une conversion, par exemple «&#xa0;10 lb kg&#xa0;»</translation>
+    </message>
+    <message>
+        <source>expected VALUE FROM to TO, found %1 between the names</source>
+        <extracomment>VALUE, FROM and TO stand for a number and two unit names; %1 is the word typed between the names.</extracomment>
+        <translation>VALEUR SOURCE to CIBLE attendu, %1 trouvé entre les noms</translation>
+    </message>
+    <message>
+        <source>expected the target unit after %1</source>
+        <extracomment>%1 is the joining word typed last, &quot;to&quot;.</extracomment>
+        <translation>unité cible attendue après %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewUnitDialog</name>
+    <message>
+        <source>New...</source>
+        <translation>Nouveau...</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Unit name from:</source>
+        <translation>Nom de l&apos;unité de départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Multiply by:</source>
+        <translation>Multiplier par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unit name to get:</source>
+        <translation>Nom de l&apos;unité obtenue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Veuillez saisir un nombre.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Make sure you have something in all catagories!</source>
+        <translation>Veuillez remplir tous les champs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: &quot;%1&quot; is not a regular file.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be read.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: le fichier «&#xa0;%1&#xa0;» ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; already holds %2 units, the most that can be shown.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: le fichier «&#xa0;%1&#xa0;» contient déjà %2 unités, le maximum qui puisse être affiché.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; holds a unit that cannot be read, and no unit after it would be shown.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: le fichier «&#xa0;%1&#xa0;» contient une unité illisible, et aucune unité placée après elle ne serait affichée.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be opened for writing.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: le fichier «&#xa0;%1&#xa0;» ne peut pas être ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: added to the file &quot;%1&quot;, it would change how the units there are read. Please choose other names.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: ajoutée au fichier «&#xa0;%1&#xa0;», elle changerait la lecture des unités qui s&apos;y trouvent. Veuillez choisir d&apos;autres noms.</translation>
+    </message>
+    <message>
+        <source>A unit name cannot contain spaces or tabs.</source>
+        <translation>Un nom d&apos;unité ne peut contenir ni espaces ni tabulations.</translation>
+    </message>
+    <message>
+        <source>The number to multiply by is too large.</source>
+        <translation>Le nombre par lequel multiplier est trop grand.</translation>
+    </message>
+    <message>
+        <source>A unit named &quot;%1&quot; already exists. Please choose another name.</source>
+        <translation>Une unité nommée «&#xa0;%1&#xa0;» existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Find Unit...</source>
+        <translation>&amp;Rechercher une unité...</translation>
+    </message>
+    <message>
+        <source>Go to a unit or a conversion by typing it</source>
+        <translation>Aller à une unité ou à une conversion en la saisissant</translation>
+    </message>
+    <message>
+        <source>&amp;All Conversions...</source>
+        <translation>&amp;Toutes les conversions...</translation>
+    </message>
+    <message>
+        <source>Show the value converted into every target of the source</source>
+        <translation>Afficher la valeur convertie dans chaque unité cible de la source</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units</source>
+        <translation>&amp;Permuter les unités</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>&amp;Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Copy the last conversion calculated</source>
+        <translation>Copier la dernière conversion calculée</translation>
+    </message>
+    <message>
+        <source>C&amp;ustom Units...</source>
+        <translation>&amp;Unités personnalisées...</translation>
+    </message>
+    <message>
+        <source>%1 %2 = %3 %4</source>
+        <extracomment>What a screen reader hears after Calculate!, and what Copy Result copies: the value, the source unit, the result and the target unit.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>There are no units to swap</source>
+        <translation>Il n&apos;y a pas d&apos;unités à permuter</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (no units to swap)</source>
+        <translation>&amp;Permuter les unités (aucune unité à permuter)</translation>
+    </message>
+    <message>
+        <source>%1 has no conversions of its own</source>
+        <translation>%1 n&apos;a pas de conversions propres</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (%1 has no conversions of its own)</source>
+        <translation>&amp;Permuter les unités (%1 n&apos;a pas de conversions propres)</translation>
+    </message>
+    <message>
+        <source>%1 does not convert to %2</source>
+        <translation>%1 ne se convertit pas en %2</translation>
+    </message>
+    <message>
+        <source>S&amp;wap Units (%1 does not convert to %2)</source>
+        <translation>&amp;Permuter les unités (%1 ne se convertit pas en %2)</translation>
+    </message>
+    <message>
+        <source>Exchange the source and target units</source>
+        <translation>Échanger les unités source et cible</translation>
+    </message>
+</context>
+</TS>

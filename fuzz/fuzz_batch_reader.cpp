@@ -2,23 +2,33 @@
 // read as a conversion and resolved and converted as the command line does.
 // Whatever the input, nothing crashes, no line runs past the bound, a
 // refused line is refused in one line, and a pair that resolves is one the
-// conversion finds.
+// conversion finds, or two units of one quantity converted by their
+// definitions.
 
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "cli/BatchLine.h"
 #include "cli/RefusalWords.h"
 #include "core/Calculation.h"
 #include "core/NumberText.h"
+#include "core/Quantities.h"
 #include "core/TypedConversion.h"
 #include "core/TypedNames.h"
 
+namespace {
+
+const std::vector<customfile::Record> kCustom{
+    {"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}, {"Smoots", "Meters", 1.7}};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const typednames::Resolver resolver({{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}});
+    static const typednames::Resolver resolver(kCustom);
     std::stringbuf input(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
     batchline::Fields fields;
@@ -39,8 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(reading->valueText.has_value());
         const auto resolved = resolver.Resolve(reading->from, reading->to);
         if (const auto* found = std::get_if<typednames::Resolved>(&resolved)) {
-            FUZZ_CHECK(calculation::FindConversion(found->from, found->to,
-                                                   {{"Furlongs", "Meters", 201.168}, {"a\"b", "c", 2}}));
+            if (found->byDefinitions) {
+                // Two units of one quantity, by a factor that is a number.
+                const auto from = quantities::Measure(found->from, kCustom);
+                const auto to = quantities::Measure(found->to, kCustom);
+                FUZZ_CHECK(from && to && from->quantity == to->quantity);
+                FUZZ_CHECK(found->conversion.byFormula || found->conversion.factor > 0.0);
+            } else {
+                FUZZ_CHECK(calculation::FindConversion(found->from, found->to, kCustom));
+            }
             if (const auto value = numtext::ReadDouble(*reading->valueText)) {
                 static_cast<void>(calculation::Convert(found->conversion, *value));
             }

@@ -1,0 +1,20 @@
+#include "gui/widgets/UnitNames.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+namespace ui {
+namespace {
+
+QString translated(const char* context, std::string_view english) {
+    const QByteArray key(english.data(), static_cast<qsizetype>(english.size()));
+    return QCoreApplication::translate(context, key.constData());
+}
+
+}  // namespace
+
+QString shownUnitName(std::string_view englishName) { return translated("Units", englishName); }
+
+QString shownCategoryName(std::string_view englishText) { return translated("Categories", englishText); }
+
+}  // namespace ui

@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
                                         ui::translationFolders(QCoreApplication::applicationDirPath()));
     // The program ends when the window closes, and the signals that end a
     // session close it first.
-    ConverterWindow window(dataFolder);
+    ConverterWindow window(dataFolder, translations.language());
     ui::SessionEnd sessionEnd(&window);
     QObject::connect(&sessionEnd, &ui::SessionEnd::windowClosed, &app, &QCoreApplication::quit);
     window.show();

@@ -24,8 +24,8 @@ int ListUnit::key() const {
     return -1;
 }
 
-Converter::Converter(std::function<bool(std::string_view, std::string_view)> nameLess, const std::string& dataFolder)
-    : m_nameLess(std::move(nameLess)),
+Converter::Converter(ListOrder order, const std::string& dataFolder)
+    : m_order(std::move(order)),
       m_customFile(datafolder::PathOf(dataFolder, customfile::kFileName)),
       m_optionsFile(datafolder::PathOf(dataFolder, optionsfile::kFileName)) {}
 
@@ -84,13 +84,15 @@ void Converter::showCategoryAt(int group, int position) {
     m_category = category ? std::optional(category->id) : std::nullopt;
     // No group selected (an options file can leave it so): the lists stay.
     if (group >= 0 && group < catalogue::kGroupCount) fillSources(category ? &*category : nullptr);
-    m_source = m_sources.empty() ? -1 : 0;
+    m_source = m_sourcesKept.empty() ? -1 : m_sourcesKept.front();
     fillTargets();
 }
 
 void Converter::fillSources(const catalogue::Category* category) {
     m_sources.clear();
+    m_sourcesKept.clear();
     m_targets.clear();
+    m_targetsKept.clear();
     m_target = -1;
     if (!category) return;
     if (category->id == catalogue::CategoryId::Custom) {
@@ -107,11 +109,12 @@ void Converter::fillSources(const catalogue::Category* category) {
             m_sources.push_back({ListUnit::Kind::Catalogue, unit.value_or(catalogue::UnitId{}), -1, std::move(name)});
         }
     }
-    sortList(m_sources);
+    m_sourcesKept = sortList(m_sources);
 }
 
 void Converter::fillTargets() {
     m_targets.clear();
+    m_targetsKept.clear();
     m_target = -1;
     m_resultStands = false;
     const ListUnit* chosen = source();
@@ -126,6 +129,7 @@ void Converter::fillTargets() {
         for (int slot = 0; slot < CustomUnits::kSlotCount; ++slot) {
             if (m_custom.fromName(slot) == chosen->name) {
                 m_targets.push_back({ListUnit::Kind::Custom, {}, slot, m_custom.toName(slot)});
+                m_targetsKept = {0};
                 m_factor = m_custom.factor(slot);
                 break;
             }
@@ -138,9 +142,9 @@ void Converter::fillTargets() {
             const auto unit = catalogue::UnitNamed(name);
             m_targets.push_back({ListUnit::Kind::Catalogue, unit.value_or(catalogue::UnitId{}), -1, std::move(name)});
         }
-        sortList(m_targets);
+        m_targetsKept = sortList(m_targets);
     }
-    m_target = m_targets.empty() ? -1 : 0;
+    m_target = m_targetsKept.empty() ? -1 : m_targetsKept.front();
     takeFactor();
 }
 
@@ -152,11 +156,32 @@ void Converter::takeFactor() {
     m_factor = catalogue::LookupFactor(from ? from->name : std::string(), to ? to->name : std::string());
 }
 
-void Converter::sortList(std::vector<ListUnit>& list) const {
+std::vector<int> Converter::sortList(std::vector<ListUnit>& list) const {
     // Stable: equal names keep the order they came in, as a list that puts
-    // each added name after its equals shows them.
-    std::stable_sort(list.begin(), list.end(),
-                     [this](const ListUnit& a, const ListUnit& b) { return m_nameLess(a.name, b.name); });
+    // each added name after its equals shows them. Both orders start from
+    // that order, so that each is the same whichever the other is.
+    const auto sorted = [&list](const std::function<bool(const ShownName&, const ShownName&)>& less) {
+        std::vector<int> order(list.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&list, &less](int a, int b) {
+            return less({list[a].name, list[a].written()}, {list[b].name, list[b].written()});
+        });
+        return order;
+    };
+    const std::vector<int> shown = sorted(m_order.shown);
+    const std::vector<int> kept = sorted(m_order.kept);
+    std::vector<int> placeOf(list.size());
+    std::vector<ListUnit> inOrder;
+    inOrder.reserve(list.size());
+    for (const int came : shown) {
+        placeOf[came] = static_cast<int>(inOrder.size());
+        inOrder.push_back(std::move(list[came]));
+    }
+    list = std::move(inOrder);
+    std::vector<int> keptPlaces;
+    keptPlaces.reserve(kept.size());
+    for (const int came : kept) keptPlaces.push_back(placeOf[came]);
+    return keptPlaces;
 }
 
 void Converter::chooseSource(int key) {
@@ -171,18 +196,35 @@ void Converter::chooseTarget(int key) {
     takeFactor();
 }
 
+namespace {
+
+// The place in a list of the unit at `position` in its kept order, -1 for a
+// position outside it.
+int PlaceAt(const std::vector<int>& kept, int position) {
+    return position >= 0 && position < static_cast<int>(kept.size()) ? kept[position] : -1;
+}
+
+// The position in the kept order of the unit at `place` in a list, -1 for
+// none.
+int KeptPosition(const std::vector<int>& kept, int place) {
+    const auto found = std::find(kept.begin(), kept.end(), place);
+    return place < 0 || found == kept.end() ? -1 : static_cast<int>(found - kept.begin());
+}
+
+}  // namespace
+
 void Converter::restoreSourceAt(int position) {
-    m_source = position >= 0 && position < static_cast<int>(m_sources.size()) ? position : -1;
+    m_source = PlaceAt(m_sourcesKept, position);
     fillTargets();
 }
 
 void Converter::restoreTargetAt(int position) {
-    m_target = position >= 0 && position < static_cast<int>(m_targets.size()) ? position : -1;
+    m_target = PlaceAt(m_targetsKept, position);
     takeFactor();
 }
 
-int Converter::sourcePosition() const { return m_source; }
-int Converter::targetPosition() const { return m_target; }
+int Converter::sourcePosition() const { return KeptPosition(m_sourcesKept, m_source); }
+int Converter::targetPosition() const { return KeptPosition(m_targetsKept, m_target); }
 
 const ListUnit* Converter::source() const {
     return m_source >= 0 && m_source < static_cast<int>(m_sources.size()) ? &m_sources[m_source] : nullptr;
@@ -252,8 +294,8 @@ void Converter::calculate(bool valueRead) {
     }
     const ListUnit* from = source();
     const ListUnit* to = target();
-    m_fromLabel = from ? from->name : std::string();
-    m_toLabel = to ? to->name : std::string();
+    m_fromLabel = from ? *from : ListUnit{};
+    m_toLabel = to ? *to : ListUnit{};
     // Temp by the formula of its two units; everything else by the current
     // factor. Lists that name no Temp pair leave the old result.
     if (m_category == catalogue::CategoryId::Temp) {
@@ -307,9 +349,10 @@ SwapCheck Converter::swapCheck() const {
             converts = converts || catalogue::UnitNamed(name) == from->unit;
         }
     }
-    if (!back) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name};
-    if (!converts) return {SwapCheck::Answer::DoesNotConvert, to->name, from->name};
-    return {SwapCheck::Answer::Possible, to->name, from->name};
+    const bool written = isCustomCategory();
+    if (!back) return {SwapCheck::Answer::NoConversionsOfItsOwn, to->name, from->name, written};
+    if (!converts) return {SwapCheck::Answer::DoesNotConvert, to->name, from->name, written};
+    return {SwapCheck::Answer::Possible, to->name, from->name, written};
 }
 
 void Converter::swap() {
@@ -328,7 +371,8 @@ std::vector<ConversionRow> Converter::allConversions() const {
     std::vector<ConversionRow> rows;
     for (const auto& to : m_targets) {
         const double converted = convertTo(to).value_or(0.0);
-        rows.push_back({to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key()});
+        rows.push_back(
+            {to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key(), false, to.written()});
     }
     const ListUnit* from = source();
     if (!from || from->kind == ListUnit::Kind::NewEntry) return rows;
@@ -341,6 +385,7 @@ std::vector<ConversionRow> Converter::allConversions() const {
         // A catalogue unit by its identity, as the lists know it; a custom
         // unit by the place of its first record, apart from every slot.
         int key = 0;
+        bool written = false;
         const auto record = std::find_if(custom.begin(), custom.end(), [&other](const customfile::Record& r) {
             return r.from == other.name || r.to == other.name;
         });
@@ -348,14 +393,16 @@ std::vector<ConversionRow> Converter::allConversions() const {
             key = static_cast<int>(*unit);
         } else if (record != custom.end()) {
             key = kFirstDerivedCustomKey - static_cast<int>(record - custom.begin());
+            written = true;
         } else if (const commonunits::Unit* common = commonunits::Find(other.name)) {
             key = kFirstCommonKey - static_cast<int>(common - commonunits::kUnits);
         }
         const double result = calculation::RoundToPlaces(m_value * other.factor, m_options.decimals);
-        derived.push_back({other.name, result, key, true});
+        derived.push_back({other.name, result, key, true, written});
     }
-    std::stable_sort(derived.begin(), derived.end(),
-                     [this](const ConversionRow& a, const ConversionRow& b) { return m_nameLess(a.target, b.target); });
+    std::stable_sort(derived.begin(), derived.end(), [this](const ConversionRow& a, const ConversionRow& b) {
+        return m_order.shown({a.target, a.written}, {b.target, b.written});
+    });
     rows.insert(rows.end(), derived.begin(), derived.end());
     return rows;
 }

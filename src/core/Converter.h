@@ -42,14 +42,36 @@ struct ListUnit {
     // One number for the identity, for a list entry to carry.
     int key() const;
     bool is(int key) const { return this->key() == key; }
+    // A name the user wrote (a custom unit's) or the New entry, shown as
+    // written; a catalogue unit's name is the program's, in English.
+    bool written() const { return kind != Kind::Catalogue; }
+};
+
+// A name as the lists order it: its bytes, and whether it is shown as
+// written (see ListUnit::written()) or is the program's own English name,
+// which the window may show in the user's language.
+struct ShownName {
+    std::string_view bytes;
+    bool written = false;
+};
+
+// The two orders of the lists. `shown` is the order the window shows them
+// in, on the names it shows. `kept` is the order whose positions the options
+// file keeps, the same whatever language the window speaks, so that a file
+// written in one restores the same units in any other; the first unit of a
+// list in that order is the one a list chooses by itself.
+struct ListOrder {
+    std::function<bool(const ShownName&, const ShownName&)> shown;
+    std::function<bool(const ShownName&, const ShownName&)> kept;
 };
 
 // Why Swap Units cannot run, and the names the reason needs.
 struct SwapCheck {
     enum class Answer { Possible, NoUnits, NoConversionsOfItsOwn, DoesNotConvert };
     Answer answer = Answer::NoUnits;
-    std::string target;  // the target's name, for the last two
-    std::string source;  // the source's name, for the last one
+    std::string target;    // the target's name, for the last two
+    std::string source;    // the source's name, for the last one
+    bool written = false;  // the two names are the user's, shown as written
 };
 
 // One row of All Conversions: a target of the source, and the value in it;
@@ -60,14 +82,16 @@ struct ConversionRow {
     double result = 0.0;
     int key = -1;  // the target's identity, as ListUnit::key(), or the other unit's
     bool byDefinitions = false;
+    bool written = false;  // a custom unit's name, shown as written
 };
 
 class Converter {
 public:
-    // `nameLess` orders the lists by the names they show; `dataFolder`
-    // holds the options file and the custom unit file, which the *Custom*
-    // category reads each time it shows.
-    Converter(std::function<bool(std::string_view, std::string_view)> nameLess, const std::string& dataFolder);
+    // `order` orders the lists by the names they show and says which
+    // positions the options file keeps; `dataFolder` holds the options file
+    // and the custom unit file, which the *Custom* category reads each time
+    // it shows.
+    Converter(ListOrder order, const std::string& dataFolder);
 
     // The tab rows: the groups' texts, and the texts of one group's
     // categories (none for a group outside the rows).
@@ -106,8 +130,9 @@ public:
 
     // Shows the category at `position` in the row of `group`: the source
     // list is filled (a place that holds no category leaves it empty; a group
-    // outside the rows leaves both lists as they are), its first unit chosen,
-    // and that source's targets follow. *Custom* reads the custom unit file
+    // outside the rows leaves both lists as they are), its first unit in the
+    // kept order chosen, and that source's targets follow, the first in the
+    // kept order chosen. *Custom* reads the custom unit file
     // again first.
     void showCategoryAt(int group, int position);
     // A unit of the source list or of the target list chosen by its key;
@@ -117,12 +142,13 @@ public:
     void chooseTarget(int key);
     // The source and target exchanged, when swapCheck() allows it.
     void swap();
-    // The units at these positions of the two lists, as the options file
-    // stores them; a position outside a list chooses nothing there.
+    // The units at these positions of the two lists in the kept order, as
+    // the options file stores them; a position outside a list chooses
+    // nothing there.
     void restoreSourceAt(int position);
     void restoreTargetAt(int position);
-    // The positions of the chosen units in their lists, -1 for none, as the
-    // options file stores them.
+    // The positions of the chosen units in their lists in the kept order, -1
+    // for none, as the options file stores them.
     int sourcePosition() const;
     int targetPosition() const;
     // Whether the custom unit file, as *Custom* last read it, holds
@@ -163,10 +189,11 @@ public:
     // The factor "Calculate!" multiplies by outside Temp; 0 where none is
     // set.
     double factor() const { return m_factor; }
-    // The names above the value and the result; nothing where the labels
+    // The units the labels above the value and the result name (one with
+    // an empty name where a list had none chosen); nothing where the labels
     // show their captions.
-    const std::optional<std::string>& fromLabel() const { return m_fromLabel; }
-    const std::optional<std::string>& toLabel() const { return m_toLabel; }
+    const std::optional<ListUnit>& fromLabel() const { return m_fromLabel; }
+    const std::optional<ListUnit>& toLabel() const { return m_toLabel; }
     // The result of the last "Calculate!" still stands: no change of the
     // units or the category since, and its value was read.
     bool resultStands() const { return m_resultStands; }
@@ -188,9 +215,11 @@ private:
     // The conversion from the chosen source to `target`, rounded; nothing
     // where there is none.
     std::optional<double> convertTo(const ListUnit& target) const;
-    void sortList(std::vector<ListUnit>& list) const;
+    // Puts `list` in the shown order and answers, for each position in the
+    // kept order, the unit's place in the list.
+    std::vector<int> sortList(std::vector<ListUnit>& list) const;
 
-    std::function<bool(std::string_view, std::string_view)> m_nameLess;
+    ListOrder m_order;
     std::string m_customFile;
     std::string m_optionsFile;
     optionsfile::Options m_options{0, 0, 0, std::nullopt};
@@ -200,13 +229,16 @@ private:
     std::optional<catalogue::CategoryId> m_category;
     std::vector<ListUnit> m_sources;
     std::vector<ListUnit> m_targets;
+    // For each position in the kept order, the place in the list.
+    std::vector<int> m_sourcesKept;
+    std::vector<int> m_targetsKept;
     int m_source = -1;
     int m_target = -1;
     double m_factor = 0.0;
     double m_value = 0.0;
     double m_result = 0.0;
-    std::optional<std::string> m_fromLabel;
-    std::optional<std::string> m_toLabel;
+    std::optional<ListUnit> m_fromLabel;
+    std::optional<ListUnit> m_toLabel;
     bool m_resultStands = false;
 };
 

@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using converter::Converter;
 using converter::ListUnit;
+using converter::ShownName;
 using converter::SwapCheck;
 using Names = std::vector<std::string>;
 
@@ -55,8 +56,10 @@ protected:
     void SetUp() override {
         m_dir = m_folder.Path();
         ASSERT_FALSE(m_dir.empty());
-        m_converter.emplace([](std::string_view a, std::string_view b) { return names::NameLessNoCase(a, b); },
-                            m_dir.string());
+        const auto noCase = [](const ShownName& a, const ShownName& b) {
+            return names::NameLessNoCase(a.bytes, b.bytes);
+        };
+        m_converter.emplace(converter::ListOrder{noCase, noCase}, m_dir.string());
         m_converter->setOptions({2, 1, 1, std::nullopt});
     }
     void WriteCustom(const std::string& content) const {
@@ -109,8 +112,8 @@ TEST_F(ConverterTest, CalculateConvertsRoundsAndNamesTheUnits) {
     Choose("Pounds", "Kilograms");
     EXPECT_FALSE(m_converter->fromLabel());
     EXPECT_EQ(Calculate("10"), 4.54);
-    EXPECT_EQ(m_converter->fromLabel(), "Pounds");
-    EXPECT_EQ(m_converter->toLabel(), "Kilograms");
+    EXPECT_EQ(m_converter->fromLabel().value().name, "Pounds");
+    EXPECT_EQ(m_converter->toLabel().value().name, "Kilograms");
     EXPECT_TRUE(m_converter->resultStands());
 
     // A text that is no number leaves the value, and a result calculated
@@ -153,7 +156,7 @@ TEST_F(ConverterTest, TempConvertsByItsUnitsFormulas) {
     m_converter->chooseTarget(-100);
     m_converter->setOptions({0, 1, 1, std::nullopt});
     EXPECT_EQ(Calculate("5"), 212);
-    EXPECT_EQ(m_converter->toLabel(), "");
+    EXPECT_EQ(m_converter->toLabel().value().name, "");
 }
 
 TEST_F(ConverterTest, TheNewEntryIsNoUnit) {
@@ -175,7 +178,7 @@ TEST_F(ConverterTest, TheNewEntryIsNoUnit) {
     EXPECT_TRUE(m_converter->targets().empty());
     EXPECT_EQ(m_converter->factor(), 0.0);
     EXPECT_EQ(Calculate("10"), 0.0);
-    EXPECT_EQ(m_converter->fromLabel(), "Cubits");
+    EXPECT_EQ(m_converter->fromLabel().value().name, "Cubits");
     EXPECT_FALSE(m_converter->resultStands());
     EXPECT_TRUE(m_converter->allConversions().empty());
     EXPECT_EQ(m_converter->swapCheck().answer, SwapCheck::Answer::NoUnits);
@@ -309,6 +312,69 @@ TEST_F(ConverterTest, PositionsAreReadAndGivenOnlyForTheOptionsFile) {
     EXPECT_EQ(m_converter->factor(), 0.0);
 }
 
+// A language that orders the lists otherwise (here backwards) shows them in
+// its order, but the options file's positions, the units a list chooses by
+// itself and the units restored are those of the kept order: the same pair
+// in every language.
+TEST_F(ConverterTest, ListsShowTheirOwnOrderAndKeepTheOptionsFilesPositions) {
+    const auto noCase = [](const ShownName& a, const ShownName& b) { return names::NameLessNoCase(a.bytes, b.bytes); };
+    std::vector<bool> writtenSeen;
+    const auto backwards = [&writtenSeen](const ShownName& a, const ShownName& b) {
+        writtenSeen.push_back(a.written);
+        return names::NameLessNoCase(b.bytes, a.bytes);
+    };
+    Converter other({backwards, noCase}, m_dir.string());
+    other.setOptions({2, 1, 1, std::nullopt});
+    m_converter->showCategoryAt(kDimensions, kLength);
+    other.showCategoryAt(kDimensions, kLength);
+    Names reversed = NamesOf(m_converter->sources());
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(NamesOf(other.sources()), reversed);
+    EXPECT_EQ(std::count(writtenSeen.begin(), writtenSeen.end(), true), 0) << "catalogue names are the program's";
+    // Chosen by itself: the first of the kept order, wherever it is shown.
+    EXPECT_EQ(other.source()->name, "Centimeters");
+    EXPECT_EQ(other.target()->name, "Feet");
+    EXPECT_EQ(other.sourcePosition(), 0);
+    for (const int position : {0, 3, 7}) {
+        m_converter->restoreSourceAt(position);
+        m_converter->restoreTargetAt(1);
+        other.restoreSourceAt(position);
+        other.restoreTargetAt(1);
+        EXPECT_EQ(other.source()->name, m_converter->source()->name) << position;
+        EXPECT_EQ(other.target()->name, m_converter->target()->name) << position;
+        EXPECT_EQ(other.sourcePosition(), position);
+        EXPECT_EQ(other.targetPosition(), 1);
+    }
+    Choose("Miles", "Nautical miles");
+    other.chooseSource(Named(other.sources(), "Miles").key());
+    other.chooseTarget(Named(other.targets(), "Nautical miles").key());
+    EXPECT_EQ(other.sourcePosition(), m_converter->sourcePosition());
+    EXPECT_EQ(other.targetPosition(), m_converter->targetPosition());
+    // All Conversions: the targets as the list shows them.
+    std::vector<std::string> rows;
+    for (const auto& row : other.allConversions()) {
+        if (!row.byDefinitions) rows.push_back(row.target);
+    }
+    EXPECT_EQ(rows, NamesOf(other.targets()));
+
+    // The user's names are handed over as written, *Custom* keeps its
+    // positions in the kept order too.
+    WriteCustom("Mirvane\r\nCubits Hands 4.5\r\nAlnas Hands 2\r\n");
+    writtenSeen.clear();
+    other.showCategoryAt(kOther, kCustom);
+    m_converter->showCategoryAt(kOther, kCustom);
+    EXPECT_EQ(std::count(writtenSeen.begin(), writtenSeen.end(), false), 0);
+    EXPECT_EQ(NamesOf(other.sources()), (Names{std::string(catalogue::kNewEntry), "Cubits", "Alnas"}));
+    EXPECT_EQ(other.source()->name, "Alnas");
+    EXPECT_EQ(m_converter->source()->name, "Alnas");
+    other.restoreSourceAt(1);
+    m_converter->restoreSourceAt(1);
+    EXPECT_EQ(other.source()->name, "Cubits");
+    EXPECT_EQ(m_converter->source()->name, "Cubits");
+    EXPECT_EQ(other.sourcePosition(), 1);
+    EXPECT_EQ(other.targetPosition(), 0);
+}
+
 // The options file through the converter: the first run's values and an
 // empty file, one writing a run, and a file that cannot be read never
 // written over.
@@ -319,7 +385,8 @@ TEST_F(ConverterTest, OptionsFileIsReadAndWrittenOnce) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const auto inFolder = [](const fs::path& folder) {
-        return Converter([](std::string_view a, std::string_view b) { return a < b; }, folder.string());
+        const auto byBytes = [](const ShownName& a, const ShownName& b) { return a.bytes < b.bytes; };
+        return Converter({byBytes, byBytes}, folder.string());
     };
     EXPECT_EQ(m_converter->loadOptions(), std::nullopt);
     EXPECT_EQ(m_converter->options().decimals, optionsfile::kFirstRunDecimals);

@@ -119,9 +119,11 @@ T* FindChild(const QObject* parent, const char* name) {
     return w;
 }
 
-// Shows the main window on the data folder `dataFolder` and waits until it
-// is active.
-std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data");
+// Shows the main window on the data folder `dataFolder`, in the order of
+// `language` (empty for English; its texts are those of the translation
+// installed), and waits until it is active.
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data",
+                                                 const QString& language = QString());
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(ConverterWindow& window);
 

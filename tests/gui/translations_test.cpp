@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -22,6 +24,8 @@
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/Translations.h"
+#include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/UnitNames.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -102,7 +106,7 @@ TEST_F(TranslationsTest, TakesTheFirstLanguageTranslatedAndStaysEnglishForEnglis
 TEST_F(TranslationsTest, GermanShowsInTheMainWindowAndQtsOwnTexts) {
     const ui::Translations translations({QStringLiteral("de-DE")}, BuildFolders());
     ASSERT_EQ(translations.language(), QStringLiteral("de"));
-    auto window = StartMainWindow();
+    auto window = StartMainWindow("data", translations.language());
     auto* menuBar = window->findChild<QMenuBar*>();
     ASSERT_NE(menuBar, nullptr);
     QStringList menus;
@@ -128,7 +132,7 @@ TEST_F(TranslationsTest, NoTwoKeysOfAWindowOrMenuShareAMnemonicInAnyLanguage) {
     for (const char* language : {"en", "de", "fr", "es"}) {
         SCOPED_TRACE(language);
         const ui::Translations translations({QLatin1String(language)}, BuildFolders());
-        auto window = StartMainWindow();
+        auto window = StartMainWindow("data", translations.language());
         EXPECT_EQ(MnemonicClashes(AltKeyTexts(window.get())), QStringList());
         for (const auto* menu : window->findChildren<QMenu*>()) {
             QStringList items;
@@ -143,6 +147,62 @@ TEST_F(TranslationsTest, NoTwoKeysOfAWindowOrMenuShareAMnemonicInAnyLanguage) {
         for (const QWidget* dialog : std::initializer_list<const QWidget*>{&find, &custom, &config, &newUnit, &about}) {
             EXPECT_EQ(MnemonicClashes(AltKeyTexts(dialog)), QStringList()) << dialog->windowTitle().toStdString();
         }
+        CloseMainWindow(*window);
+    }
+}
+
+// The pair both lists show, as the units' own bytes.
+std::pair<std::string, std::string> ShownPair(const ConverterWindow& window) {
+    return {FromUnitList(window)->currentBytes(), ToUnitList(window)->currentBytes()};
+}
+
+// In German the lists follow German order, and the options file still
+// means the same pair in every language: a first start shows the pair
+// English shows, and a pair saved in German comes back in French and in
+// English.
+TEST_F(TranslationsTest, ListsFollowTheLanguageAndTheOptionsFileMeansOnePairInAll) {
+    for (const char* folder : {"english", "german"}) ASSERT_TRUE(QDir().mkpath(QLatin1String(folder)));
+    std::pair<std::string, std::string> firstPair;
+    QStringList englishPressure;
+    {
+        auto window = StartMainWindow("english");
+        firstPair = ShownPair(*window);
+        ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+        ClickTab(CategoryTab(*window), QStringLiteral("Pressure"));
+        englishPressure = Items(FromUnitList(*window));
+        CloseMainWindow(*window);
+    }
+    std::pair<std::string, std::string> saved;
+    {
+        const ui::Translations translations({QStringLiteral("de")}, BuildFolders());
+        auto window = StartMainWindow("german", translations.language());
+        EXPECT_EQ(ShownPair(*window), firstPair) << "a first start";
+        ClickTab(GroupTab(*window), ui::shownCategoryName("Forces"));
+        ClickTab(CategoryTab(*window), ui::shownCategoryName("Pressure"));
+        const QStringList shown = Items(FromUnitList(*window));
+        QCollator german{QLocale(QLocale::German)};
+        german.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList sorted = shown;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&german](const QString& a, const QString& b) { return german.compare(a, b) < 0; });
+        EXPECT_EQ(shown, sorted);
+        QStringList englishInGerman;
+        for (const QString& name : englishPressure) englishInGerman << ui::shownUnitName(name.toStdString());
+        EXPECT_NE(shown, englishInGerman) << "German orders the Pressure sources otherwise";
+        // A source whose place in German is not its place in English.
+        const QString hours = ui::shownUnitName("Horsepower-hours");
+        EXPECT_NE(shown.indexOf(hours), englishPressure.indexOf(QStringLiteral("Horsepower-hours")));
+        ChooseInList(FromUnitList(*window), hours);
+        ChooseInList(ToUnitList(*window), Items(ToUnitList(*window)).constLast());
+        saved = ShownPair(*window);
+        EXPECT_EQ(saved.first, "Horsepower-hours");
+        CloseMainWindow(*window);
+    }
+    for (const char* language : {"fr", "en"}) {
+        SCOPED_TRACE(language);
+        const ui::Translations translations({QLatin1String(language)}, BuildFolders());
+        auto window = StartMainWindow("german", translations.language());
+        EXPECT_EQ(ShownPair(*window), saved);
         CloseMainWindow(*window);
     }
 }

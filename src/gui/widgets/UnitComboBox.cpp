@@ -187,7 +187,7 @@ void UnitComboBox::setUnitsQuietly(const std::vector<Unit>& units, int selected)
     int index = -1;
     for (const auto& unit : units) {
         if (unit.key == selected) index = count();
-        addItem(displayName(unit.name), QByteArray(unit.name.data(), static_cast<qsizetype>(unit.name.size())));
+        addItem(unit.text, QByteArray(unit.name.data(), static_cast<qsizetype>(unit.name.size())));
         setItemData(count() - 1, unit.key, kKeyRole);
     }
     setCurrentIndex(index);

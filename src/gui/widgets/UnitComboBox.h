@@ -37,11 +37,12 @@ class UnitComboBox : public QComboBox {
 public:
     explicit UnitComboBox(QWidget* parent = nullptr);
 
-    // An entry as the owner gives it: the bytes of its name, and a number
-    // that says which unit it is.
+    // An entry as the owner gives it: the bytes of its name, a number that
+    // says which unit it is, and the text the list shows for it.
     struct Unit {
         std::string_view name;
         int key;
+        QString text;
     };
     // The key of no entry.
     static constexpr int kNoKey = INT_MIN;

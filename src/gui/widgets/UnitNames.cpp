@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 
+#include "gui/widgets/UnitComboBox.h"
+
 namespace ui {
 namespace {
 
@@ -16,5 +18,7 @@ QString translated(const char* context, std::string_view english) {
 QString shownUnitName(std::string_view englishName) { return translated("Units", englishName); }
 
 QString shownCategoryName(std::string_view englishText) { return translated("Categories", englishText); }
+
+QString shownName(std::string_view bytes, bool written) { return written ? displayName(bytes) : shownUnitName(bytes); }
 
 }  // namespace ui

@@ -13,5 +13,8 @@ namespace ui {
 QString shownUnitName(std::string_view englishName);
 // A tab text of the group row or the category row, by its English text.
 QString shownCategoryName(std::string_view englishText);
+// A name a list holds: one the user wrote (`written`), shown as written
+// (displayName), or a unit of the program's own, in the user's language.
+QString shownName(std::string_view bytes, bool written);
 
 }  // namespace ui

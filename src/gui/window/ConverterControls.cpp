@@ -16,6 +16,7 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/UnitNames.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ QPushButton* makeButton(QWidget* parent, const QString& text, const char* name) 
 
 QStringList tabTexts(const std::vector<std::string_view>& names) {
     QStringList texts;
-    for (const auto name : names) texts << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    for (const auto name : names) texts << ui::shownCategoryName(name);
     return texts;
 }
 
@@ -72,7 +73,7 @@ void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& u
                const converter::ListUnit* chosen) {
     std::vector<ui::UnitComboBox::Unit> entries;
     entries.reserve(units.size());
-    for (const auto& unit : units) entries.push_back({unit.name, unit.key()});
+    for (const auto& unit : units) entries.push_back({unit.name, unit.key(), ui::shownName(unit.name, unit.written())});
     list->setUnitsQuietly(entries, chosen ? chosen->key() : ui::UnitComboBox::kNoKey);
 }
 
@@ -193,11 +194,11 @@ void ConverterControls::showValues(const converter::Converter& converter) const 
 }
 
 QString ConverterControls::sourceLabelText(const converter::Converter& converter) {
-    const auto& name = converter.fromLabel();
-    return name ? ui::displayName(*name) : tr("From:");
+    const auto& unit = converter.fromLabel();
+    return unit ? ui::shownName(unit->name, unit->written()) : tr("From:");
 }
 
 QString ConverterControls::targetLabelText(const converter::Converter& converter) {
-    const auto& name = converter.toLabel();
-    return name ? ui::displayName(*name) : tr("To:");
+    const auto& unit = converter.toLabel();
+    return unit ? ui::shownName(unit->name, unit->written()) : tr("To:");
 }

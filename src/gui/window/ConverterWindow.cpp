@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCollator>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "core/BuildInfo.h"
@@ -27,9 +29,27 @@
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/UnitNames.h"
 #include "gui/window/ToolsMenu.h"
 
 namespace {
+
+// The lists in the order of the names they show in `language`: English
+// (empty) as they have always been sorted, another language as its
+// collation sorts, ignoring case. The options file counts positions in the
+// English order, whatever the language.
+converter::ListOrder listOrder(const QString& language) {
+    const auto english = [](const converter::ShownName& a, const converter::ShownName& b) {
+        return ui::displayLess(ui::displayName(a.bytes), ui::displayName(b.bytes));
+    };
+    if (language.isEmpty()) return {english, english};
+    auto collator = std::make_shared<QCollator>(QLocale(language));
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    const auto shown = [collator](const converter::ShownName& a, const converter::ShownName& b) {
+        return collator->compare(ui::shownName(a.bytes, a.written), ui::shownName(b.bytes, b.written)) < 0;
+    };
+    return {shown, english};
+}
 
 template <typename Slot>
 QAction* addCommand(QMenu* menu, const QString& text, const char* name, ConverterWindow* window, Slot slot) {
@@ -41,11 +61,9 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(const std::string& dataFolder, QWidget* parent)
+ConverterWindow::ConverterWindow(const std::string& dataFolder, const QString& language, QWidget* parent)
     : QWidget(parent),
-      m_converter([](std::string_view a,
-                     std::string_view b) { return ui::displayLess(ui::displayName(a), ui::displayName(b)); },
-                  dataFolder),
+      m_converter(listOrder(language), dataFolder),
       m_icon(ui::artworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
     setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));

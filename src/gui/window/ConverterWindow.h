@@ -39,7 +39,11 @@ class ConverterWindow : public QWidget {
     Q_OBJECT
 public:
     // `dataFolder` holds the options file and the custom unit file.
-    explicit ConverterWindow(const std::string& dataFolder, QWidget* parent = nullptr);
+    // `language` is the language the window's texts are translated into
+    // ("de", as ui::Translations::language() names it), empty for English:
+    // the lists follow its order of the names they show.
+    explicit ConverterWindow(const std::string& dataFolder, const QString& language = QString(),
+                             QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // The converter the window shows, for reading, and what it holds: the

@@ -13,6 +13,7 @@
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/UnitNames.h"
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/window/AllConversionsWindow.h"
 
@@ -57,7 +58,9 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
 }
 
 QString ToolsMenu::resultWords(const converter::Converter& converter) {
-    const auto label = [](const std::optional<std::string>& name) { return name ? ui::displayName(*name) : QString(); };
+    const auto label = [](const std::optional<converter::ListUnit>& unit) {
+        return unit ? ui::shownName(unit->name, unit->written()) : QString();
+    };
     //: What a screen reader hears after Calculate!, and what Copy Result
     //: copies: the value, the source unit, the result and the target unit.
     return tr("%1 %2 = %3 %4")
@@ -88,8 +91,8 @@ void ToolsMenu::onFindUnit() {
 bool ToolsMenu::canSwap(QString* why, QString* itemText) const {
     using Answer = converter::SwapCheck::Answer;
     const converter::SwapCheck check = m_converter.swapCheck();
-    const QString target = ui::displayName(check.target);
-    const QString source = ui::displayName(check.source);
+    const QString target = ui::shownName(check.target, check.written);
+    const QString source = ui::shownName(check.source, check.written);
     // In the item's own text, the reason reaches the keyboard and a screen
     // reader; a name's ampersand is no mnemonic there.
     const QString targetItem = QString(target).replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -153,8 +156,8 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::displayName(row.target), formatted(row.result), row.key, row.byDefinitions});
+        rows.push_back({ui::shownName(row.target, row.written), formatted(row.result), row.key, row.byDefinitions});
     const converter::ListUnit* source = m_converter.source();
-    m_allConversions->setConversions(formatted(m_converter.value()), source ? ui::displayName(source->name) : QString(),
-                                     rows);
+    m_allConversions->setConversions(formatted(m_converter.value()),
+                                     source ? ui::shownName(source->name, source->written()) : QString(), rows);
 }

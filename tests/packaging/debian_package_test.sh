@@ -36,9 +36,10 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 
   grep -Eq "(^|, )${needed//+/\\+}( \([^)]*\))?(,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
 ! grep -q "gtest\|libqt6test" <<<"$depends" || fail "Depends names a test library"
-# Qt's Wayland plugin is recommended, not needed: without it the window opens through XWayland.
-[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends: $(field Recommends)"
-! grep -q "qt6-wayland" <<<"$depends" || fail "Depends names qt6-wayland"
+# Qt's Wayland plugin and Qt's translations are recommended, not needed:
+# without them the window opens through XWayland, and Qt's own few texts stay English.
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $(field Recommends)"
+! grep -q "qt6-wayland\|qt6-translations" <<<"$depends" || fail "Depends names a recommended package"
 
 expected=$(printf '%s\n' \
   "./usr/bin/mirvane" \

@@ -58,6 +58,18 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   || fail "the metainfo does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 grep -q "<caption>.\+</caption>" "$metainfo" || fail "the metainfo's screenshot has no caption"
+# Every language the window speaks names and describes the program in the
+# menu and the software centre too.
+for ts in "$(dirname "$0")"/../../translations/mirvane_*.ts; do
+  language=$(basename "$ts" .ts); language=${language#mirvane_}
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">.\+</$element>" "$metainfo" \
+      || fail "the metainfo has no $element in $language"
+  done
+done
 grep -q "<svg" "$icon" || fail "the icon is not an SVG image"
 cmp -s "$icon" "$(dirname "$0")/../../res/mirvane.svg" || fail "the icon is not the program's icon"
 

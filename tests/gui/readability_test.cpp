@@ -1,6 +1,6 @@
-// Every name readable, in the window's font, in a larger one, and at the
-// scale the test runs at (QT_SCALE_FACTOR; CTest runs this file at 1, 1.5
-// and 2): every unit name in every control that shows it either fits or
+// Every name readable, in each language of the window, in the window's font,
+// in a larger one, and at the scale the test runs at (QT_SCALE_FACTOR; CTest
+// runs this file at 1, 1.5 and 2): every unit name in every control that shows it either fits or
 // shows elided with the whole name as tooltip and accessible name; opened
 // lists are as wide as their longest entry; in the window and each dialog,
 // no text is cut off and no two texts overlap.
@@ -28,7 +28,9 @@
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/ElidedLabel.h"
 #include "gui/widgets/TabRow.h"
+#include "gui/widgets/Translations.h"
 #include "gui/widgets/UnitComboBox.h"
+#include "gui/widgets/UnitNames.h"
 #include "gui/window/ConverterWindow.h"
 
 namespace {
@@ -49,12 +51,32 @@ private:
     QFont m_previous;
 };
 
-class ReadabilityTest : public GuiTest {
+// Each test runs in each language: English, as the texts are written, and
+// each translation, installed as the program installs it.
+class ReadabilityTest : public GuiTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    static std::set<std::string> CatalogueNames() {
-        std::set<std::string> names(catalogue::AllSourceNames().begin(), catalogue::AllSourceNames().end());
-        names.insert(catalogue::AllTargetNames().begin(), catalogue::AllTargetNames().end());
-        names.insert(std::string(catalogue::kNewEntry));
+    void SetUp() override {
+        GuiTest::SetUp();
+        const QString language = QLatin1String(GetParam());
+        if (language != QLatin1String("en")) {
+            m_translations = std::make_unique<ui::Translations>(
+                QStringList{language}, ui::translationFolders(QStringLiteral(MIRVANE_BUILD_FOLDER)));
+            ASSERT_EQ(m_translations->language(), language);
+        }
+    }
+    void TearDown() override {
+        m_translations.reset();
+        GuiTest::TearDown();
+    }
+    QString Language() const { return m_translations ? m_translations->language() : QString(); }
+
+    // Every unit name the lists and labels can show, as they show it.
+    static std::set<QString> CatalogueNames() {
+        std::set<QString> names;
+        for (const auto* all : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
+            for (const auto& name : *all) names.insert(ui::shownUnitName(name));
+        }
+        names.insert(QLatin1String(catalogue::kNewEntry.data(), static_cast<qsizetype>(catalogue::kNewEntry.size())));
         return names;
     }
 
@@ -142,13 +164,15 @@ protected:
             }
         }
     }
+
+    std::unique_ptr<ui::Translations> m_translations;
 };
 
-TEST_F(ReadabilityTest, EveryUnitNameReadsInEveryControl) {
+TEST_P(ReadabilityTest, EveryUnitNameReadsInEveryControl) {
     for (const double factor : {1.0, 1.5}) {
         SCOPED_TRACE("font x" + std::to_string(factor));
         const FontScale font(factor);
-        auto window = StartMainWindow();
+        auto window = StartMainWindow("data", Language());
         ConverterWindow& w = *window;
         ui::UnitComboBox* lists[] = {FromUnitList(w), ToUnitList(w)};
         ui::ElidedLabel* labels[] = {FindChild<ui::ElidedLabel>(&w, "sourceLabel"),
@@ -175,8 +199,7 @@ TEST_F(ReadabilityTest, EveryUnitNameReadsInEveryControl) {
             }
         }
         // Every name in each closed list and each label, as it would show.
-        for (const auto& bytes : CatalogueNames()) {
-            const QString name = QString::fromStdString(bytes);
+        for (const QString& name : CatalogueNames()) {
             for (ui::UnitComboBox* list : lists) {
                 list->clearQuietly();
                 list->insertSortedQuietly(name);
@@ -189,18 +212,18 @@ TEST_F(ReadabilityTest, EveryUnitNameReadsInEveryControl) {
             }
         }
         // Short again, the label's name and tooltip are a plain label's again.
-        labels[0]->setText(QStringLiteral("From:"));
-        ExpectReadable(QStringLiteral("From:"), labels[0]->shownText(), labels[0]->width(), labels[0]->fontMetrics(),
-                       labels[0]);
+        const QString caption = QCoreApplication::translate("ConverterControls", "From:");
+        labels[0]->setText(caption);
+        ExpectReadable(caption, labels[0]->shownText(), labels[0]->width(), labels[0]->fontMetrics(), labels[0]);
         window->hide();
     }
 }
 
-TEST_F(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
+TEST_P(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
     for (const double factor : {1.0, 1.5}) {
         SCOPED_TRACE("font x" + std::to_string(factor));
         const FontScale font(factor);
-        auto window = StartMainWindow();
+        auto window = StartMainWindow("data", Language());
         ExpectLaidOut(window.get());
         // The tabs show their names whole, inside their rows.
         for (ui::TabRow* row : {GroupTab(*window), CategoryTab(*window)}) {
@@ -226,5 +249,8 @@ TEST_F(ReadabilityTest, TheWindowAndDialogsShowEveryTextWhole) {
         window->hide();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadabilityTest, ::testing::Values("en", "de", "fr", "es"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

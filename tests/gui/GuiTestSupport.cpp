@@ -105,8 +105,8 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
     if (start) Start();
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder) {
-    auto window = std::make_unique<ConverterWindow>(dataFolder);
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder, ui::NumberFormat numbers) {
+    auto window = std::make_unique<ConverterWindow>(dataFolder, numbers);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     return window;

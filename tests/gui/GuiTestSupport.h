@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/widgets/MessageBox.h"
+#include "gui/widgets/NumberFormat.h"
 
 #include <ostream>
 
@@ -119,9 +120,9 @@ T* FindChild(const QObject* parent, const char* name) {
     return w;
 }
 
-// Shows the main window on the data folder `dataFolder` and waits until it
-// is active.
-std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data");
+// Shows the main window on the data folder `dataFolder`, writing numbers as
+// `numbers` says, and waits until it is active.
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data", ui::NumberFormat numbers = {});
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(ConverterWindow& window);
 

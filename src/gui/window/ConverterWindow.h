@@ -18,6 +18,7 @@
 
 #include "core/Converter.h"
 #include "core/OptionsFile.h"
+#include "gui/widgets/NumberFormat.h"
 #include "gui/window/ConverterControls.h"
 
 class ToolsMenu;
@@ -38,8 +39,9 @@ class Announcer;
 class ConverterWindow : public QWidget {
     Q_OBJECT
 public:
-    // `dataFolder` holds the options file and the custom unit file.
-    explicit ConverterWindow(const std::string& dataFolder, QWidget* parent = nullptr);
+    // `dataFolder` holds the options file and the custom unit file;
+    // `numbers` says how the window and its dialogs write and read numbers.
+    explicit ConverterWindow(const std::string& dataFolder, ui::NumberFormat numbers = {}, QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // The converter the window shows, for reading, and what it holds: the
@@ -139,6 +141,7 @@ private:
     void updateTools();
 
     converter::Converter m_converter;
+    const ui::NumberFormat m_numbers;
     QIcon m_icon;
 
     QMenuBar* m_menuBar = nullptr;

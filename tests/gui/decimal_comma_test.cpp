@@ -228,14 +228,16 @@ TEST_F(DecimalCommaTest, FindUnitReadsTheValueWithACommaAndAnswersWithOne) {
     ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
     struct Gone {
         const char* line;
+        const char* source;
         const char* value;
         const char* result;
     };
-    for (const Gone& c : {Gone{"1,5 lb kg", "1,5", "0,68"}, Gone{"1.5 lb to kg", "1,5", "0,68"},
-                          Gone{"-2,5e1 lb kg", "-25", "-11,34"}}) {
+    for (const Gone& c :
+         {Gone{"1,5 lb kg", "Pounds", "1,5", "0,68"}, Gone{"1.5 lb to kg", "Pounds", "1,5", "0,68"},
+          Gone{"-2,5e1 lb kg", "Pounds", "-25", "-11,34"}, Gone{"1,5 ft in m", "Feet", "1,5", "0,46"}}) {
         SCOPED_TRACE(c.line);
         FindLine(QLatin1String(c.line), [](QDialog* open) { EXPECT_EQ(open, nullptr); });
-        EXPECT_EQ(FromUnitList(*window)->currentText(), QStringLiteral("Pounds"));
+        EXPECT_EQ(FromUnitList(*window)->currentText(), QLatin1String(c.source));
         EXPECT_EQ(value->text(), QLatin1String(c.value));
         EXPECT_EQ(result->text(), QLatin1String(c.result));
     }

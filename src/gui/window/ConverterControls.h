@@ -20,8 +20,8 @@ class Converter;
 
 namespace ui {
 class DialogUnits;
-class NumberFormat;
 class ElidedLabel;
+class NumberFormat;
 class TabRow;
 class UnitComboBox;
 }  // namespace ui

@@ -7,7 +7,9 @@
 // one place that turns the core's text into the window's and back: the
 // window, the Tools commands and the New and Find Unit dialogs each take one,
 // made once at start from the system's number settings (main()), and give the
-// core point-text only.
+// core point-text only. It is handed down, not read from QLocale where a
+// number is shown: QLocale::system() keeps what the environment said at
+// start, and the tests build the window with either separator on any machine.
 //
 // Only the decimal separator changes. There are no thousands separators,
 // either way: "1.500" reads as 1.5 under a comma as under a point.

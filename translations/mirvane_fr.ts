@@ -650,6 +650,11 @@
         <extracomment>%1 is the joining word typed last, &quot;to&quot;.</extracomment>
         <translation>unité cible attendue après %1</translation>
     </message>
+    <message>
+        <source>a number takes one decimal comma or point, and no thousands separators</source>
+        <extracomment>Where the user&apos;s number settings write a decimal comma: a value with a comma that still does not read, such as 1.000,5 or 1,5,5.</extracomment>
+        <translation>un nombre ne prend qu&apos;une virgule ou un point décimal, sans séparateur de milliers</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>
@@ -774,7 +779,7 @@
     </message>
     <message>
         <source>%1 %2 = %3 %4</source>
-        <extracomment>What a screen reader hears after Calculate!, and what Copy Result copies: the value, the source unit, the result and the target unit.</extracomment>
+        <extracomment>What a screen reader hears after Calculate!, and what Copy Result copies, one sentence: %1 is the value, %2 the source unit, %3 the result and %4 the target unit, as in &quot;10 Pounds = 4.54 Kilograms&quot;. The numbers come written with the user&apos;s decimal separator.</extracomment>
         <translation>%1 %2 = %3 %4</translation>
     </message>
     <message>

@@ -16,6 +16,7 @@
 #include "core/BuildInfo.h"
 #include "core/DataFolder.h"
 #include "gui/widgets/LazyIconStyle.h"
+#include "gui/widgets/NumberFormat.h"
 #include "gui/widgets/SessionEnd.h"
 #include "gui/widgets/Translations.h"
 #include "gui/window/ConverterWindow.h"
@@ -101,9 +102,12 @@ int main(int argc, char* argv[]) {
     // in English otherwise.
     const ui::Translations translations(QLocale::system().uiLanguages(),
                                         ui::translationFolders(QCoreApplication::applicationDirPath()));
-    // The program ends when the window closes, and the signals that end a
-    // session close it first.
-    ConverterWindow window(dataFolder, translations.language());
+    // The lists in the order of the language of the texts; numbers as the
+    // system's number settings write them (LC_ALL, LC_NUMERIC, LANG),
+    // whatever that language; the files and the command line keep the
+    // decimal point. The program ends when the window closes, and the
+    // signals that end a session close it first.
+    ConverterWindow window(dataFolder, translations.language(), ui::NumberFormat::system());
     ui::SessionEnd sessionEnd(&window);
     QObject::connect(&sessionEnd, &ui::SessionEnd::windowClosed, &app, &QCoreApplication::quit);
     window.show();

@@ -105,8 +105,9 @@ ModalWatcher::ModalWatcher(Answer answer, bool start) : m_answer(std::move(answe
     if (start) Start();
 }
 
-std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder, const QString& language) {
-    auto window = std::make_unique<ConverterWindow>(dataFolder, language);
+std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder, const QString& language,
+                                                 ui::NumberFormat numbers) {
+    auto window = std::make_unique<ConverterWindow>(dataFolder, language, numbers);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), kPatienceMs));
     return window;

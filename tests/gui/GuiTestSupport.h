@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/widgets/MessageBox.h"
+#include "gui/widgets/NumberFormat.h"
 
 #include <ostream>
 
@@ -121,9 +122,10 @@ T* FindChild(const QObject* parent, const char* name) {
 
 // Shows the main window on the data folder `dataFolder`, in the order of
 // `language` (empty for English; its texts are those of the translation
-// installed), and waits until it is active.
+// installed), writing numbers as `numbers` says, and waits until it is
+// active.
 std::unique_ptr<ConverterWindow> StartMainWindow(const std::string& dataFolder = "data",
-                                                 const QString& language = QString());
+                                                 const QString& language = QString(), ui::NumberFormat numbers = {});
 // Closes it with its close box; that is when the options are saved.
 void CloseMainWindow(ConverterWindow& window);
 

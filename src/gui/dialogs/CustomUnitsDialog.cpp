@@ -38,8 +38,8 @@ QString described(const customfile::Record& record) {
 
 }  // namespace
 
-CustomUnitsDialog::CustomUnitsDialog(const std::string& path, QWidget* parent)
-    : QDialog(parent), m_store(customfile::Store::ForFile(path)) {
+CustomUnitsDialog::CustomUnitsDialog(const std::string& path, QWidget* parent, ui::NumberFormat numbers)
+    : QDialog(parent), m_store(customfile::Store::ForFile(path)), m_numbers(numbers) {
     setWindowTitle(tr("Custom Units"));
     setObjectName(QStringLiteral("customUnitsDialog"));
 
@@ -206,7 +206,7 @@ void CustomUnitsDialog::onAdd() {
     }
     std::optional<customfile::Record> created;
     {
-        NewUnitDialog dialog(m_store.path(), this);
+        NewUnitDialog dialog(m_store.path(), this, m_numbers);
         ui::runModal(dialog);
         created = dialog.createdUnit();
     }
@@ -228,7 +228,7 @@ void CustomUnitsDialog::onEdit() {
     if (rows.size() != 1 || !m_file.text) return;
     const std::size_t row = rows.front();
     const customfile::PlacedRecord placed = m_file.layout.records[row];
-    NewUnitDialog dialog(m_store.path(), this);
+    NewUnitDialog dialog(m_store.path(), this, m_numbers);
     dialog.editRecord(placed.record, placed.factorText,
                       [this, row](const customfile::Record& record, const std::string& factorText) {
                           return settle(m_store.replace(m_file, row, record, factorText), row);

@@ -8,7 +8,8 @@
 // file at once, only when it still holds the text the dialog read, and
 // leaves every byte it does not change as it was. The record just added or
 // edited stays selected. The window reads the file again when the dialog has
-// closed.
+// closed. The table shows each factor as the file writes it, with its point;
+// the New dialog shows it as the window writes numbers.
 
 #include <QDialog>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/CustomUnitStore.h"
+#include "gui/widgets/NumberFormat.h"
 
 class QLabel;
 class QPushButton;
@@ -24,8 +26,9 @@ class QTableWidget;
 class CustomUnitsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `path` is the custom unit file's.
-    explicit CustomUnitsDialog(const std::string& path, QWidget* parent = nullptr);
+    // `path` is the custom unit file's; `numbers` says how the New dialog
+    // shows and reads a factor, as the window writes numbers.
+    explicit CustomUnitsDialog(const std::string& path, QWidget* parent = nullptr, ui::NumberFormat numbers = {});
 
     // Whether the file was changed by the dialog.
     bool changedFile() const { return m_changed; }
@@ -49,6 +52,7 @@ private:
     std::optional<customfile::Refusal> settle(const customfile::Change& change, std::optional<std::size_t> row);
 
     customfile::Store m_store;
+    const ui::NumberFormat m_numbers;
     // The file as last read or written.
     customfile::Snapshot m_file;
     bool m_changed = false;

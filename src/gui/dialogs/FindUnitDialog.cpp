@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <variant>
 
 #include "core/NumberText.h"
 #include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/Announcer.h"
 
-FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent)
-    : QDialog(parent), m_names(std::move(custom)), m_places(places) {
+FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent,
+                               ui::NumberFormat numbers)
+    : QDialog(parent), m_names(std::move(custom)), m_places(places), m_numbers(numbers) {
     setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 
@@ -132,10 +135,16 @@ void FindUnitDialog::onCompletionChosen(const QString& name) {
 void FindUnitDialog::accept() {
     // Enter reads the line as it stands, with the names offered or not.
     m_completer->popup()->hide();
-    auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
+    std::string typedValue;
+    auto found = typedconversion::Locate(lineForReading(&typedValue), m_names);
     if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
-        refuse(FindUnitRefusals::text(*refusal));
+        refuse(FindUnitRefusals::text(*refusal, m_numbers.decimalComma()));
         return;
+    }
+    // What goes on shows the value as the user typed it.
+    if (!typedValue.empty()) {
+        if (auto* answered = std::get_if<typedconversion::Answer>(&found)) answered->valueText = typedValue;
+        if (auto* place = std::get_if<typedconversion::Place>(&found)) place->valueText = typedValue;
     }
     if (const auto* answered = std::get_if<typedconversion::Answer>(&found)) {
         if (const auto result = typedconversion::ResultOf(*answered, m_places)) {
@@ -147,6 +156,30 @@ void FindUnitDialog::accept() {
     }
     m_place = std::move(std::get<typedconversion::Place>(found));
     QDialog::accept();
+}
+
+std::string FindUnitDialog::lineForReading(std::string* typedValue) const {
+    const std::string line = m_edit->text().toStdString();
+    if (!m_numbers.decimalComma()) return line;
+    // A value comes first, as a field of its own; a quoted field or a
+    // comment is none.
+    const std::size_t begin = line.find_first_not_of(" \t");
+    if (begin == std::string::npos || line[begin] == '"' || line[begin] == '#') return line;
+    const std::size_t end = std::min(line.find_first_of(" \t", begin), line.size());
+    const std::string typed = line.substr(begin, end - begin);
+    const std::string value = m_numbers.toPointText(QString::fromStdString(typed));
+    if (value == typed || !numtext::ReadDouble(value)) return line;
+    std::string read = line;
+    read.replace(begin, end - begin, value);
+    // The first field is a value only where the line's reading takes it for
+    // one: "1,5" alone is a name.
+    typedconversion::Fields fields;
+    if (typedconversion::SplitFields(read, fields)) return line;
+    const auto reading = typedconversion::ReadFields(fields, typedconversion::Expected::UnitOrConversion);
+    const auto* conversion = std::get_if<typedconversion::Reading>(&reading);
+    if (!conversion || !conversion->valueText) return line;
+    *typedValue = typed;
+    return read;
 }
 
 void FindUnitDialog::refuse(const QString& why) {
@@ -161,12 +194,11 @@ void FindUnitDialog::refuse(const QString& why) {
 void FindUnitDialog::answer(const typedconversion::Answer& answer, double result) {
     m_reason->hide();
     m_edit->setAccessibleDescription(QString());
-    const auto number = [](double value) { return QString::fromStdString(numtext::FormatDouble(value)); };
     //: Find Unit's answer for a pair the window's lists do not hold: "1 Yards = 0.91 Meters, by the units'
     //: definitions". %1 and %3 are numbers, %2 and %4 unit names.
     const QString sentence = tr("%1 %2 = %3 %4, by the units' definitions")
-                                 .arg(number(answer.value), QString::fromStdString(answer.from), number(result),
-                                      QString::fromStdString(answer.to));
+                                 .arg(m_numbers.toShown(answer.value), QString::fromStdString(answer.from),
+                                      m_numbers.toShown(result), QString::fromStdString(answer.to));
     m_answer->setText(sentence);
     m_answer->show();
     m_answer->setFocus(Qt::OtherFocusReason);

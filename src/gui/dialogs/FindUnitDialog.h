@@ -10,6 +10,10 @@
 // the focus, selected, so that Ctrl+C copies it and a screen reader reads
 // it; the dialog stays open. The main window builds one for each run of
 // Tools > Find Unit... and goes there itself.
+//
+// Where the window writes numbers with a decimal comma, the value of the
+// line is read with a comma or a point, and the answer shows the comma; the
+// names, read by the core, stay as typed.
 
 #include <QDialog>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "core/CustomUnitFile.h"
 #include "core/TypedConversion.h"
 #include "core/TypedNames.h"
+#include "gui/widgets/NumberFormat.h"
 
 class QCompleter;
 class QLabel;
@@ -26,8 +31,11 @@ class FindUnitDialog : public QDialog {
     Q_OBJECT
 public:
     // `custom`: the custom units the window can show, in file order;
-    // `places`: the decimal places an answer is rounded to.
-    FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent = nullptr);
+    // `places`: the decimal places an answer is rounded to; `numbers`: how
+    // a value is typed and an answer's numbers are shown, as the window
+    // writes numbers.
+    FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent = nullptr,
+                   ui::NumberFormat numbers = {});
     ~FindUnitDialog() override;
 
     // Where the accepted line leads; meaningful once the dialog is accepted.
@@ -50,6 +58,12 @@ private:
     // Where the word being typed begins in `text`, after an opening quote
     // when it is quoted.
     static qsizetype wordStart(const QString& text, bool* quoted);
+    // The edit's line as the core reads it, and the value as typed when
+    // its text there is another (`typedValue`): with a decimal comma, the
+    // value written with a point. Only a value the line's reading takes as
+    // one, and that reads as a number, changes; anything else, names
+    // included, goes as typed, so that a refusal quotes what was typed.
+    std::string lineForReading(std::string* typedValue) const;
     // Says why the line leads nowhere; the line stays, selected.
     void refuse(const QString& why);
     // Shows the sentence that answers the line, focused and selected.
@@ -58,6 +72,7 @@ private:
     typednames::Resolver m_names;
     typedconversion::Place m_place;
     int m_places = 0;
+    const ui::NumberFormat m_numbers;
     QLineEdit* m_edit = nullptr;
     QLabel* m_reason = nullptr;
     QLabel* m_answer = nullptr;

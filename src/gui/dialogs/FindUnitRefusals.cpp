@@ -75,11 +75,17 @@ QString FindUnitRefusals::text(const typedconversion::TooManyFields& refusal) {
               static_cast<int>(refusal.count));
 }
 
-QString FindUnitRefusals::text(const valuetext::ValueRefusal& why) {
+QString FindUnitRefusals::text(const valuetext::ValueRefusal& why, bool decimalComma) {
     using valuetext::ValueFault;
     switch (why.fault) {
     case ValueFault::Empty: return tr("it is empty");
-    case ValueFault::Comma: return tr("a comma cannot stand for the decimal point; use a point");
+    case ValueFault::Comma:
+        if (decimalComma) {
+            //: Where the user's number settings write a decimal comma: a value with a comma that still does not
+            //: read, such as 1.000,5 or 1,5,5.
+            return tr("a number takes one decimal comma or point, and no thousands separators");
+        }
+        return tr("a comma cannot stand for the decimal point; use a point");
     case ValueFault::NoNumber: return tr("it does not begin with a number");
     case ValueFault::ExponentWithoutDigits:
         //: %1 is the exponent's letter, "e" or "E", as in 1e5.
@@ -96,9 +102,9 @@ QString FindUnitRefusals::text(const valuetext::ValueRefusal& why) {
     return tr("it is too small for a double; write 0 for zero");
 }
 
-QString FindUnitRefusals::text(const typedconversion::ValueRefused& refusal) {
+QString FindUnitRefusals::text(const typedconversion::ValueRefused& refusal, bool decimalComma) {
     //: %1 is the value typed, %2 why it is refused.
-    return tr("the value %1 is refused: %2").arg(quote(refusal.valueText), text(refusal.why));
+    return tr("the value %1 is refused: %2").arg(quote(refusal.valueText), text(refusal.why, decimalComma));
 }
 
 QString FindUnitRefusals::text(const typednames::UnknownName& refusal) {
@@ -231,7 +237,7 @@ QString FindUnitRefusals::resultTooLarge(const typedconversion::Answer& answer) 
         .arg(quote(answer.valueText), quote(answer.from), quote(answer.to));
 }
 
-QString FindUnitRefusals::text(const typedconversion::Refusal& refusal) {
+QString FindUnitRefusals::text(const typedconversion::Refusal& refusal, bool decimalComma) {
     using namespace typedconversion;
     if (const auto* error = std::get_if<SplitError>(&refusal)) return text(*error);
     if (std::holds_alternative<NothingTyped>(refusal)) {
@@ -248,6 +254,6 @@ QString FindUnitRefusals::text(const typedconversion::Refusal& refusal) {
         return tr("expected the target unit after %1").arg(quote(join->word));
     }
     if (const auto* fields = std::get_if<TooFewFields>(&refusal)) return fieldCount(fields->count);
-    if (const auto* value = std::get_if<ValueRefused>(&refusal)) return text(*value);
+    if (const auto* value = std::get_if<ValueRefused>(&refusal)) return text(*value, decimalComma);
     return text(std::get<typednames::Refusal>(refusal));
 }

@@ -21,7 +21,9 @@ class FindUnitRefusals {
     Q_DECLARE_TR_FUNCTIONS(FindUnitDialog)
 
 public:
-    static QString text(const typedconversion::Refusal& refusal);
+    // With `decimalComma`, the dialog reads a value with a decimal comma
+    // too, and a value refused for its comma is told so in other words.
+    static QString text(const typedconversion::Refusal& refusal, bool decimalComma = false);
     // An answer whose result is too large for a double.
     static QString resultTooLarge(const typedconversion::Answer& answer);
 
@@ -42,8 +44,8 @@ private:
     static QString text(const typedconversion::TooManyFields& refusal);
     // Fields that are no whole conversion, where one is expected.
     static QString fieldCount(std::size_t count);
-    static QString text(const typedconversion::ValueRefused& refusal);
-    static QString text(const valuetext::ValueRefusal& why);
+    static QString text(const typedconversion::ValueRefused& refusal, bool decimalComma);
+    static QString text(const valuetext::ValueRefusal& why, bool decimalComma);
     static QString text(const typednames::Refusal& refusal);
     static QString text(const typednames::UnknownName& refusal);
     static QString text(const typednames::OnlyATarget& refusal);

@@ -31,8 +31,8 @@ QLabel* makeCaption(QWidget* parent, const QString& text, QLineEdit* edit) {
 
 }  // namespace
 
-NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
-    : QDialog(parent), m_customFile(std::move(customFile)) {
+NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent, ui::NumberFormat numbers)
+    : QDialog(parent), m_customFile(std::move(customFile)), m_numbers(numbers) {
     setWindowTitle(tr("New..."));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -73,7 +73,7 @@ NewUnitDialog::NewUnitDialog(std::string customFile, QWidget* parent)
                                 }};
     table.place(this, ui::DialogUnits(font()));
 
-    m_factorEdit->setText(QString::fromStdString(numtext::FormatDouble(m_multiplier)));
+    m_factorEdit->setText(m_numbers.toShown(m_multiplier));
     for (QLineEdit* name : {m_fromEdit, m_toEdit}) name->setMaxLength(customfile::kMaxNameLength);
 }
 
@@ -84,12 +84,12 @@ void NewUnitDialog::editRecord(const customfile::Record& record, const std::stri
     m_editingFactorText = factorText;
     m_save = std::move(save);
     m_fromEdit->setText(ui::displayName(record.from));
-    m_factorEdit->setText(QString::fromStdString(factorText));
+    m_factorEdit->setText(m_numbers.toShown(factorText));
     m_toEdit->setText(ui::displayName(record.to));
 }
 
 bool NewUnitDialog::readEdits() {
-    const auto factor = numtext::ReadDouble(m_factorEdit->text().toStdString());
+    const auto factor = numtext::ReadDouble(m_numbers.toPointText(m_factorEdit->text()));
     if (!factor) {
         refuse(tr("Please enter a number."), m_factorEdit);
         return false;
@@ -194,7 +194,7 @@ void NewUnitDialog::saveEdit() {
     };
     customfile::Record record{bytesOf(m_fromName, m_editing->from), bytesOf(m_toName, m_editing->to), m_multiplier};
     // The factor keeps the file's text until the user changes it.
-    const bool sameFactor = m_factorEdit->text() == QString::fromStdString(m_editingFactorText);
+    const bool sameFactor = m_factorEdit->text() == m_numbers.toShown(m_editingFactorText);
     const std::string factorText = sameFactor ? m_editingFactorText : numtext::FormatShortDouble(m_multiplier);
     if (sameFactor) record.factor = m_editing->factor;
     const auto refusal = m_save(record, factorText);

@@ -9,6 +9,10 @@
 // The Custom Units dialog also uses it to edit one record: filled with the
 // record, it hands the changed record to the caller's save function, which
 // writes it through the store or gives the store's refusal.
+//
+// The factor is shown and typed as the window writes numbers (a decimal
+// comma where the user's number settings write one) and goes to the file
+// with a point, as every factor there is written.
 
 #include <QDialog>
 #include <QString>
@@ -17,6 +21,7 @@
 #include <string>
 
 #include "core/CustomUnitStore.h"
+#include "gui/widgets/NumberFormat.h"
 
 class QLineEdit;
 class QPushButton;
@@ -25,8 +30,9 @@ class QShowEvent;
 class NewUnitDialog : public QDialog {
     Q_OBJECT
 public:
-    // `customFile`: the custom unit file a new unit is added to.
-    explicit NewUnitDialog(std::string customFile, QWidget* parent = nullptr);
+    // `customFile`: the custom unit file a new unit is added to; `numbers`:
+    // how the factor is shown and typed, as the window writes numbers.
+    explicit NewUnitDialog(std::string customFile, QWidget* parent = nullptr, ui::NumberFormat numbers = {});
 
     // Gets the record as it would be written (the factor's text too: the
     // file's own while the factor edit is left as filled in, else six
@@ -95,4 +101,5 @@ private:
     QPushButton* m_createButton = nullptr;
     QPushButton* m_closeButton = nullptr;
     std::string m_customFile;
+    const ui::NumberFormat m_numbers;
 };

@@ -8,11 +8,11 @@
 #include <initializer_list>
 
 #include "core/Converter.h"
-#include "core/NumberText.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
 #include "gui/widgets/ElidedLabel.h"
+#include "gui/widgets/NumberFormat.h"
 #include "gui/widgets/Picture.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
@@ -77,8 +77,8 @@ void showUnits(ui::UnitComboBox* list, const std::vector<converter::ListUnit>& u
     list->setUnitsQuietly(entries, chosen ? chosen->key() : ui::UnitComboBox::kNoKey);
 }
 
-void showNumber(QLineEdit* edit, double number) {
-    const QString text = QString::fromStdString(numtext::FormatDouble(number));
+void showNumber(QLineEdit* edit, double number, const ui::NumberFormat& numbers) {
+    const QString text = numbers.toShown(number);
     if (edit->text() != text) edit->setText(text);
 }
 
@@ -186,9 +186,9 @@ void ConverterControls::showTargets(const converter::Converter& converter) const
     showUnits(targetList, converter.targets(), converter.target());
 }
 
-void ConverterControls::showValues(const converter::Converter& converter) const {
-    showNumber(valueEdit, converter.value());
-    showNumber(resultEdit, converter.result());
+void ConverterControls::showValues(const converter::Converter& converter, const ui::NumberFormat& numbers) const {
+    showNumber(valueEdit, converter.value(), numbers);
+    showNumber(resultEdit, converter.result(), numbers);
     showText(targetLabel, targetLabelText(converter));
     showText(sourceLabel, sourceLabelText(converter));
 }

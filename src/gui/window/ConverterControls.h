@@ -21,6 +21,7 @@ class Converter;
 namespace ui {
 class DialogUnits;
 class ElidedLabel;
+class NumberFormat;
 class TabRow;
 class UnitComboBox;
 }  // namespace ui
@@ -55,13 +56,14 @@ public:
     void place(const ui::DialogUnits& du) const;
     // What they show of `converter`: the tab rows' texts, the picture of
     // the category on show, the units of each list with the chosen one, the
-    // value, the result and the names the labels show.
+    // value and the result, written as `numbers` says, and the names the
+    // labels show.
     void showGroupTabs() const;
     void showCategoryTabs(int group) const;
     void showPicture() const;
     void showSources(const converter::Converter& converter) const;
     void showTargets(const converter::Converter& converter) const;
-    void showValues(const converter::Converter& converter) const;
+    void showValues(const converter::Converter& converter, const ui::NumberFormat& numbers) const;
     // A unit's name after "Calculate!", or the caption "From:" or "To:".
     static QString sourceLabelText(const converter::Converter& converter);
     static QString targetLabelText(const converter::Converter& converter);

@@ -61,9 +61,11 @@ QAction* addCommand(QMenu* menu, const QString& text, const char* name, Converte
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(const std::string& dataFolder, const QString& language, QWidget* parent)
+ConverterWindow::ConverterWindow(const std::string& dataFolder, const QString& language, ui::NumberFormat numbers,
+                                 QWidget* parent)
     : QWidget(parent),
       m_converter(listOrder(language), dataFolder),
+      m_numbers(numbers),
       m_icon(ui::artworkIcon(QStringLiteral(":/mirvane.svg"))) {
     //: The window's title: the program's name and its version.
     setWindowTitle(tr("Mirvane %1").arg(QLatin1String(buildinfo::kVersion)));
@@ -90,7 +92,7 @@ void ConverterWindow::createMenu() {
     // The menu's Exit closes like the close box: nothing is read.
     addCommand(edit, tr("E&xit"), "exitAction", this, &QWidget::close);
 
-    m_tools = new ToolsMenu(m_converter, this);
+    m_tools = new ToolsMenu(m_converter, m_numbers, this);
     m_menuBar->addMenu(m_tools);
     connect(m_tools, &ToolsMenu::placeFound, this, &ConverterWindow::goToFound);
     connect(m_tools, &ToolsMenu::swapChosen, this, &ConverterWindow::swapUnits);
@@ -208,7 +210,7 @@ void ConverterWindow::onExit() {
 // Reading and showing the edits and labels.
 
 bool ConverterWindow::readEdits() {
-    if (m_converter.readValue(m_ui.valueEdit->text().toStdString())) return true;
+    if (m_converter.readValue(m_numbers.toPointText(m_ui.valueEdit->text()))) return true;
     ui::messageBox(this, tr("Please enter a number."), ui::Icon::Exclamation);
     m_ui.valueEdit->setFocus(Qt::OtherFocusReason);
     m_ui.valueEdit->selectAll();
@@ -219,7 +221,7 @@ QString ConverterWindow::fromLabel() const { return ConverterControls::sourceLab
 
 QString ConverterWindow::toLabel() const { return ConverterControls::targetLabelText(m_converter); }
 
-void ConverterWindow::showValues() { m_ui.showValues(m_converter); }
+void ConverterWindow::showValues() { m_ui.showValues(m_converter, m_numbers); }
 
 // Navigation.
 
@@ -292,7 +294,7 @@ void ConverterWindow::onCalculate() {
     // The result edit seldom has the focus, and a screen reader presents
     // only the focused control's changes: say the conversion in words that
     // stand alone. A refused text has had its message box instead.
-    if (m_converter.resultStands()) m_announcer->say(ToolsMenu::resultWords(m_converter));
+    if (m_converter.resultStands()) m_announcer->say(ToolsMenu::resultWords(m_converter, m_numbers));
     updateTools();
 }
 
@@ -357,7 +359,7 @@ void ConverterWindow::runNewUnitDialog() {
     {
         // The category is read back from the file below, whatever the
         // dialog did.
-        NewUnitDialog dialog(m_converter.customFile(), this);
+        NewUnitDialog dialog(m_converter.customFile(), this, m_numbers);
         ui::runModal(dialog);
     }
     showCategory();

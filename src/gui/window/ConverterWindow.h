@@ -18,6 +18,7 @@
 
 #include "core/Converter.h"
 #include "core/OptionsFile.h"
+#include "gui/widgets/NumberFormat.h"
 #include "gui/window/ConverterControls.h"
 
 class ToolsMenu;
@@ -41,9 +42,10 @@ public:
     // `dataFolder` holds the options file and the custom unit file.
     // `language` is the language the window's texts are translated into
     // ("de", as ui::Translations::language() names it), empty for English:
-    // the lists follow its order of the names they show.
+    // the lists follow its order of the names they show. `numbers` says how
+    // the window and its dialogs write and read numbers.
     explicit ConverterWindow(const std::string& dataFolder, const QString& language = QString(),
-                             QWidget* parent = nullptr);
+                             ui::NumberFormat numbers = {}, QWidget* parent = nullptr);
     ~ConverterWindow() override;
 
     // The converter the window shows, for reading, and what it holds: the
@@ -143,6 +145,7 @@ private:
     void updateTools();
 
     converter::Converter m_converter;
+    const ui::NumberFormat m_numbers;
     QIcon m_icon;
 
     QMenuBar* m_menuBar = nullptr;

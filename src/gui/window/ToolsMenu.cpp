@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "core/TypedConversion.h"
 #include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/FindUnitDialog.h"
@@ -17,14 +16,8 @@
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/window/AllConversionsWindow.h"
 
-namespace {
-
-QString formatted(double value) { return QString::fromStdString(numtext::FormatDouble(value)); }
-
-}  // namespace
-
-ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
-    : QMenu(tr("&Tools"), window), m_converter(converter), m_window(window) {
+ToolsMenu::ToolsMenu(const converter::Converter& converter, ui::NumberFormat numbers, QWidget* window)
+    : QMenu(tr("&Tools"), window), m_converter(converter), m_numbers(numbers), m_window(window) {
     setObjectName(QStringLiteral("toolsMenu"));
     struct Command {
         const char* text;
@@ -57,14 +50,16 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, QWidget* window)
     m_copyResultAction->setEnabled(false);
 }
 
-QString ToolsMenu::resultWords(const converter::Converter& converter) {
+QString ToolsMenu::resultWords(const converter::Converter& converter, const ui::NumberFormat& numbers) {
     const auto label = [](const std::optional<converter::ListUnit>& unit) {
         return unit ? ui::shownName(unit->name, unit->written()) : QString();
     };
     //: What a screen reader hears after Calculate!, and what Copy Result
-    //: copies: the value, the source unit, the result and the target unit.
+    //: copies, one sentence: %1 is the value, %2 the source unit, %3 the
+    //: result and %4 the target unit, as in "10 Pounds = 4.54 Kilograms".
+    //: The numbers come written with the user's decimal separator.
     return tr("%1 %2 = %3 %4")
-        .arg(formatted(converter.value()), label(converter.fromLabel()), formatted(converter.result()),
+        .arg(numbers.toShown(converter.value()), label(converter.fromLabel()), numbers.toShown(converter.result()),
              label(converter.toLabel()))
         .trimmed();
 }
@@ -84,7 +79,7 @@ void ToolsMenu::closeToolWindows() {
 }
 
 void ToolsMenu::onFindUnit() {
-    FindUnitDialog dialog(m_converter.customUnitsNow(), m_converter.options().decimals, m_window);
+    FindUnitDialog dialog(m_converter.customUnitsNow(), m_converter.options().decimals, m_window, m_numbers);
     if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
 }
 
@@ -124,12 +119,12 @@ void ToolsMenu::onSwapUnits() {
 }
 
 void ToolsMenu::onCopyResult() {
-    if (m_converter.resultStands()) QApplication::clipboard()->setText(resultWords(m_converter));
+    if (m_converter.resultStands()) QApplication::clipboard()->setText(resultWords(m_converter, m_numbers));
 }
 
 void ToolsMenu::onCustomUnits() {
     {
-        CustomUnitsDialog dialog(m_converter.customFile(), m_window);
+        CustomUnitsDialog dialog(m_converter.customFile(), m_window, m_numbers);
         ui::runModal(dialog);
     }
     emit customUnitsEdited();
@@ -156,8 +151,9 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions())
-        rows.push_back({ui::shownName(row.target, row.written), formatted(row.result), row.key, row.byDefinitions});
+        rows.push_back(
+            {ui::shownName(row.target, row.written), m_numbers.toShown(row.result), row.key, row.byDefinitions});
     const converter::ListUnit* source = m_converter.source();
-    m_allConversions->setConversions(formatted(m_converter.value()),
+    m_allConversions->setConversions(m_numbers.toShown(m_converter.value()),
                                      source ? ui::shownName(source->name, source->written()) : QString(), rows);
 }

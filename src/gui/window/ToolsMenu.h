@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "core/Converter.h"
+#include "gui/widgets/NumberFormat.h"
 
 class AllConversionsWindow;
 class QAction;
@@ -25,8 +26,9 @@ class ToolsMenu : public QMenu {
     Q_OBJECT
 public:
     // `window` is the converter window, the parent of the dialogs and of
-    // the All Conversions window.
-    ToolsMenu(const converter::Converter& converter, QWidget* window);
+    // the All Conversions window; `numbers` says how they write and read
+    // numbers.
+    ToolsMenu(const converter::Converter& converter, ui::NumberFormat numbers, QWidget* window);
 
     // After any change of the category, the units, the value or the
     // places: the commands' states and the All Conversions rows.
@@ -35,8 +37,9 @@ public:
     void closeToolWindows();
 
     // The conversion in words that stand alone, as a screen reader hears it
-    // after "Calculate!" and Copy Result copies it.
-    static QString resultWords(const converter::Converter& converter);
+    // after "Calculate!" and Copy Result copies it, its numbers written as
+    // `numbers` says.
+    static QString resultWords(const converter::Converter& converter, const ui::NumberFormat& numbers);
 
 signals:
     // Find Unit found where the typed unit or conversion leads.
@@ -66,6 +69,7 @@ private:
     void showAllConversions();
 
     const converter::Converter& m_converter;
+    const ui::NumberFormat m_numbers;
     QWidget* m_window;
     QAction* m_swapAction = nullptr;
     QAction* m_copyResultAction = nullptr;

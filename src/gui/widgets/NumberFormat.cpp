@@ -1,0 +1,28 @@
+#include "gui/widgets/NumberFormat.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include "core/NumberText.h"
+
+namespace ui {
+
+NumberFormat::NumberFormat(const QLocale& locale) : m_comma(locale.decimalPoint() == QLatin1String(",")) {}
+
+NumberFormat NumberFormat::system() { return NumberFormat(QLocale::system()); }
+
+QString NumberFormat::toShown(std::string_view pointText) const {
+    QString shown = QString::fromUtf8(pointText.data(), static_cast<qsizetype>(pointText.size()));
+    if (m_comma) shown.replace(u'.', u',');
+    return shown;
+}
+
+QString NumberFormat::toShown(double value) const { return toShown(numtext::FormatDouble(value)); }
+
+std::string NumberFormat::toPointText(const QString& typed) const {
+    std::string text = typed.toStdString();
+    if (m_comma && text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+}  // namespace ui

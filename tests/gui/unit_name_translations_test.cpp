@@ -6,9 +6,13 @@
 // mean another thing, and two units shown alike in one list could not be
 // told apart.
 
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QSet>
+#include <QStringListModel>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -17,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
+#include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/Translations.h"
 
 namespace {
@@ -63,7 +68,8 @@ std::map<std::string, Unit> AllUnits() {
     }
     for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
         const auto& more = commonunits::kMoreNames[i];
-        for (const auto name : commonunits::Items(more.otherNames)) units[catalogueKey(more.catalogueName)].names << Folded(name);
+        for (const auto name : commonunits::Items(more.otherNames))
+            units[catalogueKey(more.catalogueName)].names << Folded(name);
     }
     for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
         const auto& common = commonunits::kUnits[i];
@@ -165,7 +171,9 @@ TEST_F(UnitNameTranslationsTest, TheRulesCatchAPlantedName) {
         // Another unit's English name, in another case.
         {"Units", "Furlongs", "fathoms", {QStringLiteral("fathoms (Furlongs) names Fathoms")}},
         // Another unit's translation: the one met second names the first.
-        {"Units", "Square miles", "Quadratkilometer",
+        {"Units",
+         "Square miles",
+         "Quadratkilometer",
          {QStringLiteral("quadratkilometer (Square "), QStringLiteral("Square miles"),
           QStringLiteral("Square kilometers")}},
         // Two entries of one list alike.
@@ -179,10 +187,89 @@ TEST_F(UnitNameTranslationsTest, TheRulesCatchAPlantedName) {
         };
         const QStringList clashes = Clashes(planted);
         const bool named = std::any_of(clashes.begin(), clashes.end(), [&c](const QString& line) {
-            return std::all_of(c.clash.begin(), c.clash.end(), [&line](const QString& word) { return line.contains(word); });
+            return std::all_of(c.clash.begin(), c.clash.end(),
+                               [&line](const QString& word) { return line.contains(word); });
         });
         EXPECT_TRUE(named) << clashes.join(u'\n').toStdString();
     }
+}
+
+// Find Unit in German: a unit by the name the window shows, alone or in a
+// conversion, leads where its English name leads, and the dialog names the
+// program's units as the window shows them; English names and symbols
+// still work.
+TEST_F(UnitNameTranslationsTest, FindUnitFindsAUnitByTheNameShownInGerman) {
+    const ui::Translations translations({QStringLiteral("de")}, ui::translationFolders(MIRVANE_BUILD_FOLDER));
+    ASSERT_EQ(translations.language(), QStringLiteral("de"));
+    const auto run = [](FindUnitDialog& dialog, const char* line) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("findEdit"))->setText(QString::fromUtf8(line));
+        dialog.accept();
+    };
+    struct Place {
+        const char* line;
+        const char* english;  // the same line in English
+    };
+    const Place places[] = {
+        {"10 Zentimeter in Fuß", "10 Centimeters in Feet"},
+        {"Zentimeter", "Centimeters"},
+        {"3 \"pfund pro QUADRATZOLL\" \"Fuß Wassersäule\"", "3 \"Pounds per sq in\" \"Feet of water\""},
+        {"5 \"Meilen pro Stunde\" km/h", "5 \"Miles per hour\" km/h"},
+        {"10 Centimeters in ft", "10 Centimeters in Feet"},
+    };
+    for (const Place& c : places) {
+        SCOPED_TRACE(c.line);
+        FindUnitDialog german({}, 2);
+        FindUnitDialog english({}, 2);
+        run(german, c.line);
+        run(english, c.english);
+        ASSERT_EQ(german.result(), QDialog::Accepted);
+        ASSERT_EQ(english.result(), QDialog::Accepted);
+        EXPECT_EQ(german.place().source, english.place().source);
+        EXPECT_EQ(german.place().target, english.place().target);
+        EXPECT_EQ(german.place().valueText, english.place().valueText);
+    }
+
+    // What the dialog says names the units in German; what was typed stays.
+    const auto answerWords = [](const char* value, const char* from, const char* result, const char* to) {
+        return QCoreApplication::translate("FindUnitDialog", "%1 %2 = %3 %4, by the units' definitions")
+            .arg(QLatin1String(value), QString::fromUtf8(from), QLatin1String(result), QString::fromUtf8(to));
+    };
+    const auto quoted = [](const char* name) {
+        return QCoreApplication::translate("FindUnitDialog", "\"%1\"").arg(QString::fromUtf8(name));
+    };
+    struct Said {
+        const char* line;
+        const char* label;
+        QString words;
+    };
+    const Said said[] = {
+        {"1 Meter in Zentimeter", "findAnswer", answerWords("1", "Meter", "100", "Zentimeter")},
+        {"5 kWh MJ", "findAnswer", answerWords("5", "Kilowattstunden", "18", "Megajoule")},
+        {"1 zentimetr in Fuß", "findReason", quoted("Zentimeter")},
+        {"10 lb Fuß", "findReason", quoted("Pfund")},
+    };
+    for (const Said& c : said) {
+        SCOPED_TRACE(c.line);
+        FindUnitDialog dialog({}, 2);
+        run(dialog, c.line);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        const QString text = dialog.findChild<QLabel*>(QLatin1String(c.label))->text();
+        EXPECT_TRUE(text.contains(c.words)) << text.toStdString();
+        for (const char* english : {"Meters", "Centimeters", "Pounds", "Kilowatt-hours", "Megajoules"}) {
+            EXPECT_FALSE(text.contains(QLatin1String(english))) << text.toStdString();
+        }
+    }
+
+    // The names offered as the user types: the units by their German names,
+    // the symbols and a custom unit's name as written.
+    FindUnitDialog dialog({{"Smoots", "Meters", 1.7}}, 2);
+    const auto* model = qobject_cast<QStringListModel*>(dialog.findChild<QCompleter*>()->model());
+    ASSERT_NE(model, nullptr);
+    const QStringList offered = model->stringList();
+    for (const char* name : {"Zentimeter", "Kubikfuß pro Minute", "Fuß", "lb", "Smoots"}) {
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(name))) << name;
+    }
+    EXPECT_FALSE(offered.contains(QStringLiteral("Centimeters")));
 }
 
 }  // namespace

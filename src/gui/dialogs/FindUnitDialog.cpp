@@ -14,9 +14,28 @@
 #include "core/NumberText.h"
 #include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/Announcer.h"
+#include "gui/widgets/UnitNames.h"
+
+namespace {
+
+// The names the window shows the program's units by in the user's language,
+// matched ignoring case as that language writes it; none in English.
+typednames::ShownNames shownNames() {
+    typednames::ShownNames shown;
+    for (const auto& english : typednames::Resolver::OwnUnitNames()) {
+        const QString name = ui::shownUnitName(english);
+        if (name.toStdString() != english) shown.names.emplace_back(name.toStdString(), english);
+    }
+    shown.fold = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toCaseFolded().toStdString();
+    };
+    return shown;
+}
+
+}  // namespace
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent)
-    : QDialog(parent), m_names(std::move(custom)), m_places(places) {
+    : QDialog(parent), m_names(std::move(custom), shownNames()), m_places(places) {
     setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 
@@ -133,12 +152,17 @@ void FindUnitDialog::accept() {
     // Enter reads the line as it stands, with the names offered or not.
     m_completer->popup()->hide();
     auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names);
-    if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
+    if (auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
+        // The program's units by the names the window shows.
+        if (auto* names = std::get_if<typednames::Refusal>(refusal)) *names = m_names.Shown(std::move(*names));
         refuse(FindUnitRefusals::text(*refusal));
         return;
     }
-    if (const auto* answered = std::get_if<typedconversion::Answer>(&found)) {
-        if (const auto result = typedconversion::ResultOf(*answered, m_places)) {
+    if (auto* answered = std::get_if<typedconversion::Answer>(&found)) {
+        const auto result = typedconversion::ResultOf(*answered, m_places);
+        answered->from = m_names.ShownName(answered->from);
+        answered->to = m_names.ShownName(answered->to);
+        if (result) {
             answer(*answered, *result);
         } else {
             refuse(FindUnitRefusals::resultTooLarge(*answered));

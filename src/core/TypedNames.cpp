@@ -128,7 +128,9 @@ Resolver::Resolver(std::vector<customfile::Record> custom, ShownNames shown)
     }
     // Kept apart until every English way of matching has judged every name.
     std::unordered_map<std::string, Names> byShownName;
-    for (const auto& [name, english] : shown.names) {
+    for (const auto& entry : shown.names) {
+        const std::string& name = entry.first;
+        const std::string& english = entry.second;
         if (name.empty()) continue;
         m_shownNameOf.emplace(english, name);
         // A short name in any case is a symbol's to find ("PS", "Grad"); a

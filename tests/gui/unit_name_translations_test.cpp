@@ -15,6 +15,7 @@
 #include <QStringListModel>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -199,8 +200,6 @@ TEST_F(UnitNameTranslationsTest, TheRulesCatchAPlantedName) {
 // program's units as the window shows them; English names and symbols
 // still work.
 TEST_F(UnitNameTranslationsTest, FindUnitFindsAUnitByTheNameShownInGerman) {
-    const ui::Translations translations({QStringLiteral("de")}, ui::translationFolders(MIRVANE_BUILD_FOLDER));
-    ASSERT_EQ(translations.language(), QStringLiteral("de"));
     const auto run = [](FindUnitDialog& dialog, const char* line) {
         dialog.findChild<QLineEdit*>(QStringLiteral("findEdit"))->setText(QString::fromUtf8(line));
         dialog.accept();
@@ -216,17 +215,24 @@ TEST_F(UnitNameTranslationsTest, FindUnitFindsAUnitByTheNameShownInGerman) {
         {"5 \"Meilen pro Stunde\" km/h", "5 \"Miles per hour\" km/h"},
         {"10 Centimeters in ft", "10 Centimeters in Feet"},
     };
+    // Where each English line leads in English.
+    std::vector<typedconversion::Place> english;
     for (const Place& c : places) {
-        SCOPED_TRACE(c.line);
+        FindUnitDialog dialog({}, 2);
+        run(dialog, c.english);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.english;
+        english.push_back(dialog.place());
+    }
+    const ui::Translations translations({QStringLiteral("de")}, ui::translationFolders(MIRVANE_BUILD_FOLDER));
+    ASSERT_EQ(translations.language(), QStringLiteral("de"));
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        SCOPED_TRACE(places[i].line);
         FindUnitDialog german({}, 2);
-        FindUnitDialog english({}, 2);
-        run(german, c.line);
-        run(english, c.english);
+        run(german, places[i].line);
         ASSERT_EQ(german.result(), QDialog::Accepted);
-        ASSERT_EQ(english.result(), QDialog::Accepted);
-        EXPECT_EQ(german.place().source, english.place().source);
-        EXPECT_EQ(german.place().target, english.place().target);
-        EXPECT_EQ(german.place().valueText, english.place().valueText);
+        EXPECT_EQ(german.place().source, english[i].source);
+        EXPECT_EQ(german.place().target, english[i].target);
+        EXPECT_EQ(german.place().valueText, english[i].valueText);
     }
 
     // What the dialog says names the units in German; what was typed stays.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Brings the window's translations up to date with the texts in the code:
 # lupdate reads every tr(), QT_TR_NOOP and translator comment (//:) of
-# src/gui and src/app and writes them into translations/mirvane_LANG.ts, new
+# src/gui and src/app, and the names of the core's tables marked for the
+# window (core/Translatable.h: Tr, in the context written beside each),
+# and writes them into translations/mirvane_LANG.ts, new
 # texts as unfinished, texts gone from the code dropped. Each .ts holds no
 # source locations, so moving code changes no .ts file.
 #
@@ -36,4 +38,6 @@ done
 # The sources are named relative to the project, and their includes resolve
 # from src/, so that lupdate knows each class a tr() belongs to.
 cd "$root"
-"$lupdate" -silent -locations none -no-obsolete -I src src/gui src/app -ts "${ts_files[@]}"
+"$lupdate" -silent -locations none -no-obsolete -I src \
+  -tr-function-alias QT_TRANSLATE_NOOP+=Tr \
+  src/core src/gui src/app -ts "${ts_files[@]}"

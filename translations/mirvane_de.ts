@@ -72,6 +72,53 @@
     </message>
 </context>
 <context>
+    <name>Categories</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <translation>Kräfte</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>*Custom*</source>
+        <translation>*Eigene*</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>Configuration</source>
@@ -809,6 +856,693 @@
     <message>
         <source>Exchange the source and target units</source>
         <translation>Ausgangs- und Zieleinheit vertauschen</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Zentimeter</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Fuß</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>Degrees (arc)</source>
+        <translation>Winkelgrad</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radiant</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilometer</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Seemeilen</translation>
+    </message>
+    <message>
+        <source>Light-years</source>
+        <translation>Lichtjahre</translation>
+    </message>
+    <message>
+        <source>Parsecs</source>
+        <translation>Parsec</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Revolutions</source>
+        <translation>Umdrehungen</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hektar</translation>
+    </message>
+    <message>
+        <source>Square feet</source>
+        <translation>Quadratfuß</translation>
+    </message>
+    <message>
+        <source>Square kilometers</source>
+        <translation>Quadratkilometer</translation>
+    </message>
+    <message>
+        <source>Square miles</source>
+        <translation>Quadratmeilen</translation>
+    </message>
+    <message>
+        <source>Square centimeters</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>Square inch</source>
+        <translation>Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Square cm</source>
+        <translation>Quadratzentimeter</translation>
+    </message>
+    <message>
+        <source>Square m</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Square inches</source>
+        <translation>Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Square millimeters</source>
+        <translation>Quadratmillimeter</translation>
+    </message>
+    <message>
+        <source>Square meters</source>
+        <translation>Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Square yards</source>
+        <translation>Quadratyards</translation>
+    </message>
+    <message>
+        <source>Cubic centimeters</source>
+        <translation>Kubikzentimeter</translation>
+    </message>
+    <message>
+        <source>Cubic inches</source>
+        <translation>Kubikzoll</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Liter</translation>
+    </message>
+    <message>
+        <source>Cubic feet</source>
+        <translation>Kubikfuß</translation>
+    </message>
+    <message>
+        <source>Cubic meters</source>
+        <translation>Kubikmeter</translation>
+    </message>
+    <message>
+        <source>Cubic yards</source>
+        <translation>Kubikyards</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallonen</translation>
+    </message>
+    <message>
+        <source>Cubic feet of water</source>
+        <translation>Kubikfuß Wasser</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>Cubic feet per minute</source>
+        <translation>Kubikfuß pro Minute</translation>
+    </message>
+    <message>
+        <source>Cu m per min</source>
+        <translation>Kubikmeter pro Min.</translation>
+    </message>
+    <message>
+        <source>Liters per sec</source>
+        <translation>Liter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Imperial gallons</source>
+        <translation>Imperiale Gallonen</translation>
+    </message>
+    <message>
+        <source>Gram-calories</source>
+        <translation>Grammkalorien</translation>
+    </message>
+    <message>
+        <source>Btu</source>
+        <translation>Btu</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>Dynes</source>
+        <translation>Dynes</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Gran</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Unzen</translation>
+    </message>
+    <message>
+        <source>Grams per cm</source>
+        <translation>Gramm pro cm</translation>
+    </message>
+    <message>
+        <source>Kilograms per m</source>
+        <translation>Kilogramm pro Meter</translation>
+    </message>
+    <message>
+        <source>Pounds per ft</source>
+        <translation>Pfund pro Fuß</translation>
+    </message>
+    <message>
+        <source>Pounds per in</source>
+        <translation>Pfund pro Zoll</translation>
+    </message>
+    <message>
+        <source>Grams per cu cm</source>
+        <translation>Gramm pro cm³</translation>
+    </message>
+    <message>
+        <source>Kilograms per cu m</source>
+        <translation>Kilogramm pro m³</translation>
+    </message>
+    <message>
+        <source>Pounds per cu ft</source>
+        <translation>Pfund pro Kubikfuß</translation>
+    </message>
+    <message>
+        <source>Kilogram per cu m</source>
+        <translation>Kilogramm pro m³</translation>
+    </message>
+    <message>
+        <source>Kilogram per meter</source>
+        <translation>Kilogramm pro Meter</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq in</source>
+        <translation>Kilogramm pro Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Grams per sq cm</source>
+        <translation>Gramm pro cm²</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq m</source>
+        <translation>Kilogramm pro m²</translation>
+    </message>
+    <message>
+        <source>Feet of water</source>
+        <translation>Fuß Wassersäule</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Zoll Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>Pounds per sq ft</source>
+        <translation>Pfund pro Quadratfuß</translation>
+    </message>
+    <message>
+        <source>Pounds per sq in</source>
+        <translation>Pfund pro Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Kilogram-calories</source>
+        <translation>Kilokalorien</translation>
+    </message>
+    <message>
+        <source>Foot-pounds</source>
+        <translation>Fuß-Pfund</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters</source>
+        <translation>Kilogramm-Meter</translation>
+    </message>
+    <message>
+        <source>Ergs</source>
+        <translation>Ergs</translation>
+    </message>
+    <message>
+        <source>Poundals</source>
+        <translation>Poundals</translation>
+    </message>
+    <message>
+        <source>Pounds per cu in</source>
+        <translation>Pfund pro Kubikzoll</translation>
+    </message>
+    <message>
+        <source>Atomospheres</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq cm</source>
+        <translation>Kilogramm pro cm²</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq m</source>
+        <translation>Kilogramm pro m²</translation>
+    </message>
+    <message>
+        <source>Slugs</source>
+        <translation>Slugs</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Cm of mercury</source>
+        <translation>Zentimeter Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>Inches of water</source>
+        <translation>Zoll Wassersäule</translation>
+    </message>
+    <message>
+        <source>Meter-Kilograms</source>
+        <translation>Meter-Kilogramm</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Britische Pferdestärken</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per min</source>
+        <translation>Fuß-Pfund pro Min.</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per sec</source>
+        <translation>Fuß-Pfund pro Sek.</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters per sec</source>
+        <translation>Kilogramm-Meter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Metrische Pferdestärken</translation>
+    </message>
+    <message>
+        <source>Horsepower, metric</source>
+        <translation>Pferdestärken, metrisch</translation>
+    </message>
+    <message>
+        <source>Kilograms-m per sec</source>
+        <translation>Kilogramm-Meter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Horsepower-hours</source>
+        <translation>Britische Pferdestärkenstunden</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosphären</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>PSI</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Cm per second</source>
+        <translation>Zentimeter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Fuß pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Feet per minute</source>
+        <translation>Fuß pro Minute</translation>
+    </message>
+    <message>
+        <source>Cm per sec</source>
+        <translation>Zentimeter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Kilometers per hr</source>
+        <translation>Kilometer pro Std.</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Meilen pro Stunde</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Meters per sec</source>
+        <translation>Meter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Miles per hr</source>
+        <translation>Meilen pro Std.</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per minute</source>
+        <translation>Fuß-Pfund pro Minute</translation>
+    </message>
+    <message>
+        <source>Horse power</source>
+        <translation>Britische Pferdestärken</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilometer pro Stunde</translation>
+    </message>
+    <message>
+        <source>Feet per sec</source>
+        <translation>Fuß pro Sek.</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Nautical miles per hr</source>
+        <translation>Seemeilen pro Std.</translation>
+    </message>
+    <message>
+        <source>Miles per hour sq</source>
+        <translation>Meilen pro Stunde zum Quadrat</translation>
+    </message>
+    <message>
+        <source>Feet per sec sq</source>
+        <translation>Fuß pro Sek. zum Quadrat</translation>
+    </message>
+    <message>
+        <source>Radians per second</source>
+        <translation>Radiant pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Degrees per sec</source>
+        <translation>Winkelgrad pro Sek.</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>U/min</translation>
+    </message>
+    <message>
+        <source>Radians per sec</source>
+        <translation>Radiant pro Sek.</translation>
+    </message>
+    <message>
+        <source>Speed of light</source>
+        <translation>Lichtgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Kilometers per sec.</source>
+        <translation>Kilometer pro Sek.</translation>
+    </message>
+    <message>
+        <source>Meters per sec.</source>
+        <translation>Meter pro Sek.</translation>
+    </message>
+    <message>
+        <source>Miles per sec.</source>
+        <translation>Meilen pro Sek.</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimeter</translation>
+    </message>
+    <message>
+        <source>Micrometers</source>
+        <translation>Mikrometer</translation>
+    </message>
+    <message>
+        <source>Nanometers</source>
+        <translation>Nanometer</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Dezimeter</translation>
+    </message>
+    <message>
+        <source>Astronomical units</source>
+        <translation>Astronomische Einheiten</translation>
+    </message>
+    <message>
+        <source>Fathoms</source>
+        <translation>Faden</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Ares</source>
+        <translation>Ar</translation>
+    </message>
+    <message>
+        <source>Square decimeters</source>
+        <translation>Quadratdezimeter</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Milliliter</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Zentiliter</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Deziliter</translation>
+    </message>
+    <message>
+        <source>Cubic millimeters</source>
+        <translation>Kubikmillimeter</translation>
+    </message>
+    <message>
+        <source>Cubic decimeters</source>
+        <translation>Kubikdezimeter</translation>
+    </message>
+    <message>
+        <source>Cubic kilometers</source>
+        <translation>Kubikkilometer</translation>
+    </message>
+    <message>
+        <source>Cubic miles</source>
+        <translation>Kubikmeilen</translation>
+    </message>
+    <message>
+        <source>US cups</source>
+        <translation>US-Cups</translation>
+    </message>
+    <message>
+        <source>US pints</source>
+        <translation>US-Pints</translation>
+    </message>
+    <message>
+        <source>US quarts</source>
+        <translation>US-Quarts</translation>
+    </message>
+    <message>
+        <source>US fluid ounces</source>
+        <translation>US-Flüssigunzen</translation>
+    </message>
+    <message>
+        <source>Imperial pints</source>
+        <translation>Imperiale Pints</translation>
+    </message>
+    <message>
+        <source>Imperial fluid ounces</source>
+        <translation>Imperiale Flüssigunzen</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Teelöffel</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Esslöffel</translation>
+    </message>
+    <message>
+        <source>Micrograms</source>
+        <translation>Mikrogramm</translation>
+    </message>
+    <message>
+        <source>Tonnes</source>
+        <translation>Tonnen</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stone</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Karat</translation>
+    </message>
+    <message>
+        <source>Short tons</source>
+        <translation>Amerikanische Tonnen</translation>
+    </message>
+    <message>
+        <source>Long tons</source>
+        <translation>Britische Tonnen</translation>
+    </message>
+    <message>
+        <source>Newtons</source>
+        <translation>Newton</translation>
+    </message>
+    <message>
+        <source>Kilonewtons</source>
+        <translation>Kilonewton</translation>
+    </message>
+    <message>
+        <source>Pounds-force</source>
+        <translation>Pfundkraft</translation>
+    </message>
+    <message>
+        <source>Kilograms-force</source>
+        <translation>Kilopond</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Joule</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojoule</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Megajoule</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Wattstunden</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilowattstunden</translation>
+    </message>
+    <message>
+        <source>Electronvolts</source>
+        <translation>Elektronenvolt</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilowatt</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Megawatt</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hektopascal</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Megapascal</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Millibar</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torr</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Millimeter Quecksilbersäule</translation>
+    </message>
+    <message>
+        <source>Standard gravity</source>
+        <translation>Normfallbeschleunigung</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Neugrad</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Bogenminuten</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Bogensekunden</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,53 @@
     </message>
 </context>
 <context>
+    <name>Categories</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <translation>Fuerzas</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>*Custom*</source>
+        <translation>*Personalizado*</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>Configuration</source>
@@ -809,6 +856,693 @@
     <message>
         <source>Exchange the source and target units</source>
         <translation>Intercambiar las unidades de origen y destino</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Degrees (arc)</source>
+        <translation>Grados (arco)</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radianes</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Metros</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilómetros</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Millas</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Millas náuticas</translation>
+    </message>
+    <message>
+        <source>Light-years</source>
+        <translation>Años luz</translation>
+    </message>
+    <message>
+        <source>Parsecs</source>
+        <translation>Pársecs</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yardas</translation>
+    </message>
+    <message>
+        <source>Revolutions</source>
+        <translation>Revoluciones</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hectáreas</translation>
+    </message>
+    <message>
+        <source>Square feet</source>
+        <translation>Pies cuadrados</translation>
+    </message>
+    <message>
+        <source>Square kilometers</source>
+        <translation>Kilómetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square miles</source>
+        <translation>Millas cuadradas</translation>
+    </message>
+    <message>
+        <source>Square centimeters</source>
+        <translation>Centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square inch</source>
+        <translation>Pulgadas cuadradas</translation>
+    </message>
+    <message>
+        <source>Square cm</source>
+        <translation>Centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square m</source>
+        <translation>Metros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square inches</source>
+        <translation>Pulgadas cuadradas</translation>
+    </message>
+    <message>
+        <source>Square millimeters</source>
+        <translation>Milímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square meters</source>
+        <translation>Metros cuadrados</translation>
+    </message>
+    <message>
+        <source>Square yards</source>
+        <translation>Yardas cuadradas</translation>
+    </message>
+    <message>
+        <source>Cubic centimeters</source>
+        <translation>Centímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic inches</source>
+        <translation>Pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litros</translation>
+    </message>
+    <message>
+        <source>Cubic feet</source>
+        <translation>Pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic meters</source>
+        <translation>Metros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic yards</source>
+        <translation>Yardas cúbicas</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Galones</translation>
+    </message>
+    <message>
+        <source>Cubic feet of water</source>
+        <translation>Pies cúbicos de agua</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Cubic feet per minute</source>
+        <translation>Pies cúbicos por minuto</translation>
+    </message>
+    <message>
+        <source>Cu m per min</source>
+        <translation>Metros cúbicos por min</translation>
+    </message>
+    <message>
+        <source>Liters per sec</source>
+        <translation>Litros por seg.</translation>
+    </message>
+    <message>
+        <source>Imperial gallons</source>
+        <translation>Galones imperiales</translation>
+    </message>
+    <message>
+        <source>Gram-calories</source>
+        <translation>Calorías-gramo</translation>
+    </message>
+    <message>
+        <source>Btu</source>
+        <translation>Btu</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>Dynes</source>
+        <translation>Dinas</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Granos</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Miligramos</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onzas</translation>
+    </message>
+    <message>
+        <source>Grams per cm</source>
+        <translation>Gramos por cm</translation>
+    </message>
+    <message>
+        <source>Kilograms per m</source>
+        <translation>Kilogramos por metro</translation>
+    </message>
+    <message>
+        <source>Pounds per ft</source>
+        <translation>Libras por pie</translation>
+    </message>
+    <message>
+        <source>Pounds per in</source>
+        <translation>Libras por pulgada</translation>
+    </message>
+    <message>
+        <source>Grams per cu cm</source>
+        <translation>Gramos por cm³</translation>
+    </message>
+    <message>
+        <source>Kilograms per cu m</source>
+        <translation>Kilogramos por m³</translation>
+    </message>
+    <message>
+        <source>Pounds per cu ft</source>
+        <translation>Libras por pie cúbico</translation>
+    </message>
+    <message>
+        <source>Kilogram per cu m</source>
+        <translation>Kilogramos por m³</translation>
+    </message>
+    <message>
+        <source>Kilogram per meter</source>
+        <translation>Kilogramos por metro</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq in</source>
+        <translation>Kilogramos por pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Grams per sq cm</source>
+        <translation>Gramos por cm²</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq m</source>
+        <translation>Kilogramos por m²</translation>
+    </message>
+    <message>
+        <source>Feet of water</source>
+        <translation>Pies de agua</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Pulgadas de mercurio</translation>
+    </message>
+    <message>
+        <source>Pounds per sq ft</source>
+        <translation>Libras por pie cuadrado</translation>
+    </message>
+    <message>
+        <source>Pounds per sq in</source>
+        <translation>Libras por pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Kilogram-calories</source>
+        <translation>Kilocalorías</translation>
+    </message>
+    <message>
+        <source>Foot-pounds</source>
+        <translation>Pies-libra</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters</source>
+        <translation>Kilográmetros</translation>
+    </message>
+    <message>
+        <source>Ergs</source>
+        <translation>Ergios</translation>
+    </message>
+    <message>
+        <source>Poundals</source>
+        <translation>Poundals</translation>
+    </message>
+    <message>
+        <source>Pounds per cu in</source>
+        <translation>Libras por pulgada cúbica</translation>
+    </message>
+    <message>
+        <source>Atomospheres</source>
+        <translation>Atmósferas</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq cm</source>
+        <translation>Kilogramos por cm²</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq m</source>
+        <translation>Kilogramos por m²</translation>
+    </message>
+    <message>
+        <source>Slugs</source>
+        <translation>Slugs</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmósferas</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bares</translation>
+    </message>
+    <message>
+        <source>Cm of mercury</source>
+        <translation>Centímetros de mercurio</translation>
+    </message>
+    <message>
+        <source>Inches of water</source>
+        <translation>Pulgadas de agua</translation>
+    </message>
+    <message>
+        <source>Meter-Kilograms</source>
+        <translation>Metros-kilogramo</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Caballos de fuerza</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per min</source>
+        <translation>Pies-libra por min</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per sec</source>
+        <translation>Pies-libra por seg.</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters per sec</source>
+        <translation>Kilográmetros por seg.</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Caballos de vapor métricos</translation>
+    </message>
+    <message>
+        <source>Horsepower, metric</source>
+        <translation>Caballos de vapor, métricos</translation>
+    </message>
+    <message>
+        <source>Kilograms-m per sec</source>
+        <translation>Kilográmetros por seg.</translation>
+    </message>
+    <message>
+        <source>Horsepower-hours</source>
+        <translation>Caballos de fuerza-hora</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmósferas</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>PSI</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bares</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Cm per second</source>
+        <translation>Centímetros por segundo</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Pies por segundo</translation>
+    </message>
+    <message>
+        <source>Feet per minute</source>
+        <translation>Pies por minuto</translation>
+    </message>
+    <message>
+        <source>Cm per sec</source>
+        <translation>Centímetros por seg.</translation>
+    </message>
+    <message>
+        <source>Kilometers per hr</source>
+        <translation>Kilómetros por h</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Millas por hora</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nudos</translation>
+    </message>
+    <message>
+        <source>Meters per sec</source>
+        <translation>Metros por seg.</translation>
+    </message>
+    <message>
+        <source>Miles per hr</source>
+        <translation>Millas por h</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per minute</source>
+        <translation>Pies-libra por minuto</translation>
+    </message>
+    <message>
+        <source>Horse power</source>
+        <translation>Caballos de fuerza</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilómetros por hora</translation>
+    </message>
+    <message>
+        <source>Feet per sec</source>
+        <translation>Pies por seg.</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Metros por segundo</translation>
+    </message>
+    <message>
+        <source>Nautical miles per hr</source>
+        <translation>Millas náuticas por h</translation>
+    </message>
+    <message>
+        <source>Miles per hour sq</source>
+        <translation>Millas por hora al cuadrado</translation>
+    </message>
+    <message>
+        <source>Feet per sec sq</source>
+        <translation>Pies por seg. al cuadrado</translation>
+    </message>
+    <message>
+        <source>Radians per second</source>
+        <translation>Radianes por segundo</translation>
+    </message>
+    <message>
+        <source>Degrees per sec</source>
+        <translation>Grados por seg.</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Radians per sec</source>
+        <translation>Radianes por seg.</translation>
+    </message>
+    <message>
+        <source>Speed of light</source>
+        <translation>Velocidad de la luz</translation>
+    </message>
+    <message>
+        <source>Kilometers per sec.</source>
+        <translation>Kilómetros por seg.</translation>
+    </message>
+    <message>
+        <source>Meters per sec.</source>
+        <translation>Metros por seg.</translation>
+    </message>
+    <message>
+        <source>Miles per sec.</source>
+        <translation>Millas por seg.</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Micrometers</source>
+        <translation>Micrómetros</translation>
+    </message>
+    <message>
+        <source>Nanometers</source>
+        <translation>Nanómetros</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Decímetros</translation>
+    </message>
+    <message>
+        <source>Astronomical units</source>
+        <translation>Unidades astronómicas</translation>
+    </message>
+    <message>
+        <source>Fathoms</source>
+        <translation>Brazas</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Ares</source>
+        <translation>Áreas</translation>
+    </message>
+    <message>
+        <source>Square decimeters</source>
+        <translation>Decímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Mililitros</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Centilitros</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Decilitros</translation>
+    </message>
+    <message>
+        <source>Cubic millimeters</source>
+        <translation>Milímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic decimeters</source>
+        <translation>Decímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic kilometers</source>
+        <translation>Kilómetros cúbicos</translation>
+    </message>
+    <message>
+        <source>Cubic miles</source>
+        <translation>Millas cúbicas</translation>
+    </message>
+    <message>
+        <source>US cups</source>
+        <translation>Tazas de EE. UU.</translation>
+    </message>
+    <message>
+        <source>US pints</source>
+        <translation>Pintas de EE. UU.</translation>
+    </message>
+    <message>
+        <source>US quarts</source>
+        <translation>Cuartos de galón de EE. UU.</translation>
+    </message>
+    <message>
+        <source>US fluid ounces</source>
+        <translation>Onzas líquidas de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Imperial pints</source>
+        <translation>Pintas imperiales</translation>
+    </message>
+    <message>
+        <source>Imperial fluid ounces</source>
+        <translation>Onzas líquidas imperiales</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Cucharaditas</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Cucharadas</translation>
+    </message>
+    <message>
+        <source>Micrograms</source>
+        <translation>Microgramos</translation>
+    </message>
+    <message>
+        <source>Tonnes</source>
+        <translation>Toneladas</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Quilates</translation>
+    </message>
+    <message>
+        <source>Short tons</source>
+        <translation>Toneladas cortas</translation>
+    </message>
+    <message>
+        <source>Long tons</source>
+        <translation>Toneladas largas</translation>
+    </message>
+    <message>
+        <source>Newtons</source>
+        <translation>Newtons</translation>
+    </message>
+    <message>
+        <source>Kilonewtons</source>
+        <translation>Kilonewtons</translation>
+    </message>
+    <message>
+        <source>Pounds-force</source>
+        <translation>Libras-fuerza</translation>
+    </message>
+    <message>
+        <source>Kilograms-force</source>
+        <translation>Kilogramos-fuerza</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Julios</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojulios</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Megajulios</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Vatios-hora</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilovatios-hora</translation>
+    </message>
+    <message>
+        <source>Electronvolts</source>
+        <translation>Electronvoltios</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Vatios</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilovatios</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Megavatios</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hectopascales</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Megapascales</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Milibares</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torr</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Milímetros de mercurio</translation>
+    </message>
+    <message>
+        <source>Standard gravity</source>
+        <translation>Gravedad estándar</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Gradianes</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Minutos de arco</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Segundos de arco</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,53 @@
     </message>
 </context>
 <context>
+    <name>Categories</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <translation>Forces</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>*Custom*</source>
+        <translation>*Personnalisé*</translation>
+    </message>
+</context>
+<context>
     <name>ConfigDialog</name>
     <message>
         <source>Configuration</source>
@@ -809,6 +856,693 @@
     <message>
         <source>Exchange the source and target units</source>
         <translation>Échanger les unités source et cible</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centimètres</translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pieds</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pouces</translation>
+    </message>
+    <message>
+        <source>Degrees (arc)</source>
+        <translation>Degrés (arc)</translation>
+    </message>
+    <message>
+        <source>Radians</source>
+        <translation>Radians</translation>
+    </message>
+    <message>
+        <source>Meters</source>
+        <translation>Mètres</translation>
+    </message>
+    <message>
+        <source>Kilometers</source>
+        <translation>Kilomètres</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Miles</translation>
+    </message>
+    <message>
+        <source>Nautical miles</source>
+        <translation>Milles marins</translation>
+    </message>
+    <message>
+        <source>Light-years</source>
+        <translation>Années-lumière</translation>
+    </message>
+    <message>
+        <source>Parsecs</source>
+        <translation>Parsecs</translation>
+    </message>
+    <message>
+        <source>Yards</source>
+        <translation>Yards</translation>
+    </message>
+    <message>
+        <source>Revolutions</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Acres</source>
+        <translation>Acres</translation>
+    </message>
+    <message>
+        <source>Hectares</source>
+        <translation>Hectares</translation>
+    </message>
+    <message>
+        <source>Square feet</source>
+        <translation>Pieds carrés</translation>
+    </message>
+    <message>
+        <source>Square kilometers</source>
+        <translation>Kilomètres carrés</translation>
+    </message>
+    <message>
+        <source>Square miles</source>
+        <translation>Miles carrés</translation>
+    </message>
+    <message>
+        <source>Square centimeters</source>
+        <translation>Centimètres carrés</translation>
+    </message>
+    <message>
+        <source>Square inch</source>
+        <translation>Pouces carrés</translation>
+    </message>
+    <message>
+        <source>Square cm</source>
+        <translation>Centimètres carrés</translation>
+    </message>
+    <message>
+        <source>Square m</source>
+        <translation>Mètres carrés</translation>
+    </message>
+    <message>
+        <source>Square inches</source>
+        <translation>Pouces carrés</translation>
+    </message>
+    <message>
+        <source>Square millimeters</source>
+        <translation>Millimètres carrés</translation>
+    </message>
+    <message>
+        <source>Square meters</source>
+        <translation>Mètres carrés</translation>
+    </message>
+    <message>
+        <source>Square yards</source>
+        <translation>Yards carrés</translation>
+    </message>
+    <message>
+        <source>Cubic centimeters</source>
+        <translation>Centimètres cubes</translation>
+    </message>
+    <message>
+        <source>Cubic inches</source>
+        <translation>Pouces cubes</translation>
+    </message>
+    <message>
+        <source>Liters</source>
+        <translation>Litres</translation>
+    </message>
+    <message>
+        <source>Cubic feet</source>
+        <translation>Pieds cubes</translation>
+    </message>
+    <message>
+        <source>Cubic meters</source>
+        <translation>Mètres cubes</translation>
+    </message>
+    <message>
+        <source>Cubic yards</source>
+        <translation>Yards cubes</translation>
+    </message>
+    <message>
+        <source>Gallons</source>
+        <translation>Gallons</translation>
+    </message>
+    <message>
+        <source>Cubic feet of water</source>
+        <translation>Pieds cubes d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Cubic feet per minute</source>
+        <translation>Pieds cubes par minute</translation>
+    </message>
+    <message>
+        <source>Cu m per min</source>
+        <translation>Mètres cubes par min</translation>
+    </message>
+    <message>
+        <source>Liters per sec</source>
+        <translation>Litres par sec</translation>
+    </message>
+    <message>
+        <source>Imperial gallons</source>
+        <translation>Gallons impériaux</translation>
+    </message>
+    <message>
+        <source>Gram-calories</source>
+        <translation>Calories-gramme</translation>
+    </message>
+    <message>
+        <source>Btu</source>
+        <translation>Btu</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>Dynes</source>
+        <translation>Dynes</translation>
+    </message>
+    <message>
+        <source>Grains</source>
+        <translation>Grains</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Milligrams</source>
+        <translation>Milligrammes</translation>
+    </message>
+    <message>
+        <source>Ounces</source>
+        <translation>Onces</translation>
+    </message>
+    <message>
+        <source>Grams per cm</source>
+        <translation>Grammes par cm</translation>
+    </message>
+    <message>
+        <source>Kilograms per m</source>
+        <translation>Kilogrammes par mètre</translation>
+    </message>
+    <message>
+        <source>Pounds per ft</source>
+        <translation>Livres par pied</translation>
+    </message>
+    <message>
+        <source>Pounds per in</source>
+        <translation>Livres par pouce</translation>
+    </message>
+    <message>
+        <source>Grams per cu cm</source>
+        <translation>Grammes par cm³</translation>
+    </message>
+    <message>
+        <source>Kilograms per cu m</source>
+        <translation>Kilogrammes par m³</translation>
+    </message>
+    <message>
+        <source>Pounds per cu ft</source>
+        <translation>Livres par pied cube</translation>
+    </message>
+    <message>
+        <source>Kilogram per cu m</source>
+        <translation>Kilogrammes par m³</translation>
+    </message>
+    <message>
+        <source>Kilogram per meter</source>
+        <translation>Kilogrammes par mètre</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq in</source>
+        <translation>Kilogrammes par pouce carré</translation>
+    </message>
+    <message>
+        <source>Grams per sq cm</source>
+        <translation>Grammes par cm²</translation>
+    </message>
+    <message>
+        <source>Kilogram per sq m</source>
+        <translation>Kilogrammes par m²</translation>
+    </message>
+    <message>
+        <source>Feet of water</source>
+        <translation>Pieds d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Inches of mercury</source>
+        <translation>Pouces de mercure</translation>
+    </message>
+    <message>
+        <source>Pounds per sq ft</source>
+        <translation>Livres par pied carré</translation>
+    </message>
+    <message>
+        <source>Pounds per sq in</source>
+        <translation>Livres par pouce carré</translation>
+    </message>
+    <message>
+        <source>Kilogram-calories</source>
+        <translation>Kilocalories</translation>
+    </message>
+    <message>
+        <source>Foot-pounds</source>
+        <translation>Pieds-livres</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters</source>
+        <translation>Kilogrammètres</translation>
+    </message>
+    <message>
+        <source>Ergs</source>
+        <translation>Ergs</translation>
+    </message>
+    <message>
+        <source>Poundals</source>
+        <translation>Poundals</translation>
+    </message>
+    <message>
+        <source>Pounds per cu in</source>
+        <translation>Livres par pouce cube</translation>
+    </message>
+    <message>
+        <source>Atomospheres</source>
+        <translation>Atmosphères</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq cm</source>
+        <translation>Kilogrammes par cm²</translation>
+    </message>
+    <message>
+        <source>Kilograms per sq m</source>
+        <translation>Kilogrammes par m²</translation>
+    </message>
+    <message>
+        <source>Slugs</source>
+        <translation>Slugs</translation>
+    </message>
+    <message>
+        <source>Atmospheres</source>
+        <translation>Atmosphères</translation>
+    </message>
+    <message>
+        <source>Bars</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>Cm of mercury</source>
+        <translation>Centimètres de mercure</translation>
+    </message>
+    <message>
+        <source>Inches of water</source>
+        <translation>Pouces d&apos;eau</translation>
+    </message>
+    <message>
+        <source>Meter-Kilograms</source>
+        <translation>Mètres-kilogrammes</translation>
+    </message>
+    <message>
+        <source>Horsepower</source>
+        <translation>Chevaux-vapeur britanniques</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per min</source>
+        <translation>Pieds-livres par min</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per sec</source>
+        <translation>Pieds-livres par sec</translation>
+    </message>
+    <message>
+        <source>Kilogram-meters per sec</source>
+        <translation>Kilogrammètres par sec</translation>
+    </message>
+    <message>
+        <source>Metric horsepower</source>
+        <translation>Chevaux-vapeur métriques</translation>
+    </message>
+    <message>
+        <source>Horsepower, metric</source>
+        <translation>Chevaux-vapeur, métriques</translation>
+    </message>
+    <message>
+        <source>Kilograms-m per sec</source>
+        <translation>Kilogrammètres par sec</translation>
+    </message>
+    <message>
+        <source>Horsepower-hours</source>
+        <translation>Chevaux-vapeur-heures britanniques</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosphères</translation>
+    </message>
+    <message>
+        <source>PSI</source>
+        <translation>PSI</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Bars</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Kelvin</source>
+        <translation>Kelvin</translation>
+    </message>
+    <message>
+        <source>Cm per second</source>
+        <translation>Centimètres par seconde</translation>
+    </message>
+    <message>
+        <source>Feet per second</source>
+        <translation>Pieds par seconde</translation>
+    </message>
+    <message>
+        <source>Feet per minute</source>
+        <translation>Pieds par minute</translation>
+    </message>
+    <message>
+        <source>Cm per sec</source>
+        <translation>Centimètres par sec</translation>
+    </message>
+    <message>
+        <source>Kilometers per hr</source>
+        <translation>Kilomètres par h</translation>
+    </message>
+    <message>
+        <source>Miles per hour</source>
+        <translation>Miles par heure</translation>
+    </message>
+    <message>
+        <source>Knots</source>
+        <translation>Nœuds</translation>
+    </message>
+    <message>
+        <source>Meters per sec</source>
+        <translation>Mètres par sec</translation>
+    </message>
+    <message>
+        <source>Miles per hr</source>
+        <translation>Miles par h</translation>
+    </message>
+    <message>
+        <source>Foot-pounds per minute</source>
+        <translation>Pieds-livres par minute</translation>
+    </message>
+    <message>
+        <source>Horse power</source>
+        <translation>Chevaux-vapeur britanniques</translation>
+    </message>
+    <message>
+        <source>Kilometers per hour</source>
+        <translation>Kilomètres par heure</translation>
+    </message>
+    <message>
+        <source>Feet per sec</source>
+        <translation>Pieds par sec</translation>
+    </message>
+    <message>
+        <source>Meters per second</source>
+        <translation>Mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Nautical miles per hr</source>
+        <translation>Milles marins par h</translation>
+    </message>
+    <message>
+        <source>Miles per hour sq</source>
+        <translation>Miles par heure au carré</translation>
+    </message>
+    <message>
+        <source>Feet per sec sq</source>
+        <translation>Pieds par sec au carré</translation>
+    </message>
+    <message>
+        <source>Radians per second</source>
+        <translation>Radians par seconde</translation>
+    </message>
+    <message>
+        <source>Degrees per sec</source>
+        <translation>Degrés par sec</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Tours par minute</translation>
+    </message>
+    <message>
+        <source>Radians per sec</source>
+        <translation>Radians par sec</translation>
+    </message>
+    <message>
+        <source>Speed of light</source>
+        <translation>Vitesse de la lumière</translation>
+    </message>
+    <message>
+        <source>Kilometers per sec.</source>
+        <translation>Kilomètres par sec</translation>
+    </message>
+    <message>
+        <source>Meters per sec.</source>
+        <translation>Mètres par sec</translation>
+    </message>
+    <message>
+        <source>Miles per sec.</source>
+        <translation>Miles par sec</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Millimètres</translation>
+    </message>
+    <message>
+        <source>Micrometers</source>
+        <translation>Micromètres</translation>
+    </message>
+    <message>
+        <source>Nanometers</source>
+        <translation>Nanomètres</translation>
+    </message>
+    <message>
+        <source>Decimeters</source>
+        <translation>Décimètres</translation>
+    </message>
+    <message>
+        <source>Astronomical units</source>
+        <translation>Unités astronomiques</translation>
+    </message>
+    <message>
+        <source>Fathoms</source>
+        <translation>Brasses</translation>
+    </message>
+    <message>
+        <source>Furlongs</source>
+        <translation>Furlongs</translation>
+    </message>
+    <message>
+        <source>Ares</source>
+        <translation>Ares</translation>
+    </message>
+    <message>
+        <source>Square decimeters</source>
+        <translation>Décimètres carrés</translation>
+    </message>
+    <message>
+        <source>Milliliters</source>
+        <translation>Millilitres</translation>
+    </message>
+    <message>
+        <source>Centiliters</source>
+        <translation>Centilitres</translation>
+    </message>
+    <message>
+        <source>Deciliters</source>
+        <translation>Décilitres</translation>
+    </message>
+    <message>
+        <source>Cubic millimeters</source>
+        <translation>Millimètres cubes</translation>
+    </message>
+    <message>
+        <source>Cubic decimeters</source>
+        <translation>Décimètres cubes</translation>
+    </message>
+    <message>
+        <source>Cubic kilometers</source>
+        <translation>Kilomètres cubes</translation>
+    </message>
+    <message>
+        <source>Cubic miles</source>
+        <translation>Miles cubes</translation>
+    </message>
+    <message>
+        <source>US cups</source>
+        <translation>Tasses US</translation>
+    </message>
+    <message>
+        <source>US pints</source>
+        <translation>Pintes US</translation>
+    </message>
+    <message>
+        <source>US quarts</source>
+        <translation>Quarts de gallon US</translation>
+    </message>
+    <message>
+        <source>US fluid ounces</source>
+        <translation>Onces liquides US</translation>
+    </message>
+    <message>
+        <source>Imperial pints</source>
+        <translation>Pintes impériales</translation>
+    </message>
+    <message>
+        <source>Imperial fluid ounces</source>
+        <translation>Onces liquides impériales</translation>
+    </message>
+    <message>
+        <source>Teaspoons</source>
+        <translation>Cuillères à café</translation>
+    </message>
+    <message>
+        <source>Tablespoons</source>
+        <translation>Cuillères à soupe</translation>
+    </message>
+    <message>
+        <source>Micrograms</source>
+        <translation>Microgrammes</translation>
+    </message>
+    <message>
+        <source>Tonnes</source>
+        <translation>Tonnes</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Stones</translation>
+    </message>
+    <message>
+        <source>Carats</source>
+        <translation>Carats</translation>
+    </message>
+    <message>
+        <source>Short tons</source>
+        <translation>Tonnes courtes</translation>
+    </message>
+    <message>
+        <source>Long tons</source>
+        <translation>Tonnes longues</translation>
+    </message>
+    <message>
+        <source>Newtons</source>
+        <translation>Newtons</translation>
+    </message>
+    <message>
+        <source>Kilonewtons</source>
+        <translation>Kilonewtons</translation>
+    </message>
+    <message>
+        <source>Pounds-force</source>
+        <translation>Livres-force</translation>
+    </message>
+    <message>
+        <source>Kilograms-force</source>
+        <translation>Kilogrammes-force</translation>
+    </message>
+    <message>
+        <source>Joules</source>
+        <translation>Joules</translation>
+    </message>
+    <message>
+        <source>Kilojoules</source>
+        <translation>Kilojoules</translation>
+    </message>
+    <message>
+        <source>Megajoules</source>
+        <translation>Mégajoules</translation>
+    </message>
+    <message>
+        <source>Watt-hours</source>
+        <translation>Wattheures</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours</source>
+        <translation>Kilowattheures</translation>
+    </message>
+    <message>
+        <source>Electronvolts</source>
+        <translation>Électronvolts</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Watts</translation>
+    </message>
+    <message>
+        <source>Kilowatts</source>
+        <translation>Kilowatts</translation>
+    </message>
+    <message>
+        <source>Megawatts</source>
+        <translation>Mégawatts</translation>
+    </message>
+    <message>
+        <source>Hectopascals</source>
+        <translation>Hectopascals</translation>
+    </message>
+    <message>
+        <source>Megapascals</source>
+        <translation>Mégapascals</translation>
+    </message>
+    <message>
+        <source>Millibars</source>
+        <translation>Millibars</translation>
+    </message>
+    <message>
+        <source>Torr</source>
+        <translation>Torr</translation>
+    </message>
+    <message>
+        <source>Millimeters of mercury</source>
+        <translation>Millimètres de mercure</translation>
+    </message>
+    <message>
+        <source>Standard gravity</source>
+        <translation>Pesanteur normale</translation>
+    </message>
+    <message>
+        <source>Gradians</source>
+        <translation>Grades</translation>
+    </message>
+    <message>
+        <source>Arcminutes</source>
+        <translation>Minutes d&apos;arc</translation>
+    </message>
+    <message>
+        <source>Arcseconds</source>
+        <translation>Secondes d&apos;arc</translation>
     </message>
 </context>
 </TS>

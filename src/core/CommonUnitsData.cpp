@@ -8,10 +8,14 @@
 
 #include "core/CommonUnits.h"
 
+#include "core/Translatable.h"
+
 namespace commonunits {
 namespace {
 
 using Q = catalogue::Quantity;
+// Marks a name the window shows translated.
+using translatable::Tr;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGravity = 9.80665;                   // standard acceleration of gravity (SI)
@@ -24,70 +28,72 @@ constexpr double kMercury = 13595.1;                   // kg/m³, the convention
 
 }  // namespace
 
+// Each unit's name is the one the window shows, translated; its other
 const Unit kUnits[] = {
     // Length: SI prefixes of the metre (SI), and the common units (NIST).
-    {"Millimeters", "Millimetres", "mm", Q::Length, 1e-3},
-    {"Micrometers", "Micrometres|Microns", "\u00b5m|\u03bcm|um", Q::Length, 1e-6},
-    {"Nanometers", "Nanometres", "nm", Q::Length, 1e-9},
-    {"Decimeters", "Decimetres", "dm", Q::Length, 1e-1},
-    {"Astronomical units", "", "au|AU", Q::Length, 149597870700.0},  // IAU 2012 resolution B2; SI table 8
-    {"Fathoms", "", "ftm", Q::Length, 6.0 * kFoot},                  // 6 ft
-    {"Furlongs", "", "", Q::Length, 660.0 * kFoot},                  // 660 ft
+    {Tr("Units", "Millimeters"), "Millimetres", "mm", Q::Length, 1e-3},
+    {Tr("Units", "Micrometers"), "Micrometres|Microns", "\u00b5m|\u03bcm|um", Q::Length, 1e-6},
+    {Tr("Units", "Nanometers"), "Nanometres", "nm", Q::Length, 1e-9},
+    {Tr("Units", "Decimeters"), "Decimetres", "dm", Q::Length, 1e-1},
+    {Tr("Units", "Astronomical units"), "", "au|AU", Q::Length, 149597870700.0},  // IAU 2012 resolution B2; SI table 8
+    {Tr("Units", "Fathoms"), "", "ftm", Q::Length, 6.0 * kFoot},                  // 6 ft
+    {Tr("Units", "Furlongs"), "", "", Q::Length, 660.0 * kFoot},                  // 660 ft
     // Area
-    {"Ares", "", "", Q::Area, 100.0},  // SI table 8
-    {"Square decimeters", "Square decimetres", "dm2|dm\u00b2", Q::Area, 1e-2},
+    {Tr("Units", "Ares"), "", "", Q::Area, 100.0},  // SI table 8
+    {Tr("Units", "Square decimeters"), "Square decimetres", "dm2|dm\u00b2", Q::Area, 1e-2},
     // Volume: SI prefixes of the litre (SI), cubic forms of the length
     // units, and the US and imperial kitchen measures (NIST).
-    {"Milliliters", "Millilitres", "mL|ml", Q::Volume, 1e-6},
-    {"Centiliters", "Centilitres", "cL|cl", Q::Volume, 1e-5},
-    {"Deciliters", "Decilitres", "dL|dl", Q::Volume, 1e-4},
-    {"Cubic millimeters", "Cubic millimetres", "mm3|mm\u00b3", Q::Volume, 1e-9},
-    {"Cubic decimeters", "Cubic decimetres", "dm3|dm\u00b3", Q::Volume, 1e-3},
-    {"Cubic kilometers", "Cubic kilometres", "km3|km\u00b3", Q::Volume, 1e9},
-    {"Cubic miles", "", "mi3|mi\u00b3", Q::Volume, kMile* kMile* kMile},
-    {"US cups", "Cups", "", Q::Volume, 8.0 * kUsFluidOunce},
-    {"US pints", "Pints", "pt", Q::Volume, 16.0 * kUsFluidOunce},
-    {"US quarts", "Quarts", "qt", Q::Volume, 32.0 * kUsFluidOunce},
-    {"US fluid ounces", "Fluid ounces", "floz|fl oz", Q::Volume, kUsFluidOunce},
-    {"Imperial pints", "", "imppt", Q::Volume, 20.0 * kImperialFluidOunce},
-    {"Imperial fluid ounces", "", "impfloz", Q::Volume, kImperialFluidOunce},
-    {"Teaspoons", "", "tsp", Q::Volume, kUsFluidOunce / 6.0},     // 1/6 US fl oz
-    {"Tablespoons", "", "tbsp", Q::Volume, kUsFluidOunce / 2.0},  // 1/2 US fl oz
+    {Tr("Units", "Milliliters"), "Millilitres", "mL|ml", Q::Volume, 1e-6},
+    {Tr("Units", "Centiliters"), "Centilitres", "cL|cl", Q::Volume, 1e-5},
+    {Tr("Units", "Deciliters"), "Decilitres", "dL|dl", Q::Volume, 1e-4},
+    {Tr("Units", "Cubic millimeters"), "Cubic millimetres", "mm3|mm\u00b3", Q::Volume, 1e-9},
+    {Tr("Units", "Cubic decimeters"), "Cubic decimetres", "dm3|dm\u00b3", Q::Volume, 1e-3},
+    {Tr("Units", "Cubic kilometers"), "Cubic kilometres", "km3|km\u00b3", Q::Volume, 1e9},
+    {Tr("Units", "Cubic miles"), "", "mi3|mi\u00b3", Q::Volume, kMile* kMile* kMile},
+    {Tr("Units", "US cups"), "Cups", "", Q::Volume, 8.0 * kUsFluidOunce},
+    {Tr("Units", "US pints"), "Pints", "pt", Q::Volume, 16.0 * kUsFluidOunce},
+    {Tr("Units", "US quarts"), "Quarts", "qt", Q::Volume, 32.0 * kUsFluidOunce},
+    {Tr("Units", "US fluid ounces"), "Fluid ounces", "floz|fl oz", Q::Volume, kUsFluidOunce},
+    {Tr("Units", "Imperial pints"), "", "imppt", Q::Volume, 20.0 * kImperialFluidOunce},
+    {Tr("Units", "Imperial fluid ounces"), "", "impfloz", Q::Volume, kImperialFluidOunce},
+    {Tr("Units", "Teaspoons"), "", "tsp", Q::Volume, kUsFluidOunce / 6.0},     // 1/6 US fl oz
+    {Tr("Units", "Tablespoons"), "", "tbsp", Q::Volume, kUsFluidOunce / 2.0},  // 1/2 US fl oz
     // Mass: SI prefixes of the gram, and the common units (NIST).
-    {"Micrograms", "", "\u00b5g|\u03bcg|ug", Q::Mass, 1e-9},
-    {"Tonnes", "Metric tons", "t", Q::Mass, 1000.0},   // SI table 8
-    {"Stones", "", "st", Q::Mass, 14.0 * kPound},      // 14 lb
-    {"Carats", "Metric carats", "ct", Q::Mass, 2e-4},  // 200 mg
-    {"Short tons", "", "", Q::Mass, 2000.0 * kPound},
-    {"Long tons", "", "", Q::Mass, 2240.0 * kPound},
+    {Tr("Units", "Micrograms"), "", "\u00b5g|\u03bcg|ug", Q::Mass, 1e-9},
+    {Tr("Units", "Tonnes"), "Metric tons", "t", Q::Mass, 1000.0},   // SI table 8
+    {Tr("Units", "Stones"), "", "st", Q::Mass, 14.0 * kPound},      // 14 lb
+    {Tr("Units", "Carats"), "Metric carats", "ct", Q::Mass, 2e-4},  // 200 mg
+    {Tr("Units", "Short tons"), "", "", Q::Mass, 2000.0 * kPound},
+    {Tr("Units", "Long tons"), "", "", Q::Mass, 2240.0 * kPound},
     // Force
-    {"Newtons", "", "N", Q::Force, 1.0},
-    {"Kilonewtons", "", "kN", Q::Force, 1e3},
-    {"Pounds-force", "Pound-force", "lbf", Q::Force, kPound* kGravity},
-    {"Kilograms-force", "Kilogram-force", "kgf", Q::Force, kGravity},
+    {Tr("Units", "Newtons"), "", "N", Q::Force, 1.0},
+    {Tr("Units", "Kilonewtons"), "", "kN", Q::Force, 1e3},
+    {Tr("Units", "Pounds-force"), "Pound-force", "lbf", Q::Force, kPound* kGravity},
+    {Tr("Units", "Kilograms-force"), "Kilogram-force", "kgf", Q::Force, kGravity},
     // Energy
-    {"Joules", "", "J", Q::Energy, 1.0},
-    {"Kilojoules", "", "kJ", Q::Energy, 1e3},
-    {"Megajoules", "", "MJ", Q::Energy, 1e6},
-    {"Watt-hours", "", "Wh", Q::Energy, 3600.0},
-    {"Kilowatt-hours", "", "kWh", Q::Energy, 3.6e6},
-    {"Electronvolts", "Electron volts", "eV", Q::Energy, 1.602176634e-19},  // exact since 2019 (SI table 8)
+    {Tr("Units", "Joules"), "", "J", Q::Energy, 1.0},
+    {Tr("Units", "Kilojoules"), "", "kJ", Q::Energy, 1e3},
+    {Tr("Units", "Megajoules"), "", "MJ", Q::Energy, 1e6},
+    {Tr("Units", "Watt-hours"), "", "Wh", Q::Energy, 3600.0},
+    {Tr("Units", "Kilowatt-hours"), "", "kWh", Q::Energy, 3.6e6},
+    {Tr("Units", "Electronvolts"), "Electron volts", "eV", Q::Energy,
+     1.602176634e-19},  // exact since 2019 (SI table 8)
     // Power
-    {"Watts", "", "W", Q::Power, 1.0},
-    {"Kilowatts", "", "kW", Q::Power, 1e3},
-    {"Megawatts", "", "MW", Q::Power, 1e6},
+    {Tr("Units", "Watts"), "", "W", Q::Power, 1.0},
+    {Tr("Units", "Kilowatts"), "", "kW", Q::Power, 1e3},
+    {Tr("Units", "Megawatts"), "", "MW", Q::Power, 1e6},
     // Pressure
-    {"Hectopascals", "", "hPa", Q::Pressure, 1e2},
-    {"Megapascals", "", "MPa", Q::Pressure, 1e6},
-    {"Millibars", "", "mbar", Q::Pressure, 1e2},
-    {"Torr", "", "Torr|torr", Q::Pressure, 101325.0 / 760.0},  // 1/760 of the standard atmosphere
-    {"Millimeters of mercury", "Millimetres of mercury", "mmHg", Q::Pressure, kMercury* kGravity * 1e-3},
+    {Tr("Units", "Hectopascals"), "", "hPa", Q::Pressure, 1e2},
+    {Tr("Units", "Megapascals"), "", "MPa", Q::Pressure, 1e6},
+    {Tr("Units", "Millibars"), "", "mbar", Q::Pressure, 1e2},
+    {Tr("Units", "Torr"), "", "Torr|torr", Q::Pressure, 101325.0 / 760.0},  // 1/760 of the standard atmosphere
+    {Tr("Units", "Millimeters of mercury"), "Millimetres of mercury", "mmHg", Q::Pressure, kMercury* kGravity * 1e-3},
     // Acceleration
-    {"Standard gravity", "", "gn", Q::Acceleration, kGravity},
+    {Tr("Units", "Standard gravity"), "", "gn", Q::Acceleration, kGravity},
     // Angle
-    {"Gradians", "Gons|Grads", "grad|gon", Q::Angle, kPi / 200.0},
-    {"Arcminutes", "Minutes of arc", "arcmin|\u2032", Q::Angle, kPi / 10800.0},
-    {"Arcseconds", "Seconds of arc", "arcsec|\u2033", Q::Angle, kPi / 648000.0},
+    {Tr("Units", "Gradians"), "Gons|Grads", "grad|gon", Q::Angle, kPi / 200.0},
+    {Tr("Units", "Arcminutes"), "Minutes of arc", "arcmin|\u2032", Q::Angle, kPi / 10800.0},
+    {Tr("Units", "Arcseconds"), "Seconds of arc", "arcsec|\u2033", Q::Angle, kPi / 648000.0},
 };
 const std::size_t kUnitCount = sizeof(kUnits) / sizeof(kUnits[0]);
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
@@ -90,10 +91,19 @@ std::vector<std::string> Flattened(const std::vector<std::vector<std::string>>& 
     return names;
 }
 
+// Whether two names of the program's units name one unit: the same name,
+// or two spellings of one unit of the catalogue.
+bool SameUnit(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const auto unitA = catalogue::UnitNamed(a), unitB = catalogue::UnitNamed(b);
+    return unitA && unitB && *unitA == *unitB;
+}
+
 }  // namespace
 
-Resolver::Resolver(std::vector<customfile::Record> custom)
+Resolver::Resolver(std::vector<customfile::Record> custom, ShownNames shown)
     : m_custom(std::move(custom)),
+      m_fold(std::move(shown.fold)),
       m_sources{&index::kSources, {}},
       m_targets{&index::kTargets, {}},
       m_others{&index::kOthers, {}} {
@@ -101,6 +111,115 @@ Resolver::Resolver(std::vector<customfile::Record> custom)
         m_sources.custom.insert(record.from);
         m_targets.custom.insert(record.to);
     }
+    if (shown.names.empty()) return;
+    if (!m_fold) m_fold = [](std::string_view text) { return Folded(text); };
+    // The short names in any case, which a shown name must not take over.
+    std::unordered_set<std::string> shortNames;
+    for (const auto name : catalogue::NamesWithShortNames()) {
+        for (const auto shortName : catalogue::ShortNames(name)) shortNames.insert(Folded(shortName));
+    }
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
+        for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) shortNames.insert(Folded(symbol));
+    }
+    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
+        for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) {
+            shortNames.insert(Folded(symbol));
+        }
+    }
+    // Kept apart until every English way of matching has judged every name.
+    std::unordered_map<std::string, Names> byShownName;
+    for (const auto& entry : shown.names) {
+        const std::string& name = entry.first;
+        const std::string& english = entry.second;
+        if (name.empty()) continue;
+        m_shownNameOf.emplace(english, name);
+        // A short name in any case is a symbol's to find ("PS", "Grad"); a
+        // name that finds a unit in English finds no other by being shown.
+        const Names found = Flattened(CandidatesEither(name));
+        const bool free =
+            shortNames.count(Folded(name)) == 0 &&
+            std::all_of(found.begin(), found.end(), [&english](const std::string& f) { return SameUnit(f, english); });
+        if (!free) continue;
+        Names& meant = byShownName[m_fold(name)];
+        if (meant.empty()) AddOnce(m_shownNames, name);
+        AddOnce(meant, english);
+    }
+    m_byShownName = std::move(byShownName);
+}
+
+bool Resolver::IsCustomName(const std::string& name) const {
+    return std::any_of(m_custom.begin(), m_custom.end(),
+                       [&name](const customfile::Record& r) { return r.from == name || r.to == name; });
+}
+
+std::string Resolver::ShownName(const std::string& name) const {
+    const auto shown = m_shownNameOf.find(name);
+    if (shown == m_shownNameOf.end() || IsCustomName(name)) return name;
+    return shown->second;
+}
+
+Refusal Resolver::Shown(Refusal refusal) const {
+    if (m_shownNameOf.empty()) return refusal;
+    const auto rename = [this](std::string& name) { name = ShownName(name); };
+    // Spellings of one unit may share a shown name: each once.
+    const auto renameAll = [this](Names& names) {
+        Names shown;
+        for (const auto& name : names) AddOnce(shown, ShownName(name));
+        names = std::move(shown);
+    };
+    const auto renameReaches = [&](std::vector<Reach>& reaches) {
+        for (auto& reach : reaches) {
+            rename(reach.name);
+            renameAll(reach.partners);
+        }
+    };
+    const auto renameOtherCase = [&](std::optional<OtherCase>& otherCase) {
+        if (otherCase) rename(otherCase->name);
+    };
+    std::visit(
+        [&](auto& kind) {
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, UnknownName>) {
+                std::vector<Suggestion> nearest;
+                for (auto suggestion : kind.nearest) {
+                    rename(suggestion.fullName.empty() ? suggestion.name : suggestion.fullName);
+                    const bool seen = std::any_of(nearest.begin(), nearest.end(), [&suggestion](const Suggestion& s) {
+                        return s.name == suggestion.name && s.fullName == suggestion.fullName;
+                    });
+                    if (!seen) nearest.push_back(std::move(suggestion));
+                }
+                kind.nearest = std::move(nearest);
+            } else if constexpr (std::is_same_v<Kind, OnlyATarget>) {
+                renameAll(kind.meant);
+                renameReaches(kind.targets);
+            } else if constexpr (std::is_same_v<Kind, OnlyASource>) {
+                renameAll(kind.meant);
+                renameReaches(kind.fromSources);
+            } else if constexpr (std::is_same_v<Kind, NoConversion>) {
+                renameAll(kind.fromMeant);
+                renameReaches(kind.sources);
+                renameOtherCase(kind.otherCase);
+            } else if constexpr (std::is_same_v<Kind, Ambiguous>) {
+                for (auto& [from, to] : kind.pairs) {
+                    rename(from);
+                    rename(to);
+                }
+            } else if constexpr (std::is_same_v<Kind, AcrossQuantities>) {
+                rename(kind.fromName);
+                rename(kind.toName);
+                renameOtherCase(kind.otherCase);
+            }
+            // A custom unit's loop names custom units only.
+        },
+        refusal);
+    return refusal;
+}
+
+Names Resolver::OwnUnitNames() {
+    Names names = catalogue::AllSourceNames();
+    for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, name);
+    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) AddOnce(names, commonunits::kUnits[i].name);
+    return names;
 }
 
 // What a misspelt name may have meant: every name, then every short name
@@ -116,6 +235,9 @@ void Resolver::MakeSuggestions() const {
         const Counts counts = CountsOf(folded);
         m_suggestions.push_back({std::move(folded), std::move(offered), counts});
     };
+    // The names the window shows first, so that among equally near names
+    // those of the user's language come first.
+    for (const auto& name : m_shownNames) suggest(Folded(name), Folded(name), {name, {}});
     for (const auto& name : all) suggest(Folded(name), Folded(name), {name, {}});
     for (const auto& record : m_custom) {
         for (const auto* name : {&record.from, &record.to}) suggest(Folded(*name), Folded(*name), {*name, {}});
@@ -171,6 +293,22 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
             for (const Role* role : roles) {
                 for (const auto candidate : index::Lookup(*role->fixed, way, key)) {
                     AddOnce(level, index::View(candidate));
+                }
+            }
+            if (!level.empty()) levels.push_back(std::move(level));
+        }
+        // Then the names the window shows, in the user's language, each as
+        // its English name typed would be found: as it is, or as the role
+        // spells its unit.
+        const auto shown = m_byShownName.empty() ? m_byShownName.end() : m_byShownName.find(m_fold(typed));
+        if (shown != m_byShownName.end()) {
+            Names level;
+            for (const Role* role : roles) {
+                for (const auto& english : shown->second) {
+                    if (index::Holds(*role->fixed, english)) AddOnce(level, english);
+                    for (const auto spelling : index::Lookup(*role->fixed, &index::Role::folded, Folded(english))) {
+                        AddOnce(level, index::View(spelling));
+                    }
                 }
             }
             if (!level.empty()) levels.push_back(std::move(level));
@@ -440,14 +578,21 @@ std::variant<Unit, UnknownName> Resolver::ResolveUnit(std::string_view name) con
 }
 
 std::vector<std::string> Resolver::AllNames() const {
-    Names names = catalogue::AllSourceNames();
-    for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, name);
+    // A unit of the program's by the name the window shows, when that name
+    // finds it.
+    const auto offered = [this](const std::string& name) {
+        const std::string shown = ShownName(name);
+        return shown != name && m_byShownName.count(m_fold(shown)) > 0 ? shown : name;
+    };
+    Names names;
+    for (const auto& name : catalogue::AllSourceNames()) AddOnce(names, offered(name));
+    for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, offered(name));
     for (const auto name : catalogue::NamesWithShortNames()) {
         for (const auto shortName : catalogue::ShortNames(name)) AddOnce(names, std::string(shortName));
     }
     for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
         const auto& unit = commonunits::kUnits[i];
-        AddOnce(names, std::string(unit.name));
+        AddOnce(names, offered(std::string(unit.name)));
         for (const auto list : {unit.otherNames, unit.symbols}) {
             for (const auto item : commonunits::Items(list)) AddOnce(names, std::string(item));
         }

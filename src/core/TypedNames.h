@@ -26,8 +26,19 @@
 // is none, the sources of a name that is only a target, the targets of a
 // source. The window knows nothing of this: it shows and keeps the
 // catalogue's names only.
+//
+// In another language the window shows the program's own units by
+// translated names ("Zentimeter"), which it may give the resolver as a
+// table of shown names: each then finds its unit too, ignoring case, after
+// every English way of matching, and the refusals and answers the window
+// words name the program's units by them (Shown, ShownName). A shown name
+// that is a short name in any case ("PS", "Grad"), or that already names
+// another unit in English, finds nothing: the English name or symbol keeps
+// its meaning. Without the table (the command line, the window in English)
+// everything is as above.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -151,10 +162,36 @@ struct CustomLoop {
 using Refusal =
     std::variant<UnknownName, OnlyATarget, OnlyASource, NoConversion, Ambiguous, AcrossQuantities, CustomLoop>;
 
+// The names the window shows the program's own units by in the user's
+// language: each shown name and the English name it stands for (a name of
+// OwnUnitNames); several English names may share one shown name when they
+// spell one unit. `fold` folds a name to match it ignoring case (its
+// letters in lower case, as the user's language writes them); ASCII
+// letters only when it is not given.
+struct ShownNames {
+    std::vector<std::pair<std::string, std::string>> names;
+    std::function<std::string(std::string_view)> fold;
+};
+
 class Resolver {
 public:
-    // `custom` as the custom unit file gave it, in file order.
-    explicit Resolver(std::vector<customfile::Record> custom);
+    // `custom` as the custom unit file gave it, in file order; `shown` the
+    // names the window shows, none in English.
+    explicit Resolver(std::vector<customfile::Record> custom, ShownNames shown = {});
+
+    // Every name of the program's own units the window shows, in English:
+    // the catalogue's sources and targets and the names of the units beside
+    // the catalogue's, each once. These are the names a table of shown names
+    // translates.
+    static Names OwnUnitNames();
+
+    // The name the window shows for a unit the resolver found: the shown
+    // name of one of the program's units, any other name (a custom unit's)
+    // as it stands.
+    std::string ShownName(const std::string& name) const;
+    // The same refusal with the names of the program's units in it shown so;
+    // what the user typed and the custom units' names stay as they stand.
+    Refusal Shown(Refusal refusal) const;
 
     // The conversion two typed names stand for, or why there is none.
     std::variant<Resolved, Refusal> Resolve(std::string_view from, std::string_view to) const;
@@ -165,7 +202,9 @@ public:
     std::variant<Unit, UnknownName> ResolveUnit(std::string_view name) const;
 
     // Every name a typed name may be, each once: the catalogue's names,
-    // their short names, and the custom from and to names.
+    // their short names, and the custom from and to names; with shown names,
+    // the shown name of each of the program's units in place of its English
+    // name.
     std::vector<std::string> AllNames() const;
 
     // The targets a typed source name converts to, in whichever way it
@@ -226,7 +265,18 @@ private:
     // The same for a short name of a unit that measures `quantity`.
     std::optional<OtherCase> FindOtherCase(std::string_view typed, catalogue::Quantity quantity) const;
 
+    // Whether `name` is the name of one of the custom records.
+    bool IsCustomName(const std::string& name) const;
+
     std::vector<customfile::Record> m_custom;
+    // The shown names a typed name may be, in the table's order; by their
+    // folded text, the English names each stands for; and the fold.
+    Names m_shownNames;
+    std::unordered_map<std::string, Names> m_byShownName;
+    std::function<std::string(std::string_view)> m_fold;
+    // Every shown name by the English name it stands for, as the window
+    // shows that unit.
+    std::unordered_map<std::string, std::string> m_shownNameOf;
     Role m_sources;
     Role m_targets;
     // The units beside the catalogue's, found only where a pair may convert

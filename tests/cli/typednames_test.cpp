@@ -187,6 +187,102 @@ TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     EXPECT_EQ(formula.to, catalogue::TempScale::Fahrenheit);
 }
 
+// The names the window shows in another language, given as a table of
+// shown names: each finds its unit after every English way, ignoring case;
+// one that is a symbol in any case, or another unit's name in English, finds
+// nothing, and English finds what it always did.
+const typednames::ShownNames kGerman{{
+                                         {"Zentimeter", "Centimeters"},
+                                         {"Fuß", "Feet"},
+                                         {"Meter", "Meters"},
+                                         {"Pfund", "Pounds"},
+                                         {"Kubikfuß pro Minute", "Cubic feet per minute"},
+                                         {"Meilen pro Std.", "Miles per hr"},
+                                         {"Meilen pro Stunde", "Miles per hour"},
+                                         {"Feet", "Inches"},          // another unit's English name
+                                         {"Grad", "Degrees (arc)"},   // the gradians' "grad"
+                                         {"Eigene Meter", "Meters"},  // a custom unit's name
+                                     },
+                                     {}};
+
+TEST(TypedNames, FindsAUnitByTheNameTheWindowShows) {
+    const std::vector<customfile::Record> custom{{"Eigene Meter", "Meters", 1.0}};
+    const typednames::Resolver resolver(custom, kGerman);
+    const typednames::Resolver english(custom);
+    // Each line resolves as its English line does without shown names.
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* englishFrom;
+        const char* englishTo;
+    };
+    const Case cases[] = {
+        {"Shown", "Zentimeter", "Fuß", "Centimeters", "Feet"},
+        {"InAnyCase", "ZENTIMETER", "fuß", "Centimeters", "Feet"},
+        {"MultiWord", "kubikfuß PRO minute", "Cu m per min", "Cubic feet per minute", "Cu m per min"},
+        {"EachSpelling", "Meilen pro Stunde", "km/h", "Miles per hour", "km/h"},
+        {"BesideEnglish", "Centimeters", "Fuß", "Centimeters", "Feet"},
+        {"ByDefinitions", "Meter", "Zentimeter", "Meters", "Centimeters"},
+        // English keeps its meaning: "Feet" is feet, "Grad" the gradians.
+        {"AnotherUnitsName", "Feet", "Centimeters", "Feet", "Centimeters"},
+        {"ASymbolInAnyCase", "Grad", "Radians", "Grad", "Radians"},
+        // A custom unit's name stays the user's, exactly.
+        {"CustomExactly", "Eigene Meter", "Meters", "Eigene Meter", "Meters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = resolver.Resolve(c.from, c.to);
+        const auto expected = english.Resolve(c.englishFrom, c.englishTo);
+        ASSERT_TRUE(std::holds_alternative<typednames::Resolved>(expected));
+        const auto* found = std::get_if<typednames::Resolved>(&result);
+        ASSERT_NE(found, nullptr) << refusalwords::Words(std::get<typednames::Refusal>(result));
+        EXPECT_EQ(found->from, std::get<typednames::Resolved>(expected).from);
+        EXPECT_EQ(found->to, std::get<typednames::Resolved>(expected).to);
+        EXPECT_EQ(found->conversion.factor, std::get<typednames::Resolved>(expected).conversion.factor);
+    }
+    // A unit alone, and the names offered: each of the program's units by
+    // the name shown where that name finds it, its English name otherwise.
+    EXPECT_EQ(std::get<typednames::Unit>(resolver.ResolveUnit("zentimeter")).source, "Centimeters");
+    const auto all = resolver.AllNames();
+    const auto has = [&all](const char* name) { return std::find(all.begin(), all.end(), name) != all.end(); };
+    EXPECT_TRUE(has("Zentimeter") && has("Kubikfuß pro Minute") && has("lb") && has("Eigene Meter"));
+    EXPECT_FALSE(has("Centimeters") || has("Grad"));
+    EXPECT_TRUE(has("Degrees (arc)") && has("Inches"));
+}
+
+// The window words refusals and answers with the names it shows; what was
+// typed, and the custom units' names, stand as they are.
+TEST(TypedNames, RefusalsNameTheUnitsAsTheWindowShowsThem) {
+    const typednames::Resolver resolver({{"Meters", "Feet", 3.28}}, kGerman);
+    EXPECT_EQ(resolver.ShownName("Centimeters"), "Zentimeter");
+    EXPECT_EQ(resolver.ShownName("Meters"), "Meters");  // a custom unit's name too
+    EXPECT_EQ(resolver.ShownName("Yards"), "Yards");    // no shown name given
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"AcrossQuantities", "Zentimeter", "lb",
+         "cannot convert \"Zentimeter\" (a length) to \"lb\" (\"Pfund\", a mass)"},
+        {"Unknown", "Zentimetr", "Fuß", "unknown unit \"Zentimetr\"; did you mean \"Zentimeter\"?"},
+        {"TypedAsTyped", "Fuß", "Zork", "unknown unit \"Zork\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = resolver.Resolve(c.from, c.to);
+        ASSERT_TRUE(std::holds_alternative<typednames::Refusal>(result));
+        EXPECT_EQ(refusalwords::Words(resolver.Shown(std::get<typednames::Refusal>(result))), c.words);
+    }
+    // Without shown names, nothing changes.
+    const typednames::Resolver english({});
+    const auto refused = std::get<typednames::Refusal>(english.Resolve("Centimeters", "lb"));
+    EXPECT_EQ(refusalwords::Words(english.Shown(refused)), refusalwords::Words(refused));
+    EXPECT_EQ(english.ShownName("Centimeters"), "Centimeters");
+}
+
 // The short-name table is written by hand: each row names a catalogue name,
 // short names hold no blank, and a short name shared by rows is shared only
 // by names of one quantity, which the rows give the same short names.

@@ -16,10 +16,29 @@
 #include "core/NumberText.h"
 #include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/Announcer.h"
+#include "gui/widgets/UnitNames.h"
+
+namespace {
+
+// The names the window shows the program's units by in the user's language,
+// matched ignoring case as that language writes it; none in English.
+typednames::ShownNames shownNames() {
+    typednames::ShownNames shown;
+    for (const auto& english : typednames::Resolver::OwnUnitNames()) {
+        const QString name = ui::shownUnitName(english);
+        if (name.toStdString() != english) shown.names.emplace_back(name.toStdString(), english);
+    }
+    shown.fold = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toCaseFolded().toStdString();
+    };
+    return shown;
+}
+
+}  // namespace
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent,
                                ui::NumberFormat numbers)
-    : QDialog(parent), m_names(std::move(custom)), m_places(places), m_numbers(numbers) {
+    : QDialog(parent), m_names(std::move(custom), shownNames()), m_places(places), m_numbers(numbers) {
     setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 
@@ -137,7 +156,9 @@ void FindUnitDialog::accept() {
     m_completer->popup()->hide();
     std::string typedValue;
     auto found = typedconversion::Locate(lineForReading(&typedValue), m_names);
-    if (const auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
+    if (auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
+        // The program's units by the names the window shows.
+        if (auto* names = std::get_if<typednames::Refusal>(refusal)) *names = m_names.Shown(std::move(*names));
         refuse(FindUnitRefusals::text(*refusal, m_numbers.decimalComma()));
         return;
     }
@@ -146,8 +167,11 @@ void FindUnitDialog::accept() {
         if (auto* answered = std::get_if<typedconversion::Answer>(&found)) answered->valueText = typedValue;
         if (auto* place = std::get_if<typedconversion::Place>(&found)) place->valueText = typedValue;
     }
-    if (const auto* answered = std::get_if<typedconversion::Answer>(&found)) {
-        if (const auto result = typedconversion::ResultOf(*answered, m_places)) {
+    if (auto* answered = std::get_if<typedconversion::Answer>(&found)) {
+        const auto result = typedconversion::ResultOf(*answered, m_places);
+        answered->from = m_names.ShownName(answered->from);
+        answered->to = m_names.ShownName(answered->to);
+        if (result) {
             answer(*answered, *result);
         } else {
             refuse(FindUnitRefusals::resultTooLarge(*answered));

@@ -8,8 +8,10 @@
 // caller where. A conversion no list of the window holds ("1 yd m", by the
 // units' definitions) is answered in the dialog, in a sentence that takes
 // the focus, selected, so that Ctrl+C copies it and a screen reader reads
-// it; the dialog stays open. The main window builds one for each run of
-// Tools > Find Unit... and goes there itself.
+// it; the dialog stays open. In another language the program's units are
+// also found, offered and named by the names the window shows them by
+// (typednames::ShownNames, from the installed translation). The main window
+// builds one for each run of Tools > Find Unit... and goes there itself.
 //
 // Where the window writes numbers with a decimal comma, the value of the
 // line is read with a comma or a point, and the answer shows the comma; the

@@ -169,7 +169,7 @@ std::vector<int> Converter::sortList(std::vector<ListUnit>& list) const {
         return order;
     };
     const std::vector<int> shown = sorted(m_order.shown);
-    const std::vector<int> kept = sorted(m_order.kept);
+    const std::vector<int> kept = m_order.kept ? sorted(m_order.kept) : shown;
     std::vector<int> placeOf(list.size());
     std::vector<ListUnit> inOrder;
     inOrder.reserve(list.size());

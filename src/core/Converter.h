@@ -59,7 +59,8 @@ struct ShownName {
 // in, on the names it shows. `kept` is the order whose positions the options
 // file keeps, the same whatever language the window speaks, so that a file
 // written in one restores the same units in any other; the first unit of a
-// list in that order is the one a list chooses by itself.
+// list in that order is the one a list chooses by itself. Without `kept`,
+// the shown order is kept (English, whose order is the one kept).
 struct ListOrder {
     std::function<bool(const ShownName&, const ShownName&)> shown;
     std::function<bool(const ShownName&, const ShownName&)> kept;

@@ -59,7 +59,7 @@ protected:
         const auto noCase = [](const ShownName& a, const ShownName& b) {
             return names::NameLessNoCase(a.bytes, b.bytes);
         };
-        m_converter.emplace(converter::ListOrder{noCase, noCase}, m_dir.string());
+        m_converter.emplace(converter::ListOrder{noCase, {}}, m_dir.string());
         m_converter->setOptions({2, 1, 1, std::nullopt});
     }
     void WriteCustom(const std::string& content) const {

@@ -42,7 +42,7 @@ converter::ListOrder listOrder(const QString& language) {
     const auto english = [](const converter::ShownName& a, const converter::ShownName& b) {
         return ui::displayLess(ui::displayName(a.bytes), ui::displayName(b.bytes));
     };
-    if (language.isEmpty()) return {english, english};
+    if (language.isEmpty()) return {english, nullptr};
     auto collator = std::make_shared<QCollator>(QLocale(language));
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     const auto shown = [collator](const converter::ShownName& a, const converter::ShownName& b) {

@@ -4,6 +4,10 @@
 # the real program in a folder with custom units of its own.
 # Usage: completion_test.sh PROGRAM COMPLETION_SCRIPT
 set -euo pipefail
+# The offers as bash quotes them in a UTF-8 locale, whatever locale the
+# suite runs in (in one that is not generated bash quotes "µg" as
+# $'\302\265g'); C.UTF-8 is on every Debian machine.
+export LC_ALL=C.UTF-8
 program=$(realpath "$1")
 script=$(realpath "$2")
 work=$(mktemp -d)

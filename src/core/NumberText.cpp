@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +35,13 @@ std::string FormatGeneral(double value, int precision) {
 }
 
 }  // namespace
+
+std::string ReadableText(std::string_view typed, DecimalMark mark) {
+    std::string text(typed);
+    if (mark == DecimalMark::Point || text.find('.') != std::string::npos) return text;
+    std::replace(text.begin(), text.end(), ',', '.');
+    return ReadDouble(text) ? text : std::string(typed);
+}
 
 std::string_view ReadPart(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

@@ -27,6 +27,18 @@ std::string FormatShortDouble(double value);
 // refused. A number too large for a double reads as infinity.
 std::optional<double> ReadDouble(std::string_view text);
 
+// How a value is typed: with a decimal point, as the files and the command
+// line always write it; or, in a window whose user writes a decimal comma,
+// with a comma or a point, and no thousands separators either way.
+enum class DecimalMark { Point, CommaOrPoint };
+
+// The text ReadDouble is to read for a value typed with `mark`. With a
+// comma or a point, a text that holds no point and reads as a number once
+// its commas are points ("2,5", "1,5e3") is given so; any other text
+// ("1.000,5", "1,5,5", "1.500", a name) as typed, so that what refuses it
+// refuses what was typed.
+std::string ReadableText(std::string_view typed, DecimalMark mark);
+
 // The part of an edit's text the readers look at: the text without the
 // blanks and tabs around it.
 std::string_view ReadPart(std::string_view text);

@@ -76,7 +76,7 @@ std::optional<Category> CategoryOfSource(std::string_view source) {
     return std::nullopt;
 }
 
-std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected) {
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected, numtext::DecimalMark mark) {
     const bool whole = expected == Expected::Conversion;
     const std::size_t count = fields.size();
     if (count == 0 && !whole) return NothingTyped{};
@@ -88,7 +88,7 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
     // Without a whole conversion expected, two fields are a value and a
     // unit when the first reads as a number, and three are a pair with a
     // joining word when the first does not.
-    const bool firstIsNumber = !whole && numtext::ReadDouble(fields[0]).has_value();
+    const bool firstIsNumber = !whole && numtext::ReadDouble(numtext::ReadableText(fields[0], mark)).has_value();
     bool afterJoiningWord = joined;
     if (count == 1 || (count == 2 && firstIsNumber)) {
         if (count == 2) reading.valueText = fields[0];
@@ -115,17 +115,20 @@ std::optional<double> ResultOf(const Answer& answer, int places) {
     return result;
 }
 
-std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names) {
+std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
+                                            numtext::DecimalMark mark) {
     Fields fields;
     if (const auto refusal = SplitFields(line, fields)) return *refusal;
-    auto read = ReadFields(fields, Expected::UnitOrConversion);
+    auto read = ReadFields(fields, Expected::UnitOrConversion, mark);
     if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
     const auto& typed = std::get<Reading>(read);
     Place place;
     if (typed.valueText) place.valueText = std::string(*typed.valueText);
     const std::string_view from = typed.from, to = typed.to;
+    // The value as the reader reads it; it goes on as typed.
+    const std::string valueRead = numtext::ReadableText(place.valueText.value_or("1"), mark);
     if (place.valueText) {
-        if (auto why = valuetext::WhyRefused(*place.valueText)) return ValueRefused{*place.valueText, std::move(*why)};
+        if (auto why = valuetext::WhyRefused(valueRead)) return ValueRefused{*place.valueText, std::move(*why)};
     }
     if (to.empty()) {
         auto unit = names.ResolveUnit(from);
@@ -144,7 +147,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                           true};
             if (place.valueText) {
                 answer.valueText = *place.valueText;
-                answer.value = numtext::ReadDouble(answer.valueText).value_or(1.0);
+                answer.value = numtext::ReadDouble(valueRead).value_or(1.0);
             }
             return answer;
         }
@@ -158,7 +161,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
             Answer answer{std::move(found.from), std::move(found.to), "1", 1.0, found.conversion};
             if (place.valueText) {
                 answer.valueText = *place.valueText;
-                answer.value = numtext::ReadDouble(answer.valueText).value_or(1.0);
+                answer.value = numtext::ReadDouble(valueRead).value_or(1.0);
             }
             return answer;
         }

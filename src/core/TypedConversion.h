@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/NumberText.h"
 #include "core/TypedNames.h"
 #include "core/ValueExplain.h"
 
@@ -92,8 +93,10 @@ struct Reading {
 // fields, or, where a pair without a value is taken too, as the second of
 // three that begin with no number: "10 in in ft" is inches to feet, "10 ft
 // in" feet to inches. A last field "to" after a name is a joining word with
-// nothing after it. The value and the names are not checked here.
-std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected);
+// nothing after it. The value and the names are not checked here; whether
+// the first field is a number, where that decides, is read as `mark` says.
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected,
+                                          numtext::DecimalMark mark = numtext::DecimalMark::Point);
 
 // A conversion no list of the window holds, by the units' definitions
 // ("1 yd m"), answered where it was typed: the two names as the resolver
@@ -120,7 +123,8 @@ std::optional<double> ResultOf(const Answer& answer, int places);
 // A pair the lists do not hold, converted by the units' definitions, is an
 // answer instead. Why not otherwise: the resolver's refusal of a name or
 // pair that does not resolve, the value reader's of a value that is no
-// number.
-std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names);
+// number. The value is read as `mark` says, and kept as typed.
+std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
+                                            numtext::DecimalMark mark = numtext::DecimalMark::Point);
 
 }  // namespace typedconversion

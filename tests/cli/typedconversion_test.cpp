@@ -85,6 +85,49 @@ TEST_P(TypedLine, LeadsWhereTheNamesResolve) {
 INSTANTIATE_TEST_SUITE_P(Lines, TypedLine, ::testing::ValuesIn(kLines),
                          [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// Read with a decimal comma, as a window whose user writes one reads: the
+// value with a comma or a point, kept as typed; a comma with a point, or
+// two commas, refused as typed; a first field with a comma alone is a name.
+TEST(TypedLineWithADecimalComma, ReadsTheValueAndKeepsItAsTyped) {
+    struct Case {
+        const char* line;
+        const char* value;  // nullptr: refused, or no value
+        double read;
+    };
+    const Case cases[] = {
+        {"2,5 ft in", "2,5", 2.5},   {"2.5 ft in", "2.5", 2.5},    {"1,5e3 lb kg", "1,5e3", 1500},
+        {"-2,5 yd m", "-2,5", -2.5}, {"1.500 yd m", "1.500", 1.5}, {"1.000,5 yd m", nullptr, 0},
+        {"1,5,5 yd m", nullptr, 0},
+    };
+    const typednames::Resolver names({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto found = typedconversion::Locate(c.line, names, numtext::DecimalMark::CommaOrPoint);
+        if (!c.value) {
+            ASSERT_TRUE(std::holds_alternative<typedconversion::Refusal>(found));
+            const auto* refused =
+                std::get_if<typedconversion::ValueRefused>(&std::get<typedconversion::Refusal>(found));
+            ASSERT_NE(refused, nullptr);
+            EXPECT_EQ(refused->valueText, std::string(c.line).substr(0, std::string(c.line).find(' ')));
+            continue;
+        }
+        if (const auto* place = std::get_if<typedconversion::Place>(&found)) {
+            EXPECT_EQ(place->valueText.value_or(""), c.value);
+        } else {
+            ASSERT_TRUE(std::holds_alternative<typedconversion::Answer>(found));
+            const auto& answer = std::get<typedconversion::Answer>(found);
+            EXPECT_EQ(answer.valueText, c.value);
+            EXPECT_EQ(answer.value, c.read);
+        }
+    }
+    // Alone, "1,5" is no value but a name; with the point, a comma refuses.
+    const auto alone = typedconversion::Locate("1,5", names, numtext::DecimalMark::CommaOrPoint);
+    EXPECT_TRUE(std::holds_alternative<typedconversion::Refusal>(alone));
+    const auto point = typedconversion::Locate("2,5 ft in", names);
+    ASSERT_TRUE(std::holds_alternative<typedconversion::Refusal>(point));
+    EXPECT_TRUE(std::holds_alternative<typedconversion::ValueRefused>(std::get<typedconversion::Refusal>(point)));
+}
+
 // The one reading of a conversion's fields: a whole conversion for the
 // command line, and also a unit or a pair for Find Unit. Where the two
 // differ, and where the first field past a whole conversion is.

@@ -10,10 +10,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <variant>
 
-#include "core/NumberText.h"
 #include "gui/dialogs/FindUnitRefusals.h"
 #include "gui/widgets/Announcer.h"
 #include "gui/widgets/UnitNames.h"
@@ -154,18 +152,12 @@ void FindUnitDialog::onCompletionChosen(const QString& name) {
 void FindUnitDialog::accept() {
     // Enter reads the line as it stands, with the names offered or not.
     m_completer->popup()->hide();
-    std::string typedValue;
-    auto found = typedconversion::Locate(lineForReading(&typedValue), m_names);
+    auto found = typedconversion::Locate(m_edit->text().toStdString(), m_names, m_numbers.decimalMark());
     if (auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
         // The program's units by the names the window shows.
         if (auto* names = std::get_if<typednames::Refusal>(refusal)) *names = m_names.Shown(std::move(*names));
         refuse(FindUnitRefusals::text(*refusal, m_numbers.decimalComma()));
         return;
-    }
-    // What goes on shows the value as the user typed it.
-    if (!typedValue.empty()) {
-        if (auto* answered = std::get_if<typedconversion::Answer>(&found)) answered->valueText = typedValue;
-        if (auto* place = std::get_if<typedconversion::Place>(&found)) place->valueText = typedValue;
     }
     if (auto* answered = std::get_if<typedconversion::Answer>(&found)) {
         const auto result = typedconversion::ResultOf(*answered, m_places);
@@ -180,30 +172,6 @@ void FindUnitDialog::accept() {
     }
     m_place = std::move(std::get<typedconversion::Place>(found));
     QDialog::accept();
-}
-
-std::string FindUnitDialog::lineForReading(std::string* typedValue) const {
-    const std::string line = m_edit->text().toStdString();
-    if (!m_numbers.decimalComma()) return line;
-    // A value comes first, as a field of its own; a quoted field or a
-    // comment is none.
-    const std::size_t begin = line.find_first_not_of(" \t");
-    if (begin == std::string::npos || line[begin] == '"' || line[begin] == '#') return line;
-    const std::size_t end = std::min(line.find_first_of(" \t", begin), line.size());
-    const std::string typed = line.substr(begin, end - begin);
-    const std::string value = m_numbers.toPointText(QString::fromStdString(typed));
-    if (value == typed || !numtext::ReadDouble(value)) return line;
-    std::string read = line;
-    read.replace(begin, end - begin, value);
-    // The first field is a value only where the line's reading takes it for
-    // one: "1,5" alone is a name.
-    typedconversion::Fields fields;
-    if (typedconversion::SplitFields(read, fields)) return line;
-    const auto reading = typedconversion::ReadFields(fields, typedconversion::Expected::UnitOrConversion);
-    const auto* conversion = std::get_if<typedconversion::Reading>(&reading);
-    if (!conversion || !conversion->valueText) return line;
-    *typedValue = typed;
-    return read;
 }
 
 void FindUnitDialog::refuse(const QString& why) {

@@ -60,12 +60,6 @@ private:
     // Where the word being typed begins in `text`, after an opening quote
     // when it is quoted.
     static qsizetype wordStart(const QString& text, bool* quoted);
-    // The edit's line as the core reads it, and the value as typed when
-    // its text there is another (`typedValue`): with a decimal comma, the
-    // value written with a point. Only a value the line's reading takes as
-    // one, and that reads as a number, changes; anything else, names
-    // included, goes as typed, so that a refusal quotes what was typed.
-    std::string lineForReading(std::string* typedValue) const;
     // Says why the line leads nowhere; the line stays, selected.
     void refuse(const QString& why);
     // Shows the sentence that answers the line, focused and selected.

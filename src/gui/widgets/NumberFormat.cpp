@@ -1,9 +1,6 @@
 #include "gui/widgets/NumberFormat.h"
 
 #include <QLocale>
-#include <algorithm>
-
-#include "core/NumberText.h"
 
 namespace ui {
 
@@ -20,9 +17,7 @@ QString NumberFormat::toShown(std::string_view pointText) const {
 QString NumberFormat::toShown(double value) const { return toShown(numtext::FormatDouble(value)); }
 
 std::string NumberFormat::toPointText(const QString& typed) const {
-    std::string text = typed.toStdString();
-    if (m_comma && text.find('.') == std::string::npos) std::replace(text.begin(), text.end(), ',', '.');
-    return text;
+    return numtext::ReadableText(typed.toStdString(), decimalMark());
 }
 
 }  // namespace ui

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/NumberText.h"
+
 class QLocale;
 
 namespace ui {
@@ -35,15 +37,19 @@ public:
     static NumberFormat system();
 
     bool decimalComma() const { return m_comma; }
+    // How the core is to read a value typed in the window.
+    numtext::DecimalMark decimalMark() const {
+        return m_comma ? numtext::DecimalMark::CommaOrPoint : numtext::DecimalMark::Point;
+    }
 
     // A number the core wrote, with its point, as the window shows it.
     QString toShown(std::string_view pointText) const;
     // A double as the window shows it: the core's form (numtext::FormatDouble).
     QString toShown(double value) const;
-    // A number as typed into the window, as the core reads it. With a
-    // decimal comma, a text holding no point has its commas read as the
-    // point; a text with both ("1.000,5") is left as typed, which the core
-    // refuses. With a point, the text as typed.
+    // A number as typed into the window, as the core is to read it
+    // (numtext::ReadableText): with a decimal comma, "2,5" as "2.5"; a text
+    // with both ("1.000,5") as typed, which the core refuses. With a point,
+    // the text as typed.
     std::string toPointText(const QString& typed) const;
 
 private:

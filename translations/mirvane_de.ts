@@ -274,6 +274,11 @@
         <extracomment>What a screen reader hears on stepping to a category: its group&apos;s tab text and its own.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the file &quot;%1&quot;: %2.</source>
+        <extracomment>The options could not be written as the window closed: %1 is the file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Die Optionen konnten nicht in der Datei „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomUnitsDialog</name>
@@ -390,6 +395,15 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>Löschen nicht möglich: Ohne diese Einheiten würde die Datei „%1“ anders gelesen. Bitte bearbeiten Sie sie von Hand.</translation>
+    </message>
+    <message>
+        <source>Cannot save the change: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Die Änderung kann nicht gespeichert werden: Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot change the file &quot;%1&quot;: it is longer than %2 bytes, and what follows them would be lost. Please shorten it by hand.</source>
+        <translation>Die Datei „%1“ kann nicht geändert werden: Sie ist länger als %2 Bytes, und was danach folgt, ginge verloren. Bitte kürzen Sie sie von Hand.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +798,11 @@
     <message>
         <source>A unit named &quot;%1&quot; already exists. Please choose another name.</source>
         <translation>Eine Einheit namens „%1“ gibt es bereits. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Die Einheit kann nicht gespeichert werden: Die Datei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,11 @@
         <extracomment>What a screen reader hears on stepping to a category: its group&apos;s tab text and its own.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the file &quot;%1&quot;: %2.</source>
+        <extracomment>The options could not be written as the window closed: %1 is the file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>No se pudieron guardar las opciones en el archivo «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomUnitsDialog</name>
@@ -390,6 +395,15 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>No se puede eliminar: sin estas unidades, el archivo «%1» se leería de otra forma. Edítelo a mano.</translation>
+    </message>
+    <message>
+        <source>Cannot save the change: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>No se puede guardar el cambio: no se puede escribir el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot change the file &quot;%1&quot;: it is longer than %2 bytes, and what follows them would be lost. Please shorten it by hand.</source>
+        <translation>No se puede modificar el archivo «%1»: tiene más de %2 bytes, y lo que sigue se perdería. Acórtelo a mano.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +798,11 @@
     <message>
         <source>A unit named &quot;%1&quot; already exists. Please choose another name.</source>
         <translation>Ya existe una unidad llamada «%1». Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>No se puede guardar la unidad: no se puede escribir el archivo «%1»: %2.</translation>
     </message>
 </context>
 <context>

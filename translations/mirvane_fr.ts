@@ -274,6 +274,11 @@
         <extracomment>What a screen reader hears on stepping to a category: its group&apos;s tab text and its own.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>The options could not be saved in the file &quot;%1&quot;: %2.</source>
+        <extracomment>The options could not be written as the window closed: %1 is the file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Les options n&apos;ont pas pu être enregistrées dans le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CustomUnitsDialog</name>
@@ -390,6 +395,15 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>Suppression impossible&#xa0;: sans ces unités, le fichier «&#xa0;%1&#xa0;» serait lu autrement. Veuillez le modifier à la main.</translation>
+    </message>
+    <message>
+        <source>Cannot save the change: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Impossible d&apos;enregistrer la modification&#xa0;: le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot change the file &quot;%1&quot;: it is longer than %2 bytes, and what follows them would be lost. Please shorten it by hand.</source>
+        <translation>Impossible de modifier le fichier «&#xa0;%1&#xa0;»&#xa0;: il dépasse %2 octets, et ce qui les suit serait perdu. Veuillez le raccourcir à la main.</translation>
     </message>
 </context>
 <context>
@@ -784,6 +798,11 @@
     <message>
         <source>A unit named &quot;%1&quot; already exists. Please choose another name.</source>
         <translation>Une unité nommée «&#xa0;%1&#xa0;» existe déjà. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Cannot save the unit: the file &quot;%1&quot; cannot be written: %2.</source>
+        <extracomment>%2 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>Impossible d&apos;enregistrer l&apos;unité&#xa0;: le fichier «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -70,11 +70,15 @@ std::optional<std::array<int, 4>> Converter::loadOptions() {
     return options.lastConversion;
 }
 
-void Converter::saveOptions(int group, int category) {
-    if (m_optionsSaved) return;
+std::error_code Converter::saveOptions(int group, int category) {
+    if (m_optionsSaved) return {};
     m_optionsSaved = true;
-    if (m_options.saveOptions == 0 || m_optionsUnreadable) return;
-    optionsfile::Save(m_optionsFile, m_options, {group, category, sourcePosition(), targetPosition()});
+    if (m_options.saveOptions == 0 || m_optionsUnreadable) return {};
+    const std::error_code error =
+        optionsfile::Save(m_optionsFile, m_options, {group, category, sourcePosition(), targetPosition()});
+    // A file that cannot be opened for writing (no data folder, or the user
+    // made it read-only) is left as it is without a word, as ever.
+    return textfile::RefusedBeforeWriting(error) ? std::error_code() : error;
 }
 
 // The lists.

@@ -125,9 +125,14 @@ public:
     // two chosen units to the options file, once a run: with "Save
     // options" off the file keeps what the last saving run wrote. The
     // positions are written whatever the remember flag says; it decides only
-    // whether the next start restores them. A failed write leaves the old
-    // file whole and is not reported: the program is closing.
-    void saveOptions(int group, int category);
+    // whether the next start restores them. A write that began and failed
+    // (a full disk) leaves the old file whole and answers why (the system's
+    // error), for the window to say; a file that cannot be opened for
+    // writing (no data folder, or the user made it read-only) is left alone
+    // without a word, and a run that saved already, or saves nothing,
+    // answers no error either.
+    std::error_code saveOptions(int group, int category);
+    const std::string& optionsFile() const { return m_optionsFile; }
 
     // Shows the category at `position` in the row of `group`: the source
     // list is filled (a place that holds no category leaves it empty; a group

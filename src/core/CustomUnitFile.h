@@ -92,6 +92,7 @@ enum class Refusal {
     DuplicateFrom,   // the first record with this from name would always win
     ChangesReading,  // written, it would make the file read otherwise (a name that starts like a number can)
     ChangedOnDisk,   // the file no longer holds the text the change was made to
+    TooLong,         // the file runs on past kReadLimit: written back, what lies beyond would be lost
     NotWritable,     // the file cannot be opened for writing (its folder is missing, or it may not be written)
     NotRegular,      // a FIFO, a device or a folder stands where the file belongs
 };

@@ -78,6 +78,9 @@ Layout Scan(std::string_view text) {
         if (!from) break;
         const auto to = NextWord(seen, pos);
         const auto factor = to ? NextWord(seen, pos) : std::nullopt;
+        // A record the bound cuts is no short record: the file is too long,
+        // and says so below.
+        if (!factor && cut) break;
         if (!factor) {
             layout.problems.push_back(
                 {lines.At(from->begin), to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
@@ -105,7 +108,8 @@ Layout Scan(std::string_view text) {
         layout.records.push_back(std::move(placed));
     }
     if (cut && !stopped) {
-        layout.problems.push_back({lines.At(seen.size()), Problem::Kind::TooLong, {}, kReadLimit});
+        // Named at the line the bound falls in.
+        layout.problems.push_back({lines.At(kReadLimit), Problem::Kind::TooLong, {}, kReadLimit});
     }
     if (layout.records.size() > static_cast<std::size_t>(kMaxRecords)) {
         const Problem beyond{

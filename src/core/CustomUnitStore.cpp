@@ -1,7 +1,6 @@
 #include "core/CustomUnitStore.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,70 +13,7 @@
 namespace customfile {
 namespace {
 
-using textfile::IsRegular;
 using textfile::kOpenFlags;
-
-// Waits for the exclusive lock on `fd`.
-bool LockExclusive(int fd) {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
-
-// Whether `path` still leads to the file open at `fd`.
-bool StillAt(int fd, const std::string& path) {
-    struct stat open {};
-    struct stat named {};
-    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
-}
-
-// The lock on the custom unit file, held while it lives. It is taken on the
-// store's lock file, created (0600) when missing. In a folder that takes no
-// new file there is none to take, but there no change can rename a new file
-// over the data file either (textfile::Replace writes it in place), so the
-// data file itself is locked instead; a waiter that finds it replaced all
-// the same (it may be a link to another folder) locks the file now there.
-// A missing folder is never created.
-class Lock {
-public:
-    Lock(const std::string& lockPath, const std::string& filePath) {
-        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | kOpenFlags, 0600);
-        if (fd >= 0) {
-            if (IsRegular(fd) && LockExclusive(fd)) {
-                m_fd = fd;
-            } else {
-                ::close(fd);
-            }
-            return;
-        }
-        if (errno != EACCES && errno != EPERM && errno != EROFS) return;
-        for (;;) {
-            const int file = ::open(filePath.c_str(), O_RDONLY | kOpenFlags);
-            if (file < 0) return;
-            if (!IsRegular(file) || !LockExclusive(file)) {
-                ::close(file);
-                return;
-            }
-            if (StillAt(file, filePath)) {
-                m_fd = file;
-                return;
-            }
-            ::close(file);
-        }
-    }
-    ~Lock() {
-        if (m_fd >= 0) ::close(m_fd);  // closing lets the lock go
-    }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-    bool held() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
 
 // Why the file at `path` cannot be used, once a lock or a reading failed.
 Refusal WhyUnusable(const std::string& path) {
@@ -91,7 +27,10 @@ Refusal WhyUnusable(const std::string& path) {
     return Refusal::NotWritable;
 }
 
-Change Refused(Refusal refusal, Snapshot file = {}) { return Change{refusal, std::move(file)}; }
+Change Refused(Refusal refusal, Snapshot file = {}) { return Change{refusal, std::move(file), {}}; }
+
+// A write that failed: the file is as it was, and the system says why.
+Change NotWritten(std::error_code error, Snapshot file) { return Change{Refusal::NotWritable, std::move(file), error}; }
 
 }  // namespace
 
@@ -104,6 +43,8 @@ std::vector<Record> Snapshot::records() const {
     return used;
 }
 
+bool Snapshot::tooLong() const { return text && text->size() > kReadLimit; }
+
 Snapshot SnapshotOf(std::optional<std::string> text) {
     Snapshot snapshot;
     snapshot.text = std::move(text);
@@ -115,16 +56,9 @@ Store::Store(std::string path, std::string lockPath) : m_path(std::move(path)), 
 
 Store::Store(const std::string& folder) : Store(ForFile(datafolder::PathOf(folder, kFileName))) {}
 
-Store Store::ForFile(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-    return Store(path, path.substr(0, name) + "." + path.substr(name) + ".lock");
-}
+Store Store::ForFile(const std::string& path) { return Store(path, textfile::LockPathFor(path)); }
 
-Snapshot Store::read(textfile::WhenMissing whenMissing, Extent extent) const {
-    if (extent == Extent::InUse) return SnapshotOf(ReadText(m_path, whenMissing));
-    return SnapshotOf(textfile::ReadOrCreate(m_path, textfile::kWholeFile, whenMissing));
-}
+Snapshot Store::read(textfile::WhenMissing whenMissing) const { return SnapshotOf(ReadText(m_path, whenMissing)); }
 
 std::optional<Refusal> Store::checkRoom() const {
     const Snapshot now = read(textfile::WhenMissing::Leave);
@@ -137,7 +71,7 @@ Change Store::append(const Record& record) const {
     // Refuse what would not read back as written, or could never be chosen:
     // the user would think the unit saved when it is lost.
     if (const auto refusal = CheckRecord(record.from, record.to, record.factor)) return Refused(*refusal);
-    const Lock lock(m_lockPath, m_path);
+    const textfile::FileLock lock(m_lockPath, m_path);
     if (!lock.held()) return Refused(WhyUnusable(m_path));
     // As far as records are read: a file that runs on past that takes no
     // record (CheckFile), so no text the reading leaves out is written over.
@@ -147,8 +81,8 @@ Change Store::append(const Record& record) const {
         return Refused(*refusal, std::move(now));
     }
     std::string text = Appended(*now.text, record.from, record.to, record.factor);
-    if (!textfile::Replace(m_path, text)) return Refused(Refusal::NotWritable, std::move(now));
-    return Change{std::nullopt, SnapshotOf(std::move(text))};
+    if (const auto error = textfile::Replace(m_path, text)) return NotWritten(error, std::move(now));
+    return Change{std::nullopt, SnapshotOf(std::move(text)), {}};
 }
 
 Change Store::replace(const Snapshot& seen, std::size_t index, const Record& record,
@@ -156,6 +90,7 @@ Change Store::replace(const Snapshot& seen, std::size_t index, const Record& rec
     if (const auto refusal = CheckRecord(record.from, record.to, record.factor)) return Refused(*refusal);
     const auto& records = seen.layout.records;
     if (!seen.text || index >= records.size()) return Refused(Refusal::ChangedOnDisk);
+    if (seen.tooLong()) return Refused(Refusal::TooLong);
     // A second record of the same from name would never be chosen.
     if (record.from != records[index].record.from) {
         for (const auto& other : records) {
@@ -172,6 +107,7 @@ Change Store::replace(const Snapshot& seen, std::size_t index, const Record& rec
 
 Change Store::remove(const Snapshot& seen, const std::vector<std::size_t>& indexes) const {
     if (!seen.text) return Refused(Refusal::ChangedOnDisk);
+    if (seen.tooLong()) return Refused(Refusal::TooLong);
     std::string changed = WithoutRecords(*seen.text, seen.layout, indexes);
     std::vector<PlacedRecord> kept;
     for (std::size_t i = 0; i < seen.layout.records.size(); ++i) {
@@ -182,14 +118,16 @@ Change Store::remove(const Snapshot& seen, const std::vector<std::size_t>& index
 }
 
 Change Store::commit(const Snapshot& seen, std::string changed) const {
-    const Lock lock(m_lockPath, m_path);
+    const textfile::FileLock lock(m_lockPath, m_path);
     if (!lock.held()) return Refused(WhyUnusable(m_path));
     // Another window (or an editor) wrote the file since `seen` was read:
-    // writing over it would lose what that one wrote.
-    Snapshot now = read(textfile::WhenMissing::Leave, Extent::Whole);
+    // writing over it would lose what that one wrote. `seen` holds the
+    // whole file (a longer one takes no change), so a reading as far as
+    // records go holds all of it too when nothing changed.
+    Snapshot now = read(textfile::WhenMissing::Leave);
     if (!now.text || now.text != seen.text) return Refused(Refusal::ChangedOnDisk, std::move(now));
-    if (!textfile::Replace(m_path, changed)) return Refused(Refusal::NotWritable, std::move(now));
-    return Change{std::nullopt, SnapshotOf(std::move(changed))};
+    if (const auto error = textfile::Replace(m_path, changed)) return NotWritten(error, std::move(now));
+    return Change{std::nullopt, SnapshotOf(std::move(changed)), {}};
 }
 
 }  // namespace customfile

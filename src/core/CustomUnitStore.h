@@ -4,18 +4,22 @@
 // change (the New dialog's append, the Custom Units dialog's edit and
 // deletion). A change is made under an advisory lock on a lock file of the
 // store's own beside the file (".custom.qd.lock"), held while the file is
-// read, compared and written, so that two windows changing the file at once
-// never lose each other's record. The lock file stays: a lock on the data
-// file itself would be lost when a change renames a new file over it.
+// read, compared and written (textfile::FileLock), so that two windows
+// changing the file at once never lose each other's record.
 //
-// Each change reads and checks the file as it is under the lock, writes it
-// whole through a temporary file and a rename (textfile::Replace), and gives
-// the new text or a typed refusal, which the dialogs word.
+// Every reading goes as far as records are ever read (kReadLimit, and one
+// byte more to tell a longer file), so a huge file costs the dialog no more
+// than the window. Each change reads and checks the file as it is under the
+// lock, writes it whole through a temporary file and a rename
+// (textfile::Replace), and gives the new text or a typed refusal, which the
+// dialogs word. A file longer than the bound takes no change: what lies
+// beyond it would be lost.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/CustomUnitFile.h"
@@ -23,11 +27,6 @@
 #include "core/TextFile.h"
 
 namespace customfile {
-
-// How much of the file a reading takes: as far as records are ever read
-// (kReadLimit), or all of it, which an editor of the file needs to write
-// back what no record takes.
-enum class Extent { InUse, Whole };
 
 // One reading of the file.
 struct Snapshot {
@@ -42,6 +41,9 @@ struct Snapshot {
     std::vector<Record> records() const;
     // Whether Scan names something that keeps part of the file from being read.
     bool hasProblems() const { return !layout.problems.empty(); }
+    // Whether the file runs on past kReadLimit, so that the text holds only
+    // its start.
+    bool tooLong() const;
 };
 
 Snapshot SnapshotOf(std::optional<std::string> text);
@@ -53,6 +55,9 @@ struct Change {
     // it (empty when it did not get as far); after ChangedOnDisk, the text
     // that is there now.
     Snapshot file;
+    // NotWritable after a write was tried: why it failed, in the system's
+    // words (message()); the file is as it was.
+    std::error_code error;
 };
 
 class Store {
@@ -67,7 +72,7 @@ public:
 
     // Reads the file; a missing one reads as empty, and is created empty
     // when its folder exists and `whenMissing` says Create.
-    Snapshot read(textfile::WhenMissing whenMissing, Extent extent = Extent::InUse) const;
+    Snapshot read(textfile::WhenMissing whenMissing) const;
 
     // Why no record could be appended now, whatever it is: the file cannot
     // be used, its kMaxRecords units are in use, or it holds something that
@@ -79,8 +84,8 @@ public:
     // file is created when its folder exists; a missing folder is not.
     Change append(const Record& record) const;
     // Replaces record `index` of `seen` by `record`, its factor written as
-    // `factorText`, when the file still holds `seen`'s text (a reading with
-    // Extent::Whole) and the change reads as intended.
+    // `factorText`, when the file still holds `seen`'s text, all of it (no
+    // longer than kReadLimit), and the change reads as intended.
     Change replace(const Snapshot& seen, std::size_t index, const Record& record, std::string_view factorText) const;
     // Removes the records at `indexes` of `seen`, under the same conditions.
     Change remove(const Snapshot& seen, const std::vector<std::size_t>& indexes) const;

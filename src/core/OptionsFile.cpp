@@ -66,10 +66,15 @@ Options Interpret(const Fields& fields) {
     return options;
 }
 
-bool Save(const std::string& path, const Options& options, const std::array<int, 4>& positions) {
+std::error_code Save(const std::string& path, const Options& options, const std::array<int, 4>& positions) {
     const auto [group, category, fromUnit, toUnit] = positions;
-    return textfile::Replace(path, Format({options.decimals, options.saveOptions != 0 ? 1 : 0, options.rememberLast,
-                                           group, category, fromUnit, toUnit}));
+    const std::string text = Format(
+        {options.decimals, options.saveOptions != 0 ? 1 : 0, options.rememberLast, group, category, fromUnit, toUnit});
+    // Held while the file is written: two windows closing at once (a
+    // logout) write it one after the other, each whole. Without a lock to
+    // be had (no data folder) the write goes on and says what it meets.
+    const textfile::FileLock lock(textfile::LockPathFor(path), path);
+    return textfile::Replace(path, text);
 }
 
 }  // namespace optionsfile

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/TextFile.h"
 
@@ -57,8 +58,9 @@ Options Interpret(const Fields& fields);
 
 // Writes `options` and the last conversion's four positions (group,
 // category, source unit, target unit) as the options file at `path`,
-// replacing it whole; false (and any old file untouched) on failure. The
-// save flag is written as 1 when it is on.
-bool Save(const std::string& path, const Options& options, const std::array<int, 4>& positions);
+// replacing it whole (textfile::Replace) under the lock on its lock file
+// beside it (".config.qd.lock"); on failure the old file is left whole and
+// the answer says why. The save flag is written as 1 when it is on.
+std::error_code Save(const std::string& path, const Options& options, const std::array<int, 4>& positions);
 
 }  // namespace optionsfile

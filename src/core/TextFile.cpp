@@ -1,11 +1,14 @@
 #include "core/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace textfile {
 
@@ -16,27 +19,54 @@ bool IsRegular(int fd) {
 
 namespace {
 
-bool WriteAll(int fd, std::string_view text) {
+class ErrorCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "textfile"; }
+    std::string message(int value) const override {
+        return value == static_cast<int>(Error::NotRegularFile) ? "not a regular file" : "unknown error";
+    }
+};
+
+ssize_t SystemWrite(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+
+WriteCall g_write = SystemWrite;
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+// The system's error for a call that failed, or for a write that wrote
+// nothing and gave no error.
+std::error_code Failure() { return errno != 0 ? LastError() : std::make_error_code(std::errc::io_error); }
+
+std::error_code WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
+        errno = 0;
+        const ssize_t written = g_write(fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) return Failure();
         text.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
 }
 
-// Whether the file at `path` could be written in place, as far as its
-// permissions go; true for a file that does not exist. Opening it for
+// Syncs and closes `fd`, answering the first failure.
+std::error_code SyncAndClose(int fd) {
+    std::error_code error;
+    if (::fsync(fd) != 0) error = LastError();
+    if (::close(fd) != 0 && !error) error = LastError();
+    return error;
+}
+
+// Why the file at `path` could not be written in place, as far as its
+// permissions go; nothing for a file that does not exist. Opening it for
 // writing without truncating meets the permissions the way a write would,
 // for whoever the process acts as, and changes nothing.
-bool MayWrite(const std::string& path) {
+std::error_code MayWrite(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | kOpenFlags);
     if (fd >= 0) {
         ::close(fd);
-        return true;
+        return {};
     }
-    return errno == ENOENT;
+    return errno == ENOENT ? std::error_code() : LastError();
 }
 
 // The folder part of `path` with its final slash ("data/" for
@@ -62,14 +92,63 @@ std::string FollowLinks(std::string path) {
     return path;
 }
 
-// Writes the file itself, for a folder that takes no new file.
-bool WriteInPlace(const std::string& path, std::string_view text) {
+// Writes the file itself, for a folder that takes no new file: the new text
+// over the old from its start, and only then the file cut to its length, so
+// that it is never empty on the way.
+std::error_code WriteInPlace(const std::string& path, std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | kOpenFlags);
-    if (fd < 0) return false;
-    bool ok = IsRegular(fd) && ::ftruncate(fd, 0) == 0 && WriteAll(fd, text);
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
+    if (fd < 0) return LastError();
+    std::error_code error;
+    if (!IsRegular(fd)) error = MakeError(Error::NotRegularFile);
+    if (!error) error = WriteAll(fd, text);
+    if (!error && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) error = LastError();
+    const std::error_code closing = SyncAndClose(fd);
+    return error ? error : closing;
+}
+
+// The failures of making a file that say the folder takes no new file.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// A temporary file of its own beside `target` (".config.qd.k3Xw9a" beside
+// "config.qd"), created exclusively: a name already taken, by a crashed
+// write's leftover or by anything else, is passed over for another. Its
+// path goes to `temporary`; -1 and errno when none can be made.
+int CreateTemporary(const std::string& target, mode_t mode, std::string& temporary) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const auto slash = target.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    const std::string stem = target.substr(0, name) + "." + target.substr(name) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        unsigned char random[6] = {};
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            // No randomness to be had: the process and the attempt still
+            // make a name no other writer makes at once.
+            const unsigned value = static_cast<unsigned>(::getpid()) * 131u + static_cast<unsigned>(attempt);
+            std::memcpy(random, &value, sizeof value);
+        }
+        temporary = stem;
+        for (const unsigned char byte : random) temporary += kLetters[byte % (sizeof kLetters - 1)];
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | kOpenFlags, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Waits for the exclusive lock on `fd`.
+bool LockExclusive(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+// Whether `path` still leads to the file open at `fd`.
+bool StillAt(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -114,33 +193,99 @@ std::optional<std::string> ReadOrCreate(const std::string& path, std::size_t max
     return content;
 }
 
-bool Replace(const std::string& path, std::string_view text) {
+std::error_code MakeError(Error error) {
+    static const ErrorCategory category;
+    return std::error_code(static_cast<int>(error), category);
+}
+
+bool RefusedBeforeWriting(const std::error_code& error) {
+    if (error == MakeError(Error::NotRegularFile)) return true;
+    if (error.category() != std::generic_category()) return false;
+    switch (error.value()) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ELOOP:
+    case EISDIR: return true;
+    default: return false;
+    }
+}
+
+std::error_code Replace(const std::string& path, std::string_view text) {
     const std::string target = FollowLinks(path);
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && !S_ISREG(st.st_mode)) return false;
-    if (!MayWrite(target)) return false;
-    const std::string temporary = target + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | kOpenFlags, 0666);
-    if (fd < 0 || !IsRegular(fd)) {
-        if (fd >= 0) ::close(fd);
+    if (!exists && errno != ENOENT) return LastError();
+    if (exists && !S_ISREG(st.st_mode)) return MakeError(Error::NotRegularFile);
+    if (const auto refused = MayWrite(target)) return refused;
+    // A new file takes the mode a file made here gets (the umask applies);
+    // a replacement is the creator's alone until it takes the old mode.
+    std::string temporary;
+    const int fd = CreateTemporary(target, exists ? 0600 : 0666, temporary);
+    if (fd < 0) {
+        const std::error_code error = LastError();
         // The folder takes no new file, but the file itself may be written.
-        return exists && WriteInPlace(target, text);
+        if (exists && FolderRefuses(errno)) return WriteInPlace(target, text);
+        return error;
     }
-    bool ok = true;
+    std::error_code error;
     if (exists) {
         // The new file takes the old one's owner where the process may give
         // it, and its permission bits (set-id bits only with the owner).
         const bool owned = ::fchown(fd, st.st_uid, st.st_gid) == 0;
-        ok = ::fchmod(fd, st.st_mode & (owned ? 07777 : 0777)) == 0;
+        if (::fchmod(fd, st.st_mode & (owned ? 07777 : 0777)) != 0) error = LastError();
     }
-    ok = ok && WriteAll(fd, text);
-    ok = ok && ::fsync(fd) == 0;  // the data is on disk before the rename
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    if (!error) error = WriteAll(fd, text);
+    // The data is on disk before the rename.
+    const std::error_code closing = SyncAndClose(fd);
+    if (!error) error = closing;
+    if (!error && ::rename(temporary.c_str(), target.c_str()) != 0) error = LastError();
+    if (error) ::unlink(temporary.c_str());
+    return error;
+}
+
+std::string LockPathFor(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, name) + "." + path.substr(name) + ".lock";
+}
+
+FileLock::FileLock(const std::string& lockPath, const std::string& filePath) {
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | kOpenFlags, 0600);
+    if (fd >= 0) {
+        if (IsRegular(fd) && LockExclusive(fd)) {
+            m_fd = fd;
+        } else {
+            ::close(fd);
+        }
+        return;
+    }
+    if (!FolderRefuses(errno)) return;
+    for (;;) {
+        const int file = ::open(filePath.c_str(), O_RDONLY | kOpenFlags);
+        if (file < 0) return;
+        if (!IsRegular(file) || !LockExclusive(file)) {
+            ::close(file);
+            return;
+        }
+        if (StillAt(file, filePath)) {
+            m_fd = file;
+            return;
+        }
+        ::close(file);
+    }
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing lets the lock go
+}
+
+WriteCall SetWriteCallForTesting(WriteCall call) {
+    const WriteCall before = g_write;
+    g_write = call ? call : SystemWrite;
+    return before;
 }
 
 }  // namespace textfile

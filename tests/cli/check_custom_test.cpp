@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +58,21 @@ TEST_F(CheckCustomTest, NamesEachProblemWithItsLine) {
         EXPECT_EQ(outcome.status, c.err.empty() ? 0 : 1) << c.name;
         EXPECT_EQ(Read("data/custom.qd"), c.content) << c.name;
     }
+}
+
+TEST_F(CheckCustomTest, AFileLongerThanItsLimitIsNamedWhereTheLimitFalls) {
+    // 50,000 units: the limit of 1 MiB falls inside one of them, which is
+    // no short unit for it.
+    std::string content = "Mirvane";
+    for (int i = 0; i < 50000; ++i) content += "\r\nUnit" + std::to_string(i) + " Meters 1.5";
+    const int line = 1 + static_cast<int>(std::count(content.begin(), content.begin() + (1 << 20), '\n'));
+    Write("data/custom.qd", content);
+    const auto outcome = RunCommandLine({"--check-custom"});
+    EXPECT_EQ(outcome.err,
+              "custom.qd:16: the records from here on are not read: the window reads the first 14\n"
+              "custom.qd:" +
+                  std::to_string(line) + ": the file is longer than 1048576 bytes; the rest is not read\n");
+    EXPECT_EQ(outcome.status, 1);
 }
 
 TEST_F(CheckCustomTest, AMissingFileIsNoProblemAndIsNotCreated) {

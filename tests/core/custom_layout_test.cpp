@@ -121,13 +121,37 @@ TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
     }
 }
 
-TEST(CustomLayout, ATextBeyondTheBoundIsNamed) {
-    std::string text = "H\nA a 1\n" + std::string(customfile::kReadLimit, ' ') + "B b 2";
-    const Layout layout = Scan(text);
-    EXPECT_EQ(layout.records.size(), 1u);
-    ASSERT_EQ(layout.problems.size(), 1u);
-    EXPECT_EQ(layout.problems[0].line, 3);
-    EXPECT_EQ(text.substr(layout.tail), text.substr(7));
+TEST(CustomLayout, ATextBeyondTheBoundIsNamedAtTheLineTheBoundFallsIn) {
+    const std::size_t bound = customfile::kReadLimit;
+    // Lines of padding up to `at` bytes before the bound, so that the bound
+    // falls that far into what comes next.
+    const auto padded = [bound](std::size_t at) {
+        std::string text = "H\nA a 1\n";
+        while (text.size() + 100 < bound - at) text += std::string(98, ' ') + "\n";
+        return text + std::string(bound - at - text.size(), ' ');
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"in white space", padded(0) + "   \nB b 2"},  {"in a from name", padded(2) + "Bbbb b 2"},
+        {"between the names", padded(2) + "B bbbb 2"}, {"in the to name", padded(4) + "B bbbb 2"},
+        {"in the factor", padded(6) + "B b 2.5555"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout layout = Scan(c.text);
+        EXPECT_EQ(Described(layout), std::vector<std::string>{"A a 1@2"});
+        // The line holding the first byte not read: no record there is
+        // named short or not a number, since the bound cut it.
+        const int line = 1 + static_cast<int>(std::count(c.text.begin(), c.text.begin() + bound, '\n'));
+        EXPECT_EQ(Problems(layout),
+                  std::vector<std::string>{"line " + numtext::FormatInt(line) +
+                                           ": the file is longer than 1048576 bytes; the rest is not read"});
+        EXPECT_EQ(c.text.substr(layout.tail), c.text.substr(7));
+        EXPECT_TRUE(customfile::Parse(c.text).unread);
+    }
 }
 
 TEST(CustomLayout, ADeletedRecordGoesWithItsOwnLineEnd) {

@@ -29,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using customfile::Change;
-using customfile::Extent;
 using customfile::Refusal;
 using customfile::Snapshot;
 using customfile::Store;
@@ -68,7 +67,7 @@ std::optional<std::size_t> IndexOf(const Snapshot& file, const std::string& from
 std::optional<std::string> Retried(const Store& store, const std::string& from,
                                    const std::function<Change(const Snapshot&, std::size_t)>& change) {
     for (;;) {
-        const Snapshot file = store.read(WhenMissing::Leave, Extent::Whole);
+        const Snapshot file = store.read(WhenMissing::Leave);
         // Read without the lock: a reading sees a whole file, never one half written.
         if (!file.text || file.hasProblems()) return "a torn file: " + file.text.value_or("<unreadable>");
         const auto index = IndexOf(file, from);
@@ -178,7 +177,7 @@ TEST_F(CustomStoreTest, AChangeToATextTheFileNoLongerHoldsIsRefused) {
     const std::string before = "Mirvane\nFurlongs Meters 201.168\nLeagues Miles 3\n";
     Write(before);
     const Store store(m_dir.string());
-    const Snapshot seen = store.read(WhenMissing::Leave, Extent::Whole);
+    const Snapshot seen = store.read(WhenMissing::Leave);
     const std::string other = before + "Spans Inches 9\n";
     Write(other);
     for (const Change& change :
@@ -189,8 +188,7 @@ TEST_F(CustomStoreTest, AChangeToATextTheFileNoLongerHoldsIsRefused) {
     EXPECT_EQ(Read(), other);
 
     // Made to the text there now, they go through, each byte else kept.
-    Change change =
-        store.replace(store.read(WhenMissing::Leave, Extent::Whole), 0, {"Furlong", "Meters", 201.168}, "201.168");
+    Change change = store.replace(store.read(WhenMissing::Leave), 0, {"Furlong", "Meters", 201.168}, "201.168");
     ASSERT_EQ(change.refusal, std::nullopt);
     change = store.remove(change.file, {1});
     ASSERT_EQ(change.refusal, std::nullopt);
@@ -212,6 +210,8 @@ TEST_F(CustomStoreTest, RefusalsAreTypedAndWriteNothing) {
         return [record](const Store& store, const Snapshot&) { return store.append(record); };
     };
     const std::string two = "Mirvane\r\nFoo Bar 2\r\nBaz Qux 3";
+    // Longer than a reading goes: written back, the rest would be lost.
+    const std::string tooLong = two + std::string(customfile::kReadLimit, ' ') + "\r\nRods Meters 5.0292";
     const Case cases[] = {
         {"a blank in a name", two, append({"Square feet", "m", 1}), Refusal::NameWithSpace},
         {"an infinite factor", two, append({"A", "B", std::numeric_limits<double>::infinity()}),
@@ -230,11 +230,19 @@ TEST_F(CustomStoreTest, RefusalsAreTypedAndWriteNothing) {
              return store.replace(seen, 0, {"Foo", "Bar", 2}, "2x");
          },
          Refusal::ChangesReading},
+        {"an edit of a file too long", tooLong,
+         [](const Store& store, const Snapshot& seen) {
+             return store.replace(seen, 0, {"Foo", "Bar", 3}, "3");
+         },
+         Refusal::TooLong},
+        {"a deletion from a file too long", tooLong,
+         [](const Store& store, const Snapshot& seen) { return store.remove(seen, {0}); }, Refusal::TooLong},
+        {"an append to a file too long", tooLong, append({"C", "D", 1}), Refusal::UnreadRecords},
     };
     const Store store(m_dir.string());
     for (const auto& c : cases) {
         Write(c.before);
-        EXPECT_EQ(c.change(store, store.read(WhenMissing::Leave, Extent::Whole)).refusal, c.refusal) << c.name;
+        EXPECT_EQ(c.change(store, store.read(WhenMissing::Leave)).refusal, c.refusal) << c.name;
         EXPECT_EQ(Read(), c.before) << c.name;
     }
     // A folder where the file belongs is no file to write.

@@ -105,13 +105,13 @@ TEST_F(HostileFileTest, MissingFoldersAndLinksAreHandledByTheirPaths) {
         Write("old", c.file);
         for (const auto& [link, target] : c.links) fs::create_symlink(target, m_dir / link);
         const std::string first = (m_dir / c.links.front().first).string();
-        ASSERT_TRUE(textfile::Replace(first, "new"));
+        ASSERT_EQ(textfile::Replace(first, "new"), std::error_code());
         EXPECT_EQ(textfile::ReadOrCreate((m_dir / c.file).string()), "new");
         for (const auto& [link, target] : c.links) EXPECT_TRUE(fs::is_symlink(m_dir / link)) << link;
     }
     fs::create_symlink("d2.qd", m_dir / "links" / "d1.qd");
     fs::create_symlink("d1.qd", m_dir / "links" / "d2.qd");
-    EXPECT_FALSE(textfile::Replace((m_dir / "links" / "d1.qd").string(), "new"));
+    EXPECT_EQ(textfile::Replace((m_dir / "links" / "d1.qd").string(), "new"), std::errc::too_many_symbolic_link_levels);
     EXPECT_TRUE(fs::is_symlink(m_dir / "links" / "d1.qd"));
     EXPECT_TRUE(fs::is_symlink(m_dir / "links" / "d2.qd"));
 }

@@ -154,24 +154,28 @@ TEST_F(OptionsFileTest, ReadingAMissingFileCreatesItEmptyWhenTheFolderExists) {
 
 TEST_F(OptionsFileTest, SavingReplacesTheWholeFile) {
     Write("123456789 1 1 123456789 123456789 123456789 123456789\r\n");
-    ASSERT_TRUE(optionsfile::Save(Path(), optionsfile::Options{2, 1, 1, std::nullopt}, {1, 1, 3, 0}));
+    ASSERT_EQ(optionsfile::Save(Path(), optionsfile::Options{2, 1, 1, std::nullopt}, {1, 1, 3, 0}), std::error_code());
     EXPECT_EQ(Read(), "2 1 1 1 1 3 0");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
+    // Beside it only the lock file the save held, which stays.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".config.qd.lock", "config.qd"}));
 
     fs::remove(Path());
-    ASSERT_TRUE(optionsfile::Save(Path(), optionsfile::Options{0, 1, 0, std::nullopt}, {2, 2, -1, -1}));
+    ASSERT_EQ(optionsfile::Save(Path(), optionsfile::Options{0, 1, 0, std::nullopt}, {2, 2, -1, -1}),
+              std::error_code());
     EXPECT_EQ(Read(), "0 1 0 2 2 -1 -1");
 }
 
 TEST_F(OptionsFileTest, SavingIntoAMissingFolderOrOverAFolderFailsAndCreatesNothing) {
-    EXPECT_FALSE(optionsfile::Save((m_dir / "missing" / "config.qd").string(),
-                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_EQ(optionsfile::Save((m_dir / "missing" / "config.qd").string(), optionsfile::Options{2, 1, 1, std::nullopt},
+                                {0, 0, 0, 0}),
+              std::errc::no_such_file_or_directory);
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 
     // A data "folder" that is a file.
     Write("not a folder");
-    EXPECT_FALSE(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(),
-                                   optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}));
+    EXPECT_EQ(optionsfile::Save((m_dir / "config.qd" / "config.qd").string(),
+                                optionsfile::Options{2, 1, 1, std::nullopt}, {0, 0, 0, 0}),
+              std::errc::not_a_directory);
     EXPECT_EQ(Read(), "not a folder");
     EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
 }
@@ -203,16 +207,17 @@ private:
 TEST_F(OptionsFileTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
     const std::string old = "3 1 1 0 1 2 0";
     Write(old);
-    bool saved = true;
+    std::error_code saved;
     {
         // Room for five bytes: the new text cannot be written whole.
         const FileSizeLimit limit(5);
         ASSERT_TRUE(limit.Set());
         saved = optionsfile::Save(Path(), optionsfile::Options{6, 1, 1, std::nullopt}, {2, 2, 10, 10});
     }
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved, std::errc::file_too_large);
     EXPECT_EQ(Read(), old);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"config.qd"});
+    // The temporary file is gone again.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".config.qd.lock", "config.qd"}));
 }
 #endif
 

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include "GuiTestSupport.h"
+#include "HostileBytes.h"
 #include "gui/dialogs/CustomUnitsDialog.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
@@ -289,6 +291,34 @@ TEST_F(CustomUnitsDialogTest, ShowsTheRecordsAsTheFileHoldsThemAndWhatIsNotRead)
     });
     // The window's own list is as before.
     EXPECT_EQ(FromUnitList(*window)->count(), 15);
+}
+
+// A file far past what the window reads costs the dialog no more than the
+// window: it shows the units there and says where the reading ends, and
+// takes no change, which would lose what lies beyond.
+TEST_F(CustomUnitsDialogTest, AFileTooLongIsReadAsFarAsTheWindowReadsAndNotChanged) {
+    std::string text = "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3\r\n";
+    while (text.size() < (std::size_t{32} << 20)) text += std::string(1000, ' ') + "\r\n";
+    text += "Rods Meters 5.0292";
+    WriteFile(kFile, text);
+    OpenWindowOnCustom();
+    const std::int64_t before = BytesRead();
+    RunDialog([&](QWidget* d) {
+        EXPECT_LT(BytesRead() - before, 2 << 20);
+        ASSERT_EQ(Table(d)->rowCount(), 2);
+        EXPECT_EQ(FindChild<QLabel>(d, "problemsLabel")->text(),
+                  QStringLiteral("line 1050: the file is longer than 1048576 bytes; the rest is not read"));
+        Delete(d, {0});
+        // After what *Custom* said of the file as it showed.
+        ASSERT_EQ(MessageTexts().size(), 2);
+        EXPECT_EQ(MessageTexts().last(),
+                  QStringList{QStringLiteral("Cannot change the file \"data/custom.qd\": it is longer than 1048576 "
+                                             "bytes, and what follows them would be lost. Please shorten it by hand.")}
+                      .front());
+        EXPECT_EQ(Table(d)->rowCount(), 2);
+    });
+    const std::string now = ReadFile(kFile);
+    EXPECT_TRUE(now == text) << "the file changed";
 }
 
 TEST_F(CustomUnitsDialogTest, DeleteAsksNamingTheRecordsAndNoKeepsThem) {

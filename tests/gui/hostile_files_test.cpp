@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -32,6 +34,7 @@
 
 #include "GuiTestSupport.h"
 #include "HostileBytes.h"
+#include "core/TextFile.h"
 #include "gui/dialogs/NewUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
@@ -336,6 +339,43 @@ TEST_F(HostileFilesTest, ACustomUnitFileWithoutPermissionsIsNotWritten) {
         ExpectMode(kCustomFile, c.mode);
         QFile::remove(QString::fromStdString(Path(kCustomFile)));
     }
+}
+
+// Writes as a full disk does: nothing, and ENOSPC.
+ssize_t DiskFull(int, const void*, std::size_t) {
+    errno = ENOSPC;
+    return -1;
+}
+
+// A full disk is said in the system's words: by Create, which keeps the
+// dialog open, and for the options as the window closes, on the error
+// stream and in a box while the window is still there. Both files stay.
+TEST_F(HostileFilesTest, AFullDiskIsSaidWithTheSystemsWords) {
+    const std::string options = "2 1 1 2 2 0 0";
+    const std::string custom = "Mirvane\r\nFoo Bar 2";
+    WriteFile(kOptionsFile, options);
+    WriteFile(kCustomFile, custom);
+    const QString full = QString::fromLocal8Bit(std::make_error_code(std::errc::no_space_on_device).message().c_str());
+    {
+        const textfile::WriteCall before = textfile::SetWriteCallForTesting(DiskFull);
+        ModalWatcher answerer(AnswerWantingAUnit);
+        auto window = Start();
+        ChooseInList(FromUnitList(*window), kNew);
+        EXPECT_EQ(answerer.LeftOpen(), 1);
+        Close(*window);
+        textfile::SetWriteCallForTesting(before);
+    }
+    EXPECT_EQ(MessageTexts(),
+              (QStringList{
+                  QStringLiteral("Cannot save the unit: the file \"data/custom.qd\" cannot be written: %1.").arg(full),
+                  QStringLiteral("The options could not be saved in the file \"data/config.qd\": %1.").arg(full)}));
+    ExpectFile(kOptionsFile, options);
+    ExpectFile(kCustomFile, custom);
+    // Nothing was left behind but the lock files.
+    EXPECT_EQ(
+        QDir(QString::fromStdString(Path("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        (QStringList{QStringLiteral(".config.qd.lock"), QStringLiteral(".custom.qd.lock"), QStringLiteral("config.qd"),
+                     QStringLiteral("custom.qd")}));
 }
 
 // A data folder the user may not write: what is there is read and shown,

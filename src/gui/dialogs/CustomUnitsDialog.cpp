@@ -85,8 +85,9 @@ CustomUnitsDialog::CustomUnitsDialog(const std::string& path, QWidget* parent, u
 }
 
 void CustomUnitsDialog::reload() {
-    // The whole file: what no record takes must be written back whole.
-    showFile(m_store.read(textfile::WhenMissing::Leave, customfile::Extent::Whole));
+    // As far as the window reads it; a longer file is shown, and takes no
+    // change, since what lies beyond could not be written back.
+    showFile(m_store.read(textfile::WhenMissing::Leave));
 }
 
 void CustomUnitsDialog::showFile(customfile::Snapshot file, std::optional<std::size_t> row) {
@@ -180,7 +181,18 @@ std::optional<customfile::Refusal> CustomUnitsDialog::settle(const customfile::C
                                  .arg(file));
         return Refusal::ChangedOnDisk;
     case Refusal::NotWritable:
-        ui::messageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
+        if (change.error && !textfile::RefusedBeforeWriting(change.error)) {
+            //: %2 is the system's reason ("No space left on device").
+            ui::messageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written: %2.")
+                                     .arg(file, QString::fromLocal8Bit(change.error.message().c_str())));
+        } else {
+            ui::messageBox(this, tr("Cannot save the change: the file \"%1\" cannot be written.").arg(file));
+        }
+        break;
+    case Refusal::TooLong:
+        ui::messageBox(this, tr("Cannot change the file \"%1\": it is longer than %2 bytes, and what follows them "
+                                "would be lost. Please shorten it by hand.")
+                                 .arg(file, QString::number(static_cast<qulonglong>(customfile::kReadLimit))));
         break;
     case Refusal::ChangesReading:
         // Only an edit gets here; a deletion says it in its own words.
@@ -210,7 +222,7 @@ void CustomUnitsDialog::onAdd() {
         ui::runModal(dialog);
         created = dialog.createdUnit();
     }
-    customfile::Snapshot file = m_store.read(textfile::WhenMissing::Leave, customfile::Extent::Whole);
+    customfile::Snapshot file = m_store.read(textfile::WhenMissing::Leave);
     std::optional<std::size_t> row;
     if (created) {
         m_changed = true;

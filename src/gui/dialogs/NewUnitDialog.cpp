@@ -126,15 +126,17 @@ void NewUnitDialog::onCreate() {
 
     const auto store = customfile::Store::ForFile(m_customFile);
     const customfile::Record record{m_fromName.toStdString(), m_toName.toStdString(), m_multiplier};
-    if (const auto refusal = store.append(record).refusal) {
-        refuseNewRecord(*refusal, store.path());
+    const customfile::Change change = store.append(record);
+    if (change.refusal) {
+        refuseNewRecord(*change.refusal, store.path(), change.error);
         return;
     }
     m_created = record;
     QDialog::accept();
 }
 
-QString NewUnitDialog::fileRefusalText(customfile::Refusal refusal, const std::string& path) {
+QString NewUnitDialog::fileRefusalText(customfile::Refusal refusal, const std::string& path,
+                                       const std::error_code& error) {
     const QString file = QString::fromStdString(path);
     using customfile::Refusal;
     switch (refusal) {
@@ -154,12 +156,19 @@ QString NewUnitDialog::fileRefusalText(customfile::Refusal refusal, const std::s
     case Refusal::DuplicateFrom:
     case Refusal::ChangesReading:
     case Refusal::ChangedOnDisk:
+    case Refusal::TooLong:
     case Refusal::NotWritable: break;
+    }
+    if (error && !textfile::RefusedBeforeWriting(error)) {
+        //: %2 is the system's reason ("No space left on device").
+        return tr("Cannot save the unit: the file \"%1\" cannot be written: %2.")
+            .arg(file, QString::fromLocal8Bit(error.message().c_str()));
     }
     return tr("Cannot save the unit: the file \"%1\" cannot be opened for writing.").arg(file);
 }
 
-void NewUnitDialog::refuseNewRecord(customfile::Refusal refusal, const std::string& path) {
+void NewUnitDialog::refuseNewRecord(customfile::Refusal refusal, const std::string& path,
+                                    const std::error_code& error) {
     if (refuseTypedRecord(refusal, m_fromName.toStdString())) return;
     if (refusal == customfile::Refusal::ChangesReading) {
         refuse(tr("Cannot save the unit: added to the file \"%1\", it would change how the units there are read. "
@@ -168,7 +177,7 @@ void NewUnitDialog::refuseNewRecord(customfile::Refusal refusal, const std::stri
                m_fromEdit);
         return;
     }
-    refuse(fileRefusalText(refusal, path), nullptr);
+    refuse(fileRefusalText(refusal, path, error), nullptr);
 }
 
 bool NewUnitDialog::refuseTypedRecord(customfile::Refusal refusal, const std::string& from) {

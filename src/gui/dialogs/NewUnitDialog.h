@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/CustomUnitStore.h"
 #include "gui/widgets/NumberFormat.h"
@@ -51,7 +52,8 @@ public:
     // Why the custom unit file at `path` takes no new record, when the file
     // is at fault: it cannot be read or written, is no regular file, has its
     // units in use or holds something that does not read.
-    static QString fileRefusalText(customfile::Refusal refusal, const std::string& path);
+    static QString fileRefusalText(customfile::Refusal refusal, const std::string& path,
+                                   const std::error_code& error = {});
 
     // The unit "Create" appended to the custom unit file, or the record "Save"
     // wrote in its place; nothing when the dialog closed another way.
@@ -77,7 +79,7 @@ private:
     void onCreate();
     // Shows why the custom unit file takes no record as typed, the focus on
     // the edit at fault where there is one.
-    void refuseNewRecord(customfile::Refusal refusal, const std::string& path);
+    void refuseNewRecord(customfile::Refusal refusal, const std::string& path, const std::error_code& error);
     // Says a refusal of the typed record itself, the same for a new and an
     // edited one; false for the other kinds.
     bool refuseTypedRecord(customfile::Refusal refusal, const std::string& from);

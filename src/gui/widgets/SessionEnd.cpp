@@ -23,6 +23,7 @@ int g_pipe[2] = {-1, -1};
 struct sigaction g_previous[kSignalCount];
 bool g_caught = false;  // every handler is in place
 bool g_owned = false;   // a SessionEnd reads the pipe
+bool g_ending = false;  // the window is being closed for the end of the session
 
 extern "C" void writeSignal(int number) {
     const int saved = errno;
@@ -95,8 +96,12 @@ void SessionEnd::closeWindow() {
         QTimer::singleShot(0, this, &SessionEnd::closeWindow);
         return;
     }
+    g_ending = true;
     if (m_window) m_window->close();
+    g_ending = false;
     emit windowClosed();
 }
+
+bool SessionEnd::isEnding() { return g_ending; }
 
 }  // namespace ui

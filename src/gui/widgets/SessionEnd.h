@@ -37,6 +37,10 @@ public:
     // then ends on a signal as it would without this.
     bool isActive() const { return m_active; }
 
+    // Whether the window is being closed because the process or the session
+    // is ending: then no question or message box may wait for an answer.
+    static bool isEnding();
+
 signals:
     void windowClosed();
 

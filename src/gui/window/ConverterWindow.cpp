@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "gui/widgets/MessageBox.h"
 #include "gui/widgets/ModalRun.h"
 #include "gui/widgets/Picture.h"
+#include "gui/widgets/SessionEnd.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
 #include "gui/widgets/UnitNames.h"
@@ -416,7 +418,20 @@ void ConverterWindow::onConfigure() {
 }
 
 void ConverterWindow::saveOptions() {
-    m_converter.saveOptions(m_ui.groupTabs->currentIndex(), m_ui.categoryTabs->currentIndex());
+    const std::error_code error =
+        m_converter.saveOptions(m_ui.groupTabs->currentIndex(), m_ui.categoryTabs->currentIndex());
+    if (!error) return;
+    //: The options could not be written as the window closed: %1 is the
+    //: file, %2 the system's reason ("No space left on device").
+    const QString text =
+        tr("The options could not be saved in the file \"%1\": %2.")
+            .arg(QString::fromStdString(m_converter.optionsFile()), QString::fromLocal8Bit(error.message().c_str()));
+    // Said once, where a log keeps it, and to the user while the window is
+    // still there to say it over; at the end of a session nobody would be
+    // left to answer a box, and it would hold the logout up.
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (!ui::SessionEnd::isEnding()) ui::messageBox(this, text, ui::Icon::Exclamation);
 }
 
 void ConverterWindow::onAbout() {

@@ -876,6 +876,14 @@
         <source>Exchange the source and target units</source>
         <translation>Ausgangs- und Zieleinheit vertauschen</translation>
     </message>
+    <message>
+        <source>Copy &amp;Number</source>
+        <translation>&amp;Zahl kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the result of the last conversion calculated, without its unit</source>
+        <translation>Das Ergebnis der zuletzt berechneten Umrechnung ohne Einheit kopieren</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

@@ -876,6 +876,14 @@
         <source>Exchange the source and target units</source>
         <translation>Intercambiar las unidades de origen y destino</translation>
     </message>
+    <message>
+        <source>Copy &amp;Number</source>
+        <translation>Copiar &amp;número</translation>
+    </message>
+    <message>
+        <source>Copy the result of the last conversion calculated, without its unit</source>
+        <translation>Copiar el resultado de la última conversión calculada, sin su unidad</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

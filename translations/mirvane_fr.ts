@@ -876,6 +876,14 @@
         <source>Exchange the source and target units</source>
         <translation>Échanger les unités source et cible</translation>
     </message>
+    <message>
+        <source>Copy &amp;Number</source>
+        <translation>Copier le &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Copy the result of the last conversion calculated, without its unit</source>
+        <translation>Copier le résultat de la dernière conversion calculée, sans son unité</translation>
+    </message>
 </context>
 <context>
     <name>Units</name>

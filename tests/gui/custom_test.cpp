@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -290,12 +291,13 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     auto* value = window->findChild<QLineEdit*>(QStringLiteral("valueEdit"));
     auto* result = window->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
     auto* calculate = window->findChild<QPushButton*>(QStringLiteral("calculateButton"));
-    auto* copy = window->findChild<QAction*>(QStringLiteral("copyResultAction"));
-    ASSERT_TRUE(value && result && calculate && copy);
+    const QList<QAction*> copies{window->findChild<QAction*>(QStringLiteral("copyResultAction")),
+                                 window->findChild<QAction*>(QStringLiteral("copyNumberAction"))};
+    ASSERT_TRUE(value && result && calculate && !copies.contains(nullptr));
     value->setText(QStringLiteral("10"));
     QTest::mouseClick(calculate, Qt::LeftButton);
     ASSERT_EQ(result->text(), QStringLiteral("20"));
-    ASSERT_TRUE(copy->isEnabled());
+    for (QAction* copy : copies) ASSERT_TRUE(copy->isEnabled()) << copy->objectName().toStdString();
 
     // Stepped onto through the closed list, the New entry opens no dialog.
     m_unexpected.Start();
@@ -306,10 +308,13 @@ TEST_F(CustomCategoryTest, TheNewEntryGivesNoResult) {
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     EXPECT_EQ(window->fromLabel(), QStringLiteral("Foo"));
     EXPECT_EQ(window->toLabel(), QStringLiteral("Bar"));
-    EXPECT_FALSE(copy->isEnabled());
-    QApplication::clipboard()->setText(QStringLiteral("before"));
-    copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    for (QAction* copy : copies) {
+        SCOPED_TRACE(copy->objectName().toStdString());
+        EXPECT_FALSE(copy->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        copy->trigger();
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    }
     EXPECT_EQ(m_unexpected.Count(), 0);
 }
 

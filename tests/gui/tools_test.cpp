@@ -1,6 +1,6 @@
-// The Tools menu: Find Unit, All Conversions, Swap Units and Copy Result,
-// driven with their keys and through the menu, against what the window shows
-// by hand and what the command line answers.
+// The Tools menu: Find Unit, All Conversions, Swap Units, Copy Result and
+// Copy Number, driven with their keys and through the menu, against what the
+// window shows by hand and what the command line answers.
 
 #include <QAccessible>
 #include <QAction>
@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "core/TypedConversion.h"
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/dialogs/FindUnitRefusals.h"
+#include "gui/widgets/NumberFormat.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/WindowPlacement.h"
 #include "gui/window/ConverterWindow.h"
@@ -44,8 +46,8 @@ protected:
         GuiTest::TearDown();
     }
 
-    void Start() {
-        window = StartMainWindow();
+    void Start(ui::NumberFormat numbers = {}) {
+        window = StartMainWindow("data", QString(), numbers);
         from = Find<QComboBox>("sourceList");
         to = Find<QComboBox>("targetList");
         value = Find<QLineEdit>("valueEdit");
@@ -127,9 +129,10 @@ TEST_F(ToolsTest, MenuSitsBetweenEditAndHelpAndBuildsNothingBeforeUse) {
     for (QAction* action : Find<QMenu>("toolsMenu")->actions()) {
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString();
     }
-    EXPECT_EQ(items, (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"),
-                                  QStringLiteral("&All Conversions...\tCtrl+L"), QStringLiteral("S&wap Units\tCtrl+R"),
-                                  QStringLiteral("&Copy Result\tCtrl+Shift+C"), QStringLiteral("C&ustom Units...\t")}));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("&Find Unit...\tCtrl+F"), QStringLiteral("&All Conversions...\tCtrl+L"),
+                           QStringLiteral("S&wap Units\tCtrl+R"), QStringLiteral("&Copy Result\tCtrl+Shift+C"),
+                           QStringLiteral("Copy &Number\tCtrl+Shift+N"), QStringLiteral("C&ustom Units...\t")}));
     EXPECT_EQ(window->findChild<QDialog*>(), nullptr);
     EXPECT_EQ(window->findChild<QTableWidget*>(), nullptr);
 }
@@ -418,34 +421,86 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 
-TEST_F(ToolsTest, CopyResultCopiesTheLastCalculationWhileItStands) {
-    Start();
-    auto* copy = Find<QAction>("copyResultAction");
-    EXPECT_FALSE(copy->isEnabled());
-    QApplication::clipboard()->setText(QStringLiteral("before"));
-    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
-    ChooseInList(from, QStringLiteral("Pounds"));
-    ChooseInList(to, QStringLiteral("Kilograms"));
-    Calculate(QStringLiteral("10"));
-    ASSERT_TRUE(copy->isEnabled());
-    Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("10 Pounds = 4.54 Kilograms"));
+struct CopyCommand {
+    const char* action;
+    QKeyCombination key;
+};
+const CopyCommand kCopyResult{"copyResultAction", QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C)};
+const CopyCommand kCopyNumber{"copyNumberAction", QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_N)};
 
-    // Any change makes the result stale: a new value typed, a new target, a new tab.
+// Copy Result copies the sentence "Calculate!" said, Copy Number the result
+// edit's text alone; each with the user's decimal separator.
+TEST_F(ToolsTest, CopyCommandsCopyTheLastCalculation) {
+    struct Case {
+        const char* name;
+        CopyCommand command;
+        bool comma;
+        const char* group;
+        const char* category;
+        const char* from;
+        const char* to;
+        const char* typed;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"ResultSentence", kCopyResult, false, "Forces", "Weight", "Pounds", "Kilograms", "10",
+         "10 Pounds = 4.54 Kilograms"},
+        {"NumberAlone", kCopyNumber, false, "Forces", "Weight", "Pounds", "Kilograms", "10", "4.54"},
+        {"ResultWithAComma", kCopyResult, true, "Forces", "Weight", "Pounds", "Kilograms", "2,5",
+         "2,5 Pounds = 1,13 Kilograms"},
+        {"NumberWithAComma", kCopyNumber, true, "Forces", "Weight", "Pounds", "Kilograms", "2,5", "1,13"},
+        {"NumberBelowZeroByFormula", kCopyNumber, false, "Other", "Temp", "Celsius", "Fahrenheit", "-40", "-40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.comma ? ui::NumberFormat(QLocale(QLocale::German, QLocale::Germany)) : ui::NumberFormat());
+        auto* copy = Find<QAction>(c.command.action);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->isEnabled());
+        ClickTab(GroupTab(*window), QLatin1String(c.group));
+        ClickTab(CategoryTab(*window), QLatin1String(c.category));
+        ChooseInList(from, QLatin1String(c.from));
+        ChooseInList(to, QLatin1String(c.to));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Calculate(QLatin1String(c.typed));
+        ASSERT_TRUE(copy->isEnabled());
+        Press(c.command.key);
+        EXPECT_EQ(QApplication::clipboard()->text(), QLatin1String(c.copied));
+        if (QLatin1String(c.command.action) == QLatin1String(kCopyNumber.action)) {
+            EXPECT_EQ(QApplication::clipboard()->text(), result->text());
+        }
+        window->close();
+        window.reset();
+    }
+}
+
+TEST_F(ToolsTest, CopyCommandsCopyNothingOnceTheResultIsStale) {
+    Start();
+    ClickTab(GroupTab(*window), QStringLiteral("Forces"));
+    // Any change makes the result stale: a new value typed, a new unit, a
+    // new tab.
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"value typed", [&] { QTest::keyClick(value, Qt::Key_1); }},
         {"target chosen", [&] { ChooseInList(to, QStringLiteral("Ounces")); }},
+        {"source chosen", [&] { ChooseInList(from, QStringLiteral("Kilograms")); }},
         {"tab clicked", [&] { ClickTab(CategoryTab(*window), QStringLiteral("Pressure")); }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
+        ClickTab(CategoryTab(*window), QStringLiteral("Weight"));
+        ChooseInList(from, QStringLiteral("Pounds"));
+        ChooseInList(to, QStringLiteral("Kilograms"));
         Calculate(QStringLiteral("2"));
-        EXPECT_TRUE(copy->isEnabled());
+        for (const CopyCommand& command : {kCopyResult, kCopyNumber})
+            EXPECT_TRUE(Find<QAction>(command.action)->isEnabled());
         change();
-        EXPECT_FALSE(copy->isEnabled());
-        QApplication::clipboard()->setText(QStringLiteral("kept"));
-        Press(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_C));
-        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        for (const CopyCommand& command : {kCopyResult, kCopyNumber}) {
+            SCOPED_TRACE(command.action);
+            EXPECT_FALSE(Find<QAction>(command.action)->isEnabled());
+            QApplication::clipboard()->setText(QStringLiteral("kept"));
+            Press(command.key);
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        }
     }
 }
 
@@ -708,11 +763,16 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Centimeters -> Feet"));
     EXPECT_EQ(result->text(), QStringLiteral("3.28"));
 
-    // "C" copies, "w" swaps, "A" opens the table, Escape closes it.
+    // "C" copies, "N" copies the number, "w" swaps, "A" opens the table,
+    // Escape closes it.
     menu = openTools();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_C);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("100 Centimeters = 3.28 Feet"));
+    menu = openTools();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_N);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3.28"));
     menu = openTools();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_W);

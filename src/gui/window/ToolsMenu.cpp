@@ -34,6 +34,8 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, ui::NumberFormat num
         {QT_TR_NOOP("S&wap Units"), QKeySequence(Qt::CTRL | Qt::Key_R), "swapUnitsAction", "", &ToolsMenu::onSwapUnits},
         {QT_TR_NOOP("&Copy Result"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), "copyResultAction",
          QT_TR_NOOP("Copy the last conversion calculated"), &ToolsMenu::onCopyResult},
+        {QT_TR_NOOP("Copy &Number"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), "copyNumberAction",
+         QT_TR_NOOP("Copy the result of the last conversion calculated, without its unit"), &ToolsMenu::onCopyNumber},
         {QT_TR_NOOP("C&ustom Units..."), QKeySequence(), "customUnitsAction", "", &ToolsMenu::onCustomUnits},
     };
     for (const auto& command : commands) {
@@ -44,10 +46,12 @@ ToolsMenu::ToolsMenu(const converter::Converter& converter, ui::NumberFormat num
         connect(action, &QAction::triggered, this, command.run);
         if (command.run == &ToolsMenu::onSwapUnits) m_swapAction = action;
         if (command.run == &ToolsMenu::onCopyResult) m_copyResultAction = action;
+        if (command.run == &ToolsMenu::onCopyNumber) m_copyNumberAction = action;
     }
     // Nothing to swap or copy before start-up.
     m_swapAction->setEnabled(false);
     m_copyResultAction->setEnabled(false);
+    m_copyNumberAction->setEnabled(false);
 }
 
 QString ToolsMenu::resultWords(const converter::Converter& converter, const ui::NumberFormat& numbers) {
@@ -66,6 +70,7 @@ QString ToolsMenu::resultWords(const converter::Converter& converter, const ui::
 
 void ToolsMenu::update() {
     m_copyResultAction->setEnabled(m_converter.resultStands());
+    m_copyNumberAction->setEnabled(m_converter.resultStands());
     QString why, itemText;
     m_swapAction->setEnabled(canSwap(&why, &itemText));
     m_swapAction->setText(itemText);
@@ -120,6 +125,11 @@ void ToolsMenu::onSwapUnits() {
 
 void ToolsMenu::onCopyResult() {
     if (m_converter.resultStands()) QApplication::clipboard()->setText(resultWords(m_converter, m_numbers));
+}
+
+void ToolsMenu::onCopyNumber() {
+    // The result edit's own text: the same number, written the same way.
+    if (m_converter.resultStands()) QApplication::clipboard()->setText(m_numbers.toShown(m_converter.result()));
 }
 
 void ToolsMenu::onCustomUnits() {

@@ -1,10 +1,10 @@
 #pragma once
 // The Tools menu: the commands beyond the converter's own controls (Find
-// Unit, All Conversions, Swap Units, Copy Result, Custom Units), their states
-// and the All Conversions window, built on first use. It reads the converter
-// the window shows; a command that changes the window's choices goes back to
-// the window as a signal, and the window carries it out as the user's clicks
-// would.
+// Unit, All Conversions, Swap Units, Copy Result, Copy Number, Custom
+// Units), their states and the All Conversions window, built on first use.
+// It reads the converter the window shows; a command that changes the
+// window's choices goes back to the window as a signal, and the window
+// carries it out as the user's clicks would.
 //
 // A new command is a row of the table in the constructor and a slot here;
 // one that changes what the window shows adds a signal the window answers.
@@ -60,6 +60,9 @@ private slots:
     void onSwapUnits();
     // Copy Result: the words a screen reader heard after "Calculate!".
     void onCopyResult();
+    // Copy Number: the result alone, as the result edit shows it, for
+    // pasting where a number is wanted.
+    void onCopyNumber();
     void onCustomUnits();
 
 private:
@@ -73,5 +76,6 @@ private:
     QWidget* m_window;
     QAction* m_swapAction = nullptr;
     QAction* m_copyResultAction = nullptr;
+    QAction* m_copyNumberAction = nullptr;
     AllConversionsWindow* m_allConversions = nullptr;
 };

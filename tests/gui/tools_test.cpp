@@ -263,30 +263,39 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        QString sentence, copied;
-        bool focused = false, reasonShown = true;
+        QString sentence, selected, copiedLine, copiedAnswer;
+        bool inTheEdit = false, reasonShown = true;
         FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
             ASSERT_NE(open, nullptr);
             auto* answer = open->findChild<QLabel*>(QStringLiteral("findAnswer"));
-            ASSERT_NE(answer, nullptr);
+            auto* edit = open->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            ASSERT_TRUE(answer && edit);
             EXPECT_TRUE(answer->isVisible());
             reasonShown = open->findChild<QLabel*>(QStringLiteral("findReason"))->isVisible();
             sentence = answer->text();
-            // Focused, so that a screen reader reads it; selected, so that
-            // Ctrl+C copies it. (The dialog's focus goes to the window
-            // system's focus once the dialog is active.)
-            focused = open->focusWidget() == answer;
+            // A screen reader hears it as a notification, by its name.
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(answer);
             ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->role(), QAccessible::Notification);
             EXPECT_EQ(heard->text(QAccessible::Name), sentence);
+            // The line keeps the focus, selected. (The dialog's focus goes
+            // to the window system's focus once the dialog is active.)
+            inTheEdit = open->focusWidget() == edit;
+            selected = edit->selectedText();
+            // Ctrl+C copies the selected line; with nothing selected, the answer.
             QApplication::clipboard()->clear();
-            QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
-            copied = QApplication::clipboard()->text();
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            copiedLine = QApplication::clipboard()->text();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            copiedAnswer = QApplication::clipboard()->text();
         });
         EXPECT_EQ(sentence, QString::fromUtf8(c.sentence));
-        EXPECT_TRUE(focused);
+        EXPECT_TRUE(inTheEdit);
+        EXPECT_EQ(selected, QString::fromUtf8(c.line));
         EXPECT_FALSE(reasonShown);
-        EXPECT_EQ(copied, sentence);
+        EXPECT_EQ(copiedLine, QString::fromUtf8(c.line));
+        EXPECT_EQ(copiedAnswer, sentence);
         EXPECT_EQ(Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text(), before);
         std::vector<std::string> args{"--convert"};
         args.insert(args.end(), c.words.begin(), c.words.end());

@@ -5,13 +5,20 @@
 #
 #   --orca   also the screen reader and what scripts/check-orca.sh needs to
 #            run it on Xvfb; `make test` never asks for these.
+#   --window-manager
+#            also a small window manager and a way to press keys on an X
+#            display, to look at the windows on Xvfb as a desktop frames
+#            and places them (where a tool window opens at a large scale,
+#            for one).
 set -euo pipefail
 
 WITH_ORCA=0
+WITH_WINDOW_MANAGER=0
 for arg in "$@"; do
   case "$arg" in
     --orca) WITH_ORCA=1 ;;
-    *) echo "usage: $0 [--orca]" >&2; exit 2 ;;
+    --window-manager) WITH_WINDOW_MANAGER=1 ;;
+    *) echo "usage: $0 [--orca] [--window-manager]" >&2; exit 2 ;;
   esac
 done
 
@@ -57,6 +64,13 @@ if [ "$WITH_ORCA" -eq 1 ]; then
     speech-dispatcher
     at-spi2-core
     dbus
+    xdotool
+  )
+fi
+
+if [ "$WITH_WINDOW_MANAGER" -eq 1 ]; then
+  PACKAGES+=(
+    openbox
     xdotool
   )
 fi

@@ -1,13 +1,15 @@
 // The main window without a mouse and with a screen reader: Ctrl+Tab and its
 // companions step through the categories, the menu opens by its mnemonics,
-// and each result and each category reached by key is told to the screen
-// reader. Qt's accessibility events are recorded in place of one.
+// each result and each category reached by key is told to the screen
+// reader, and so is Find Unit's answer, with the focus back in its line.
+// Qt's accessibility events are recorded in place of one.
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/TabRow.h"
 #include "gui/window/ConverterWindow.h"
 
@@ -338,6 +341,56 @@ TEST_F(KeyboardAccessTest, EverythingIsReachableWithoutAMouse) {
     // And on round to the start once it is closed.
     Press(kCtrlTab);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length"));
+}
+
+// Find Unit: after an answer the screen reader hears it, and the focus is
+// back in the line, selected: the next line typed replaces it and is read
+// as the only line. Ctrl+C with nothing
+// selected copies the answer that stands, and nothing once a refusal has
+// taken its place.
+TEST_F(KeyboardAccessTest, FindUnitTakesTheNextLineAfterAnAnswer) {
+    FindUnitDialog find({}, 2, window.get());
+    find.show();
+    find.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &find; }, kPatienceMs));
+    auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    auto* answer = find.findChild<QLabel*>(QStringLiteral("findAnswer"));
+    auto* reason = find.findChild<QLabel*>(QStringLiteral("findReason"));
+    ASSERT_TRUE(edit && answer && reason);
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    const auto enter = [&](const char* typed) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(typed));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(find.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->selectedText(), edit->text());
+    };
+    const auto copied = [&] {
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    };
+    g_announced.clear();
+    // The same line twice: answered, and heard, again.
+    for (const char* typed : {"10 yd m", "1 m to cm", "1 m to cm"}) {
+        SCOPED_TRACE(typed);
+        enter(typed);
+        EXPECT_TRUE(answer->isVisible());
+    }
+    EXPECT_EQ(g_announced, (QStringList{QStringLiteral("10 Yards = 9.14 Meters, by the units' definitions"),
+                                        QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions"),
+                                        QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions")}));
+    EXPECT_EQ(answer->text(), QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions"));
+    EXPECT_EQ(copied(), answer->text());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    enter("Smoot");
+    EXPECT_FALSE(answer->isVisible());
+    EXPECT_TRUE(reason->isVisible());
+    EXPECT_EQ(copied(), QStringLiteral("before"));
+    find.close();
 }
 
 }  // namespace

@@ -266,30 +266,39 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        QString sentence, copied;
-        bool focused = false, reasonShown = true;
+        QString sentence, selected, copiedLine, copiedAnswer;
+        bool inTheEdit = false, reasonShown = true;
         FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
             ASSERT_NE(open, nullptr);
             auto* answer = open->findChild<QLabel*>(QStringLiteral("findAnswer"));
-            ASSERT_NE(answer, nullptr);
+            auto* edit = open->findChild<QLineEdit*>(QStringLiteral("findEdit"));
+            ASSERT_TRUE(answer && edit);
             EXPECT_TRUE(answer->isVisible());
             reasonShown = open->findChild<QLabel*>(QStringLiteral("findReason"))->isVisible();
             sentence = answer->text();
-            // Focused, so that a screen reader reads it; selected, so that
-            // Ctrl+C copies it. (The dialog's focus goes to the window
-            // system's focus once the dialog is active.)
-            focused = open->focusWidget() == answer;
+            // A screen reader hears it as a notification, by its name.
             QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(answer);
             ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->role(), QAccessible::Notification);
             EXPECT_EQ(heard->text(QAccessible::Name), sentence);
+            // The line keeps the focus, selected. (The dialog's focus goes
+            // to the window system's focus once the dialog is active.)
+            inTheEdit = open->focusWidget() == edit;
+            selected = edit->selectedText();
+            // Ctrl+C copies the selected line; with nothing selected, the answer.
             QApplication::clipboard()->clear();
-            QTest::keyClick(answer, Qt::Key_C, Qt::ControlModifier);
-            copied = QApplication::clipboard()->text();
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            copiedLine = QApplication::clipboard()->text();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+            copiedAnswer = QApplication::clipboard()->text();
         });
         EXPECT_EQ(sentence, QString::fromUtf8(c.sentence));
-        EXPECT_TRUE(focused);
+        EXPECT_TRUE(inTheEdit);
+        EXPECT_EQ(selected, QString::fromUtf8(c.line));
         EXPECT_FALSE(reasonShown);
-        EXPECT_EQ(copied, sentence);
+        EXPECT_EQ(copiedLine, QString::fromUtf8(c.line));
+        EXPECT_EQ(copiedAnswer, sentence);
         EXPECT_EQ(Shown() + QLatin1Char(' ') + value->text() + QLatin1Char(' ') + result->text(), before);
         std::vector<std::string> args{"--convert"};
         args.insert(args.end(), c.words.begin(), c.words.end());
@@ -692,46 +701,110 @@ TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
 }
 
 // Where All Conversions opens beside the main window, by screen and window
-// rectangles alone.
+// rectangles alone: frame rectangles, the main window's picture among them.
 TEST(WindowPlacementTest, BesideTheWindowInsideTheScreen) {
     struct Case {
         const char* name;
         QRect available;
         QRect main;
+        QRect picture;
         QSize wanted;
+        QSize least;
         QRect expected;
     };
     const QRect screen(0, 0, 1000, 800);
+    const QRect noPicture;
+    const QSize small(100, 100);
+    // Scale 2 on a 1600 by 1000 screen leaves 800 by 500 pixels; the main
+    // window in the middle, framed, as a window manager shows it there.
+    const QRect half(0, 0, 800, 500);
+    const QRect middle(183, 101, 434, 298);
+    const QRect middlePicture(266, 293, 45, 41);
+    const QRect atLeft(100, 101, 434, 298);
+    const QRect atLeftPicture(183, 293, 45, 41);
+    const QSize frame(290, 263);
     const Case cases[] = {
-        {"RoomOnTheRight", screen, {100, 100, 400, 300}, {300, 250}, {500, 100, 300, 250}},
-        {"OnlyOnTheLeft", screen, {600, 100, 350, 300}, {300, 250}, {300, 100, 300, 250}},
-        {"NeitherSoBelow", screen, {300, 100, 400, 300}, {350, 250}, {300, 400, 350, 250}},
-        {"KeptAboveTheScreensFoot", screen, {100, 600, 300, 150}, {300, 250}, {400, 550, 300, 250}},
-        {"BelowThePanelOfASecondScreen", {1000, 40, 1000, 760}, {1100, 20, 400, 300}, {300, 250}, {1500, 40, 300, 250}},
-        // Scale 2 on a 1000 by 800 screen: 500 by 400 pixels to place in.
-        {"LargeScaleOverlapsButStaysOnScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {336, 288}, {50, 112, 336, 288}},
-        {"LargeScaleShrinksToTheScreen", {0, 0, 500, 400}, {50, 30, 400, 300}, {600, 500}, {0, 0, 500, 400}},
+        {"RoomOnTheRight", screen, {100, 100, 400, 300}, noPicture, {300, 250}, small, {500, 100, 300, 250}},
+        {"OnlyOnTheLeft", screen, {600, 100, 350, 300}, noPicture, {300, 250}, small, {300, 100, 300, 250}},
+        {"NeitherSoBelow", screen, {300, 100, 400, 300}, noPicture, {350, 250}, small, {300, 400, 350, 250}},
+        {"NorBelowSoAbove", screen, {300, 500, 400, 280}, noPicture, {350, 250}, small, {300, 250, 350, 250}},
+        {"KeptAboveTheScreensFoot", screen, {100, 600, 300, 150}, noPicture, {300, 250}, small, {400, 550, 300, 250}},
+        {"BelowThePanelOfASecondScreen",
+         {1000, 40, 1000, 760},
+         {1100, 20, 400, 300},
+         noPicture,
+         {300, 250},
+         small,
+         {1500, 40, 300, 250}},
+        // No side holds the whole window: narrowed into the side with the
+        // most room, of equal sides the picture's.
+        {"NarrowedIntoTheRoomBeside", half, middle, middlePicture, frame, {150, 151}, {0, 101, 183, 263}},
+        {"NarrowedOnTheSideWithMoreRoom", half, atLeft, atLeftPicture, frame, {150, 151}, {534, 101, 266, 263}},
+        // Narrower than it can be: it covers the main window from the
+        // picture's top down, where the lists are not, and shrinks to the
+        // screen's foot.
+        {"CoversThePictureNotTheLists", half, middle, middlePicture, frame, {194, 151}, {0, 293, 194, 207}},
+        {"CoversFromTheSideWithMoreRoom", half, atLeft, atLeftPicture, frame, {280, 151}, {520, 293, 280, 207}},
+        {"CoversNoHigherThanItMust", {0, 0, 800, 400}, middle, middlePicture, frame, {194, 151}, {0, 249, 194, 151}},
+        {"NoPictureSoBesideTheTop", half, middle, noPicture, frame, {194, 151}, {606, 101, 194, 263}},
+        {"LargerThanTheScreenFillsIt",
+         {0, 0, 500, 400},
+         {50, 30, 400, 300},
+         {100, 200, 50, 50},
+         {600, 500},
+         {600, 500},
+         {0, 0, 500, 400}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QRect placed = ui::besideRect(c.available, c.main, c.wanted);
+        const QRect placed = ui::besideRect(c.available, c.main, c.picture, c.wanted, c.least);
         EXPECT_EQ(placed, c.expected);
         EXPECT_TRUE(c.available.contains(placed));
     }
 }
 
+// The real window, wherever the main window stands on the screen: inside
+// the screen's available area, beside the main window where there is room,
+// else over its picture, never over its controls; and at its own size again
+// once there is room.
 TEST_F(ToolsTest, AllConversionsOpensBesideTheMainWindow) {
     Start();
-    Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
-    auto* allConversions = Find<QWidget>("allConversionsWindow");
-    ASSERT_NE(allConversions, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
     const QRect available = window->screen()->availableGeometry();
-    const QRect placed = allConversions->frameGeometry();
-    EXPECT_EQ(placed, ui::besideRect(available, window->frameGeometry(), placed.size()));
-    EXPECT_TRUE(available.contains(placed));
-    EXPECT_FALSE(placed.intersects(window->frameGeometry()));
-    allConversions->close();
+    const QSize mainSize = window->frameGeometry().size();
+    struct Stand {
+        const char* name;
+        QPoint at;
+        bool roomBeside;
+    };
+    const Stand stands[] = {
+        {"AtTheLeft", available.topLeft(), true},
+        {"InTheMiddle", available.center() - QPoint(mainSize.width() / 2, mainSize.height() / 2), false},
+        {"AtTheLeftAgain", available.topLeft(), true},
+    };
+    // The middle of the screen the tests run on leaves no room on any side.
+    ASSERT_LT(available.width() - mainSize.width(), 2 * 290);
+    QSize opened;
+    for (const Stand& stand : stands) {
+        SCOPED_TRACE(stand.name);
+        window->move(stand.at);
+        Press(QKeyCombination(Qt::ControlModifier, Qt::Key_L));
+        auto* allConversions = Find<QWidget>("allConversionsWindow");
+        ASSERT_NE(allConversions, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(allConversions, kPatienceMs));
+        const QRect placed = allConversions->frameGeometry();
+        EXPECT_TRUE(available.contains(placed));
+        EXPECT_EQ(placed.intersects(window->frameGeometry()), !stand.roomBeside);
+        for (const char* control : {"sourceList", "targetList", "valueEdit", "resultEdit", "calculateButton",
+                                    "exitButton", "sourceLabel", "targetLabel"}) {
+            auto* shown = Find<QWidget>(control);
+            EXPECT_FALSE(placed.intersects(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()))) << control;
+        }
+        if (stand.roomBeside && opened.isEmpty()) opened = allConversions->size();
+        if (stand.roomBeside) {
+            EXPECT_EQ(allConversions->size(), opened);
+        }
+        allConversions->close();
+    }
 }
 
 // A keyboard-only user reaches every command through the menu's mnemonics.

@@ -1,10 +1,13 @@
 #include "gui/dialogs/FindUnitDialog.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,14 +60,15 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int place
     m_reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_reason->hide();
 
-    // Focused when it shows, so that a screen reader reads it, and selected,
-    // so that Ctrl+C copies it.
+    // The answer reaches a screen reader as a notification too, so that the
+    // focus can stay in the edit for the next line; Ctrl+C there copies it
+    // (the edit's event filter).
     m_answer = new QLabel(this);
     m_answer->setObjectName(QStringLiteral("findAnswer"));
+    ui::makeNotification(m_answer);
     m_answer->setWordWrap(true);
     m_answer->setTextFormat(Qt::PlainText);
-    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_answer->setFocusPolicy(Qt::StrongFocus);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_answer->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -92,6 +96,7 @@ FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int place
     connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this, &FindUnitDialog::onCompletionChosen);
     // Seen before the completer's own filter, which would only close the list.
     m_completer->popup()->installEventFilter(this);
+    m_edit->installEventFilter(this);
 }
 
 bool FindUnitDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -101,6 +106,14 @@ bool FindUnitDialog::eventFilter(QObject* watched, QEvent* event) {
             accept();
             return true;
         }
+    }
+    // With nothing selected in the edit, Ctrl+C copies the answer that
+    // stands; a selection copies as in any edit.
+    if (watched == m_edit && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !m_edit->hasSelectedText() &&
+        m_answer->isVisible()) {
+        QGuiApplication::clipboard()->setText(m_answer->text());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -191,8 +204,9 @@ void FindUnitDialog::answer(const typedconversion::Answer& answer, double result
     const QString sentence = tr("%1 %2 = %3 %4, by the units' definitions")
                                  .arg(m_numbers.toShown(answer.value), QString::fromStdString(answer.from),
                                       m_numbers.toShown(result), QString::fromStdString(answer.to));
-    m_answer->setText(sentence);
-    m_answer->show();
-    m_answer->setFocus(Qt::OtherFocusReason);
-    m_answer->setSelection(0, static_cast<int>(sentence.size()));
+    // Shown again each time, so that the same answer is heard again.
+    ui::notify(m_answer, sentence);
+    // The next line typed replaces this one.
+    m_edit->setFocus(Qt::OtherFocusReason);
+    m_edit->selectAll();
 }

@@ -6,9 +6,10 @@
 // own words (FindUnitRefusals), and the dialog stays open with the text
 // selected; a line that leads somewhere closes it, and place() tells the
 // caller where. A conversion no list of the window holds ("1 yd m", by the
-// units' definitions) is answered in the dialog, in a sentence that takes
-// the focus, selected, so that Ctrl+C copies it and a screen reader reads
-// it; the dialog stays open. In another language the program's units are
+// units' definitions) is answered in the dialog, in a sentence a screen
+// reader hears as a notification; the dialog stays open, the focus goes
+// back to the line, selected, so that the next line typed replaces it, and
+// Ctrl+C there with nothing selected copies the answer. In another language the program's units are
 // also found, offered and named by the names the window shows them by
 // (typednames::ShownNames, from the installed translation). The main window
 // builds one for each run of Tools > Find Unit... and goes there itself.
@@ -47,7 +48,8 @@ public:
 
 protected:
     // Enter while the names are offered and none is picked reads the line,
-    // as Enter in the edit does.
+    // as Enter in the edit does; Ctrl+C in the edit with nothing selected
+    // copies the answer.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -62,7 +64,8 @@ private:
     static qsizetype wordStart(const QString& text, bool* quoted);
     // Says why the line leads nowhere; the line stays, selected.
     void refuse(const QString& why);
-    // Shows the sentence that answers the line, focused and selected.
+    // Shows and announces the sentence that answers the line; the line
+    // stays, selected.
     void answer(const typedconversion::Answer& answer, double result);
 
     typednames::Resolver m_names;

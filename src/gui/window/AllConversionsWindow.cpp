@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,7 +33,11 @@ AllConversionsWindow::AllConversionsWindow(QWidget* parent) : QWidget(parent, Qt
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_table);
-    resize(m_table->fontMetrics().averageCharWidth() * 48, m_table->fontMetrics().height() * 18);
+    const QFontMetrics metrics = m_table->fontMetrics();
+    resize(metrics.averageCharWidth() * 48, metrics.height() * 18);
+    // Narrower than two columns of sixteen letters, or lower than a few
+    // rows, it would show names and numbers cut short.
+    setMinimumSize(metrics.averageCharWidth() * 32, metrics.height() * 10);
 }
 
 AllConversionsWindow::~AllConversionsWindow() = default;

@@ -17,6 +17,7 @@
 #include "gui/widgets/TabRow.h"
 #include "gui/widgets/UnitComboBox.h"
 #include "gui/widgets/UnitNames.h"
+#include "gui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -128,6 +129,9 @@ ConverterControls ConverterControls::create(QWidget* window, QMenuBar* menuBar) 
     c.picture = new QLabel(client);
     c.picture->setObjectName(QStringLiteral("categoryPicture"));
     c.picture->setAccessibleDescription(tr("Category picture"));
+    // A tool window that finds no room beside the window covers the picture
+    // before any control.
+    ui::markCoverable(c.picture);
 
     c.place(du);
     return c;

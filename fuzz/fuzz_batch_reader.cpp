@@ -6,7 +6,6 @@
 // definitions.
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "FuzzCheck.h"
 #include "cli/BatchLine.h"
 #include "cli/RefusalWords.h"
+#include "cli/TextStreams.h"
 #include "core/Calculation.h"
 #include "core/NumberText.h"
 #include "core/Quantities.h"
@@ -29,7 +29,7 @@ const std::vector<customfile::Record> kCustom{
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const typednames::Resolver resolver(kCustom);
-    std::stringbuf input(std::string(reinterpret_cast<const char*>(data), size));
+    commandline::StringInput input(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
     batchline::Fields fields;
     batchline::LineReader reader(input);

@@ -22,7 +22,7 @@
 # It prints the medians and Mirvane's ratios to units (for the batch, per
 # conversion, which is the same ratio) and of one conversion to /bin/true,
 # what starting a process costs at all, and the cost of one refused line.
-# Goals: one conversion at most 1.0 of units and at most 2.0 of /bin/true,
+# Goals: one conversion at most 1.0 of units and at most 1.25 of /bin/true,
 # the batch at most 0.1. Not part of `make test`: on a busy machine the times
 # are noisy, so compare the ratios.
 set -euo pipefail
@@ -113,7 +113,7 @@ def medians(path):
 one, batch = medians("one.json"), medians("batch.json")
 print("one conversion            mirvane %7.2f ms   units %7.2f ms   ratio %.2f (goal 1.0)"
       % (one["mirvane"] * 1e3, one["units"] * 1e3, one["mirvane"] / one["units"]))
-print("one conversion            mirvane %7.2f ms   true  %7.2f ms   ratio %.2f (goal 2.0)"
+print("one conversion            mirvane %7.2f ms   true  %7.2f ms   ratio %.2f (goal 1.25)"
       % (one["mirvane"] * 1e3, one["true"] * 1e3, one["mirvane"] / one["true"]))
 per = lambda s: s / 50000 * 1e6
 print("batch of 50,000, per one  mirvane %7.2f us   units %7.2f us   ratio %.3f (goal 0.1)"

@@ -8,8 +8,13 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
+bool LineReader::Refill() {
+    m_at = 0;
+    m_end = m_input.Read(m_buffer.get(), kBlock);
+    return m_end > 0;
+}
+
 ReadResult LineReader::Next(std::string& line) {
-    using Traits = std::streambuf::traits_type;
     static constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
     line.clear();
     bool any = false;
@@ -36,14 +41,14 @@ ReadResult LineReader::Next(std::string& line) {
         }
     };
     for (;;) {
-        const auto c = m_input.sbumpc();
-        if (Traits::eq_int_type(c, Traits::eof())) break;
+        const int c = Take();
+        if (c < 0) break;
         any = true;
         if (c == '\n') break;
         if (heldCarriageReturn) take('\r');
         heldCarriageReturn = c == '\r';
         if (heldCarriageReturn) continue;
-        take(Traits::to_char_type(c));
+        take(static_cast<char>(c));
     }
     m_atStart = false;
     if (!any) return ReadResult::End;

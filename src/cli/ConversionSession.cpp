@@ -1,10 +1,10 @@
 #include "cli/ConversionSession.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -81,33 +81,33 @@ int Session::Batch(const std::optional<std::string>& fileName) {
         Prepare();
         return RunBatch(m_streams.in);
     }
-    std::error_code error;
-    std::ifstream file(*fileName, std::ios::binary);
-    if (!file || std::filesystem::is_directory(*fileName, error)) {
+    const int fd = ::open(fileName->c_str(), O_RDONLY | O_CLOEXEC);
+    commandline::DescriptorInput file(fd, true);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         return commandline::Refuse(m_streams, "cannot read " + Quote(*fileName));
     }
     Prepare();
     return RunBatch(file);
 }
 
-int Session::RunBatch(std::istream& in) {
-    // The stream's buffer is read directly, for speed; a file that fails
-    // part way (a read error) throws from there.
+int Session::RunBatch(commandline::Input& in) {
+    // An input that fails part way (a read error) throws.
     try {
-        return RunBatchLines(*in.rdbuf());
+        return RunBatchLines(in);
     } catch (const std::exception&) {
-        m_streams.out.flush();
+        m_streams.out.Flush();
         m_streams.err << kProgram << ": the input could not be read to its end\n";
         return kFailed;
     }
 }
 
-int Session::RunBatchLines(std::streambuf& input) {
-    std::ostream& out = m_streams.out;
+int Session::RunBatchLines(commandline::Input& in) {
+    commandline::Output& out = m_streams.out;
     bool refused = false;
     std::string line, output;
     batchline::Fields fields;
-    batchline::LineReader reader(input);
+    batchline::LineReader reader(in);
     for (std::size_t number = 1;; ++number) {
         const auto read = reader.Next(line);
         if (read == batchline::ReadResult::End) break;
@@ -135,12 +135,12 @@ int Session::RunBatchLines(std::streambuf& input) {
             output.clear();
             // What went out so far goes first, so that a terminal shows both
             // streams in line order.
-            if (m_streams.flushEachLine) out.flush();
+            if (m_streams.flushEachLine) out.Flush();
             m_streams.err << kProgram << ": line " << number << ": " << *refusal << '\n';
         }
         output += '\n';
         out << output;
-        if (m_streams.flushEachLine) out.flush();
+        if (m_streams.flushEachLine) out.Flush();
     }
     const int status = commandline::Finish(m_streams);
     return status == kSucceeded && refused ? kFailed : status;

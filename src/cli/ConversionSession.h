@@ -5,9 +5,7 @@
 // window's arithmetic and rounding, and prints each result as the window
 // shows it.
 
-#include <istream>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,8 +36,8 @@ private:
     // end), or why there is none.
     commandline::OrRefusal<std::string> ConvertOne(std::string_view valueText, std::string_view from,
                                                    std::string_view to) const;
-    int RunBatch(std::istream& in);
-    int RunBatchLines(std::streambuf& input);
+    int RunBatch(commandline::Input& in);
+    int RunBatchLines(commandline::Input& in);
 
     const commandline::Streams& m_streams;
     std::string m_folder;

@@ -25,7 +25,7 @@ std::string Reason(const customfile::Problem& problem) {
 
 }  // namespace
 
-int Run(const std::string& path, std::ostream& err) {
+int Run(const std::string& path, commandline::Output& err) {
     const customfile::Snapshot file = customfile::Store::ForFile(path).read(textfile::WhenMissing::Leave);
     if (!file.text) {
         err << customfile::kFileName << ": the file cannot be read\n";
@@ -35,7 +35,7 @@ int Run(const std::string& path, std::ostream& err) {
     for (const auto& problem : layout.problems) {
         err << customfile::kFileName << ':' << numtext::FormatInt(problem.line) << ": " << Reason(problem) << '\n';
     }
-    err.flush();
+    err.Flush();
     return layout.problems.empty() ? 0 : 1;
 }
 

@@ -4,13 +4,14 @@
 // "custom.qd:LINE: reason" a line, as a checker of a config file does. The
 // file is never written or created.
 
-#include <ostream>
 #include <string>
+
+#include "cli/TextStreams.h"
 
 namespace customcheck {
 
 // Reports the problems of the custom unit file at `path` on `err`; gives
 // the exit status: 0 when the file reads whole (or is missing), 1 otherwise.
-int Run(const std::string& path, std::ostream& err);
+int Run(const std::string& path, commandline::Output& err);
 
 }  // namespace customcheck

@@ -62,7 +62,7 @@ std::string ShortNameColumn(std::string_view name) {
 
 // Each custom name once, in list order, with the target the window offers
 // for it: that of its first record.
-void ListCustom(std::ostream& out, const std::string& folder) {
+void ListCustom(commandline::Output& out, const std::string& folder) {
     const typednames::Resolver names(datafiles::ReadCustomUnits(folder));
     for (const customfile::Record* record : names.CustomUnits()) {
         out << record->from << '\n' << '\t' << record->to << '\t' << numtext::FormatDouble(record->factor) << '\n';
@@ -184,7 +184,7 @@ int Units(const commandline::Streams& streams, const std::optional<std::string>&
     auto units = AllUnits(datafiles::ReadCustomUnits(folder));
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitLine& a, const UnitLine& b) { return catalogue::NameLessNoCase(a.name, b.name); });
-    std::ostream& out = streams.out;
+    commandline::Output& out = streams.out;
     for (const auto quantity : catalogue::kQuantities) {
         if (only && quantity != *only) continue;
         out << refusalwords::QuantityNoun(quantity) << '\n';
@@ -206,7 +206,7 @@ int Units(const commandline::Streams& streams, const std::optional<std::string>&
 
 int Categories(const commandline::Streams& streams, const std::optional<std::string>& categoryName,
                const std::string& folder) {
-    std::ostream& out = streams.out;
+    commandline::Output& out = streams.out;
     if (!categoryName) {
         for (int group = 0; group < static_cast<int>(catalogue::GroupNames().size()); ++group) {
             out << catalogue::GroupNames()[group] << '\n';

@@ -2,10 +2,10 @@
 // What every part of the command line writes to, and the exit statuses it
 // answers with.
 
-#include <istream>
-#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "cli/TextStreams.h"
 
 namespace commandline {
 
@@ -18,9 +18,9 @@ inline constexpr int kFailed = 1;
 inline constexpr int kRefused = 2;
 
 struct Streams {
-    std::istream& in;   // a batch without a file name reads from here
-    std::ostream& out;  // results
-    std::ostream& err;  // refusals, one line each
+    Input& in;    // a batch without a file name reads from here
+    Output& out;  // results
+    Output& err;  // refusals, one line each
     // Set when the output is a terminal: a batch then shows each result at
     // once instead of in blocks.
     bool flushEachLine = false;
@@ -33,9 +33,6 @@ inline int Refuse(const Streams& streams, std::string_view message) {
 }
 
 // Flushes the output; the status that says whether it was all written.
-inline int Finish(const Streams& streams) {
-    streams.out.flush();
-    return streams.out ? kSucceeded : kFailed;
-}
+inline int Finish(const Streams& streams) { return streams.out.Flush() ? kSucceeded : kFailed; }
 
 }  // namespace commandline

@@ -1,26 +1,26 @@
 #include "core/DataFolder.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
-#include <vector>
+
+#include "core/TextFile.h"
 
 namespace datafolder {
 namespace {
 
-// $HOME, or else the home folder the password database gives.
+// $HOME, or else the home folder /etc/passwd gives the user. The password
+// database's other sources (a directory service) are not asked: the C
+// library reaches them through modules it loads at run time, which the
+// command line, linked on its own, does without.
 std::string Home() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
-        return found->pw_dir;
-    }
-    return "/";
+    const auto accounts = textfile::ReadOrCreate("/etc/passwd", textfile::kWholeFile, textfile::WhenMissing::Leave);
+    std::string home = accounts ? HomeInPasswordFile(*accounts, ::getuid()) : std::string();
+    return home.empty() ? "/" : home;
 }
 
 bool IsFolder(const std::string& path) {
@@ -29,6 +29,30 @@ bool IsFolder(const std::string& path) {
 }
 
 }  // namespace
+
+std::string HomeInPasswordFile(std::string_view accounts, unsigned long uid) {
+    while (!accounts.empty()) {
+        const auto end = accounts.find('\n');
+        std::string_view line = accounts.substr(0, end);
+        accounts.remove_prefix(end == std::string_view::npos ? accounts.size() : end + 1);
+        // name:password:uid:gid:comment:home:shell
+        std::string_view fields[6];
+        std::size_t count = 0;
+        while (count < 6) {
+            const auto colon = line.find(':');
+            fields[count++] = line.substr(0, colon);
+            if (colon == std::string_view::npos) break;
+            line.remove_prefix(colon + 1);
+        }
+        if (count < 6) continue;
+        const std::string_view id = fields[2];
+        unsigned long number = 0;
+        const auto [rest, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+        if (id.empty() || error != std::errc() || rest != id.data() + id.size() || number != uid) continue;
+        return std::string(fields[5]);
+    }
+    return {};
+}
 
 std::string UserFolder() {
     // A relative $XDG_DATA_HOME is invalid and ignored, as the desktop's own

@@ -17,9 +17,15 @@ inline constexpr std::string_view kWorkingFolder = "data";
 inline constexpr std::string_view kUserFolderOption = "--user-data";
 
 // The user's own folder: $XDG_DATA_HOME/mirvane/data (an XDG_DATA_HOME that
-// is not absolute is ignored), by default ~/.local/share/mirvane/data.
-// Nothing is created.
+// is not absolute is ignored), by default ~/.local/share/mirvane/data. The
+// home folder is $HOME; without it, the one /etc/passwd gives the user, and
+// "/" when it gives none. Nothing is created.
 std::string UserFolder();
+
+// The home folder the text of a password file (/etc/passwd) gives the user
+// `uid`: the sixth field of the first line whose third is that number; empty
+// when no line does.
+std::string HomeInPasswordFile(std::string_view accounts, unsigned long uid);
 
 // The folder the data files live in: the user's own when `userFolderAsked`
 // or when the working directory holds no "data" folder, else "data".

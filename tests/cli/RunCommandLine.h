@@ -8,13 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "TemporaryFolder.h"
 #include "cli/CommandLine.h"
+#include "cli/TextStreams.h"
 
 struct CommandLineOutcome {
     int status = -1;
@@ -26,12 +26,12 @@ struct CommandLineOutcome {
 inline CommandLineOutcome RunCommandLine(const std::vector<std::string>& args, const std::string& input = "") {
     std::vector<std::string> arguments{"mirvane"};
     arguments.insert(arguments.end(), args.begin(), args.end());
-    std::istringstream in(input);
-    std::ostringstream out, err;
+    commandline::StringInput in(input);
+    commandline::StringOutput out, err;
     CommandLineOutcome outcome;
     outcome.status = commandline::Run(arguments, {in, out, err});
-    outcome.out = out.str();
-    outcome.err = err.str();
+    outcome.out = out.Text();
+    outcome.err = err.Text();
     return outcome;
 }
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ios>
+#include <cerrno>
 #include <optional>
-#include <sstream>
-#include <streambuf>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "RunCommandLine.h"
@@ -230,24 +230,23 @@ TEST_F(BatchTest, BinaryInputGivesShortReasons) {
 // Input that fails part way: what was converted stays, the rest is reported
 // as unread, and the status says so.
 TEST_F(BatchTest, AnInputThatCannotBeReadToItsEndFails) {
-    class FailingBuffer : public std::streambuf {
-    protected:
-        int_type underflow() override {
-            if (m_given) throw std::ios_base::failure("read error");
+    class FailingInput : public commandline::Input {
+    public:
+        std::size_t Read(char* buffer, std::size_t size) override {
+            if (m_given) throw std::system_error(EIO, std::generic_category(), "read");
             m_given = true;
-            setg(m_line, m_line, m_line + sizeof m_line - 1);
-            return traits_type::to_int_type(*gptr());
+            const std::string_view line = "1 Feet Inches\n";
+            EXPECT_GE(size, line.size());
+            return line.copy(buffer, size);
         }
 
     private:
-        char m_line[15] = "1 Feet Inches\n";
         bool m_given = false;
-    } buffer;
-    std::istream in(&buffer);
-    std::ostringstream out, err;
+    } in;
+    commandline::StringOutput out, err;
     EXPECT_EQ(commandline::Run({"mirvane", "--batch"}, {in, out, err}), commandline::kFailed);
-    EXPECT_EQ(out.str(), "12\n");
-    EXPECT_EQ(err.str(), "mirvane: the input could not be read to its end\n");
+    EXPECT_EQ(out.Text(), "12\n");
+    EXPECT_EQ(err.Text(), "mirvane: the input could not be read to its end\n");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // is created.
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +118,60 @@ TEST_F(UserDataFolderTest, TheCommandLineReadsWhereTheWindowKeepsItsFiles) {
     EXPECT_EQ(RunCommandLine({"--check-custom"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_empty("data"));
     std::filesystem::current_path(previous);
+}
+
+// The home folder a password file gives: the sixth field of the user's
+// line, found by the whole number in the third.
+TEST(HomeInPasswordFileTest, TheUsersLineByItsNumber) {
+    const std::string accounts =
+        "root:x:0:0:root:/root:/bin/bash\n"
+        "big:x:10000:10000:Big:/home/big:/bin/sh\n"
+        "short:x:1000\n"
+        "ann:x:1000:1000:Ann,,,:/home/ann:/bin/sh\n"
+        "again:x:1000:1000::/home/again:/bin/sh\n"
+        "noshell:x:1001:1001::/home/noshell\n"
+        "nohome:x:1002:1002:::/bin/sh\n"
+        "spaced:x: 1003:1003::/home/spaced:/bin/sh\n"
+        "last:x:1004:1004::/home/last:/bin/sh";
+    const struct {
+        unsigned long uid;
+        const char* home;
+    } cases[] = {
+        {0, "/root"}, {1000, "/home/ann"}, {10000, "/home/big"}, {1001, "/home/noshell"},
+        {1002, ""},   {1003, ""},          {1004, "/home/last"}, {1, ""},
+        {100, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(datafolder::HomeInPasswordFile(accounts, c.uid), c.home) << c.uid;
+    EXPECT_EQ(datafolder::HomeInPasswordFile("", 0), "");
+}
+
+// Without $HOME (unset or empty), the user's folder is below the home folder
+// the password database gives the user.
+TEST_F(UserDataFolderTest, WithoutHomeThePasswordDatabaseGivesTheHomeFolder) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) {
+        GTEST_SKIP() << "the password database does not know this user";
+    }
+    const std::string expected = std::string(found->pw_dir) + "/.local/share/mirvane/data";
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> previous = home ? std::optional<std::string>(home) : std::nullopt;
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const std::string unset = datafolder::UserFolder();
+    ::setenv("HOME", "", 1);
+    const std::string empty = datafolder::UserFolder();
+    ::setenv("HOME", "elsewhere", 1);
+    const std::string relative = datafolder::UserFolder();
+    if (previous) {
+        ::setenv("HOME", previous->c_str(), 1);
+    } else {
+        ::unsetenv("HOME");
+    }
+    EXPECT_EQ(unset, expected);
+    EXPECT_EQ(empty, expected);
+    EXPECT_EQ(relative, "elsewhere/.local/share/mirvane/data") << "a home folder that is set is taken as it is";
 }
 
 }  // namespace

@@ -24,7 +24,15 @@ run() {
 }
 
 # No Qt library is loaded, whatever the command line asks and whatever the
-# environment says about displays.
+# environment says about displays. Linked whole (no program interpreter, no
+# library named to load), the program has no loader to ask: it loads nothing
+# at start, and it names no Qt library it could load later.
+linked_whole=false
+if ! grep -q 'INTERP' <<<"$(readelf -lW "$program")"; then
+  linked_whole=true
+  ! grep -q '(NEEDED)' <<<"$(readelf -d "$program")" || fail "mirvane has no interpreter but needs libraries"
+  ! grep -q 'libQt' "$program" || fail "mirvane names a Qt library"
+fi
 while IFS='|' read -r expected args; do
   read -ra words <<<"$args"
   for display in "DISPLAY=:0" "QT_QPA_PLATFORM=offscreen" "DISPLAY="; do
@@ -35,6 +43,7 @@ while IFS='|' read -r expected args; do
     status=$?
     set -e
     [ "$status" = "$expected" ] || fail "mirvane $args ($display): status $status, not $expected"
+    $linked_whole && continue
     ls "$work"/libs.* >/dev/null 2>&1 || fail "LD_DEBUG wrote nothing for mirvane $args"
     ! grep -qi 'libQt' "$work"/libs.* || fail "mirvane $args ($display) loads Qt: $(grep -hio 'libQt[^ ]*' "$work"/libs.* | sort -u | tr '\n' ' ')"
   done

@@ -54,6 +54,11 @@ expected=$(printf '%s\n' \
   "./usr/share/mirvane/translations/mirvane_es.qm" \
   "./usr/share/mirvane/translations/mirvane_fr.qm" \
   "./usr/share/metainfo/$app_id.metainfo.xml" | sort)
+# `mirvane` linked whole comes with the override of the one lintian remark
+# such a program draws.
+if ! grep -q '(NEEDED)' <<<"$(readelf -d "$build/mirvane")"; then
+  expected=$(printf '%s\n' "$expected" "./usr/share/lintian/overrides/mirvane" | sort)
+fi
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "package contents differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 # (grep reads from variables: with pipefail, grep -q ending a pipe early fails it.)
@@ -87,7 +92,21 @@ for program in usr/bin/mirvane usr/libexec/mirvane/mirvane-window; do
   if [ "$sanitized" != "ON" ]; then
     grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$program is not bound at load (no BIND_NOW)"
     grep -q 'GNU_RELRO' <<<"$(readelf -lW "$work/root/$program")" || fail "$program has no read-only relocations"
-    grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$work/root/$program")" || fail "$program has no stack protector"
+    # Placed at a random address at every start (a position-independent
+    # executable), whether it loads shared libraries or not.
+    grep -Eq 'Type: +DYN' <<<"$(readelf -hW "$work/root/$program")" || fail "$program is no PIE"
+    if grep -q '(NEEDED)' <<<"$dynamic"; then
+      grep -q '__stack_chk_fail' <<<"$(readelf --dyn-syms -W "$work/root/$program")" || fail "$program has no stack protector"
+    else
+      # Linked whole (`mirvane`), it imports nothing that shows the stack
+      # protector: the build's copy, with its symbols, shows the program's
+      # own functions checking their stack.
+      checked=$(objdump -dC --no-show-raw-insn "$build/$(basename "$program")" |
+        awk '/^[0-9a-f]+ </ { own = /<(commandline|conversion|arguments|listing)::/ }
+             own && /call.*<__stack_chk_fail>/ { n++ }
+             END { print n + 0 }')
+      [ "$checked" -gt 0 ] || fail "$program has no stack protector"
+    fi
   fi
   ! grep -q ' \.comment ' <<<"$(readelf -SW "$work/root/$program")" || fail "$program keeps a .comment section"
 done

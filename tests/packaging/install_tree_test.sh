@@ -25,6 +25,11 @@ expected=$(printf '%s\n' \
   "usr/share/mirvane/translations/mirvane_es.qm" \
   "usr/share/mirvane/translations/mirvane_fr.qm" \
   "usr/share/metainfo/$app_id.metainfo.xml" | sort)
+# `mirvane` linked whole comes with the override of the one lintian remark
+# such a program draws.
+if ! grep -q '(NEEDED)' <<<"$(readelf -d "$build/mirvane")"; then
+  expected=$(printf '%s\n' "$expected" "usr/share/lintian/overrides/mirvane" | sort)
+fi
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$actual") || true)"
 [ -x "$stage/usr/bin/mirvane" ] || fail "the program is not executable"

@@ -336,14 +336,6 @@
         <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <source>a record needs a to name and a factor</source>
-        <translation>einem Eintrag fehlen der Zielname und der Faktor</translation>
-    </message>
-    <message>
-        <source>a record needs a factor</source>
-        <translation>einem Eintrag fehlt der Faktor</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number</source>
         <translation>„%1“ ist keine Zahl</translation>
     </message>
@@ -390,6 +382,16 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>Löschen nicht möglich: Ohne diese Einheiten würde die Datei „%1“ anders gelesen. Bitte bearbeiten Sie sie von Hand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no to name and no factor</source>
+        <extracomment>%1 is the word a line of the file begins with, which stands alone on it.</extracomment>
+        <translation>„%1“ hat weder Zielnamen noch Faktor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no factor</source>
+        <extracomment>%1 is the two names, from and to, of a line of the file that has no factor after them.</extracomment>
+        <translation>„%1“ hat keinen Faktor</translation>
     </message>
 </context>
 <context>

@@ -336,14 +336,6 @@
         <translation>Sin usar</translation>
     </message>
     <message>
-        <source>a record needs a to name and a factor</source>
-        <translation>al registro le faltan el nombre de destino y el factor</translation>
-    </message>
-    <message>
-        <source>a record needs a factor</source>
-        <translation>al registro le falta el factor</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number</source>
         <translation>«%1» no es un número</translation>
     </message>
@@ -390,6 +382,16 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>No se puede eliminar: sin estas unidades, el archivo «%1» se leería de otra forma. Edítelo a mano.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no to name and no factor</source>
+        <extracomment>%1 is the word a line of the file begins with, which stands alone on it.</extracomment>
+        <translation>«%1» no tiene nombre de destino ni factor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no factor</source>
+        <extracomment>%1 is the two names, from and to, of a line of the file that has no factor after them.</extracomment>
+        <translation>«%1» no tiene factor</translation>
     </message>
 </context>
 <context>

@@ -336,14 +336,6 @@
         <translation>Non utilisée</translation>
     </message>
     <message>
-        <source>a record needs a to name and a factor</source>
-        <translation>il manque à l&apos;entrée un nom cible et un facteur</translation>
-    </message>
-    <message>
-        <source>a record needs a factor</source>
-        <translation>il manque à l&apos;entrée un facteur</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
@@ -390,6 +382,16 @@
     <message>
         <source>Cannot delete: without these units the file &quot;%1&quot; would read otherwise. Please edit it by hand.</source>
         <translation>Suppression impossible&#xa0;: sans ces unités, le fichier «&#xa0;%1&#xa0;» serait lu autrement. Veuillez le modifier à la main.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no to name and no factor</source>
+        <extracomment>%1 is the word a line of the file begins with, which stands alone on it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a ni nom de destination ni facteur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no factor</source>
+        <extracomment>%1 is the two names, from and to, of a line of the file that has no factor after them.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de facteur</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,26 @@ std::string Shown(std::string_view word) {
     return shown;
 }
 
+std::string Shown(std::string_view text, Word word) { return Shown(text.substr(word.begin, word.end - word.begin)); }
+
+// What stops the reading at a record whose factor is missing or is no
+// number, named at the line to mend: the line the record begins on. Words
+// are taken across line ends, so a line that ends before its record is
+// whole takes the next words from the lines below it, which were written as
+// records of their own, and the word that fails as a factor is one of
+// theirs; only a record whose three words share one line has a factor that
+// is no number.
+Problem StopAt(std::string_view text, LineCounter& lines, Word from, std::optional<Word> to,
+               std::optional<Word> factor) {
+    using Kind = Problem::Kind;
+    const int line = lines.At(from.begin);
+    if (!to || lines.At(to->begin) != line) return {line, Kind::NeedsToNameAndFactor, Shown(text, from), 0};
+    if (!factor || lines.At(factor->begin) != line) {
+        return {line, Kind::NeedsFactor, Shown(text, from) + " " + Shown(text, *to), 0};
+    }
+    return {line, Kind::NotANumber, Shown(text, *factor), 0};
+}
+
 }  // namespace
 
 Layout Scan(std::string_view text) {
@@ -78,15 +98,10 @@ Layout Scan(std::string_view text) {
         if (!from) break;
         const auto to = NextWord(seen, pos);
         const auto factor = to ? NextWord(seen, pos) : std::nullopt;
-        if (!factor) {
-            layout.problems.push_back(
-                {lines.At(from->begin), to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
-            stopped = true;
-            break;
-        }
-        const std::string_view factorText = seen.substr(factor->begin, factor->end - factor->begin);
-        if (numtext::NumberPrefixLength(factorText) != factorText.size()) {
-            layout.problems.push_back({lines.At(factor->begin), Problem::Kind::NotANumber, Shown(factorText), 0});
+        const std::string_view factorText =
+            factor ? seen.substr(factor->begin, factor->end - factor->begin) : std::string_view();
+        if (!factor || numtext::NumberPrefixLength(factorText) != factorText.size()) {
+            layout.problems.push_back(StopAt(seen, lines, *from, to, factor));
             stopped = true;
             break;
         }

@@ -30,6 +30,8 @@ struct PlacedRecord {
 
 // Something that keeps part of the file from being read, as data: the
 // Custom Units dialog and the command line each say it in their own words.
+// A record that is not whole is named on the line it begins on, however
+// far the words its reading took reach.
 struct Problem {
     enum class Kind {
         NeedsToNameAndFactor,  // a from name with nothing after it
@@ -40,8 +42,10 @@ struct Problem {
     };
     int line = 0;
     Kind kind = Kind::NeedsFactor;
-    // NotANumber: the word as a message shows it, a long one cut at the
-    // start of a character with "..." after it.
+    // As a message shows it, each word cut at the start of a character
+    // with "..." after it when it is long: NotANumber, the word where the
+    // factor goes; NeedsFactor, the from and to names, a blank between;
+    // NeedsToNameAndFactor, the from name.
     std::string word;
     std::size_t limit = 0;
 };

@@ -704,6 +704,11 @@
         <extracomment>Where the user&apos;s number settings write a decimal comma: a value with a comma that still does not read, such as 1.000,5 or 1,5,5.</extracomment>
         <translation>eine Zahl hat genau ein Dezimalkomma oder einen Dezimalpunkt und keine Tausendertrennzeichen</translation>
     </message>
+    <message>
+        <source>unknown unit %1; custom.qd:%2 stops the reading of your units, see Tools &gt; Custom Units</source>
+        <extracomment>%1 is a unit the custom unit file custom.qd defines after line %2, where its reading stops; &quot;Tools &gt; Custom Units&quot; is the menu item of the window that shows that file and what stops its reading.</extracomment>
+        <translation>unbekannte Einheit %1; custom.qd:%2 beendet das Lesen Ihrer Einheiten, siehe Extras &gt; Eigene Einheiten</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>

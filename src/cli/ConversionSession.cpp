@@ -39,7 +39,8 @@ std::optional<std::string> WhyValueRefused(std::string_view valueText) {
 
 void Session::Prepare() {
     m_places = m_placesGiven ? *m_placesGiven : datafiles::DefaultPlaces(m_folder);
-    m_names.emplace(datafiles::ReadCustomUnits(m_folder));
+    auto custom = datafiles::ReadCustomFile(m_folder);
+    m_names.emplace(std::move(custom.units), typednames::ShownNames{}, std::move(custom.stop));
 }
 
 commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,

@@ -130,6 +130,50 @@ Layout Scan(std::string_view text) {
     return layout;
 }
 
+bool ReadingStop::Names(std::string_view name) const {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+ReadingStop StopOf(std::string_view text, const Layout& layout) {
+    ReadingStop stop;
+    if (layout.problems.empty()) return stop;
+    stop.line = layout.problems.front().line;
+    const auto add = [&stop](std::string_view name) {
+        if (!stop.Names(name)) stop.names.emplace_back(name);
+    };
+    for (std::size_t i = kMaxRecords; i < layout.records.size(); ++i) {
+        add(layout.records[i].record.from);
+        add(layout.records[i].record.to);
+    }
+    // The record that does not read, when one does: the last problem, as
+    // nothing is scanned past it.
+    const Problem& last = layout.problems.back();
+    if (last.kind == Problem::Kind::BeyondRecords || last.kind == Problem::Kind::TooLong) return stop;
+    int line = 1;
+    for (std::size_t begin = 0; begin < text.size();) {
+        // The line's end, at LF, CR LF or a CR alone, as LineCounter counts.
+        std::size_t end = begin;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        if (line > last.line) {
+            const std::string_view lineText = text.substr(begin, end - begin);
+            std::size_t pos = 0;
+            const auto from = NextWord(lineText, pos);
+            const auto to = from ? NextWord(lineText, pos) : std::nullopt;
+            const auto factor = to ? NextWord(lineText, pos) : std::nullopt;
+            if (factor && !NextWord(lineText, pos)) {
+                const std::string_view factorText = lineText.substr(factor->begin, factor->end - factor->begin);
+                if (numtext::NumberPrefixLength(factorText) == factorText.size()) {
+                    add(lineText.substr(from->begin, from->end - from->begin));
+                    add(lineText.substr(to->begin, to->end - to->begin));
+                }
+            }
+        }
+        begin = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        ++line;
+    }
+    return stop;
+}
+
 std::string WithoutRecords(std::string_view text, const Layout& layout, const std::vector<std::size_t>& indexes) {
     std::vector<std::size_t> order = indexes;
     std::sort(order.begin(), order.end(), std::greater<>());

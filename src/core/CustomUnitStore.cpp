@@ -104,6 +104,8 @@ std::vector<Record> Snapshot::records() const {
     return used;
 }
 
+ReadingStop Snapshot::readingStop() const { return text ? StopOf(*text, layout) : ReadingStop{}; }
+
 Snapshot SnapshotOf(std::optional<std::string> text) {
     Snapshot snapshot;
     snapshot.text = std::move(text);

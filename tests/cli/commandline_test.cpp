@@ -449,6 +449,52 @@ TEST_F(CommandLineTest, UsesOnlyTheRecordsBeforeOneThatDoesNotRead) {
     EXPECT_EQ(check.err, "custom.qd:4: \"2,5\" is not a number\n");
 }
 
+// A unit the file holds past the line where its reading stops is refused
+// naming that line; a word past it that forms no record of its own line is
+// unknown as any other.
+TEST_F(CommandLineTest, ANamePastWhereTheReadingStopsIsToldSo) {
+    std::string fifteen = "Mirvane";
+    for (int i = 0; i < 15; ++i)
+        fifteen += "\r\nU" + std::string(1, char('a' + i)) + " V" + std::string(1, char('a' + i)) + " 1";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a line without its factor, then a record",
+         "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292\r\n",
+         {"--convert", "1", "Rods", "m"},
+         "mirvane: unknown unit \"Rods\"; custom.qd:3 stops the reading of your units, see --check-custom\n"},
+        {"its target too",
+         "Mirvane\r\nC D\r\nSmoots Zorks 1.7\r\n",
+         {"--convert", "1", "m", "Zorks"},
+         "mirvane: unknown unit \"Zorks\"; custom.qd:2 stops the reading of your units, see --check-custom\n"},
+        {"a line that forms no record",
+         "Mirvane\r\nC D\r\nE F G\r\n",
+         {"--convert", "1", "E", "m"},
+         "mirvane: unknown unit \"E\"\n"},
+        {"beyond the fourteenth",
+         fifteen,
+         {"--convert", "1", "Uo", "Vo"},
+         "mirvane: unknown unit \"Uo\"; custom.qd:16 stops the reading of your units, see --check-custom\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("data/custom.qd", c.file);
+        const auto refused = RunCommandLine(c.args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, c.err);
+    }
+    // A batch line says it the same.
+    Write("data/custom.qd", "Mirvane\r\nC D\r\nRods Meters 5.0292\r\n");
+    const auto batch = RunCommandLine({"--batch"}, "1 Rods m\n");
+    EXPECT_EQ(
+        batch.err,
+        "mirvane: line 1: unknown unit \"Rods\"; custom.qd:2 stops the reading of your units, see --check-custom\n");
+}
+
 // "--name=VALUE" for every option that takes a value, and "--" ending the
 // options, so that a name may begin with a dash.
 TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {

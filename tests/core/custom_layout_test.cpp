@@ -134,6 +134,32 @@ TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
     }
 }
 
+TEST(CustomLayout, TheReadingStopNamesTheUnitsPastIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"reads whole", "Mirvane\r\nA a 1\r\n", 0, {}},
+        // Line 4 forms no record of its own; three words on a line of a
+        // second or fourth do not count either.
+        {"a record past a line without its factor",
+         "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292\r\nX Y 1 2\r\nRods Feet 16.5",
+         3,
+         {"Rods", "Meters", "Feet"}},
+        {"lines ended by CR alone", "H\rC D\rRods Meters 5\r", 2, {"Rods", "Meters"}},
+        {"beyond the fourteenth and past a bad factor", Numbered(15, "\r\nX y z\r\nP q 3"), 16, {"U14", "T", "P", "q"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto stop = customfile::StopOf(c.text, Scan(c.text));
+        EXPECT_EQ(stop.line, c.line);
+        EXPECT_EQ(stop.names, c.names);
+    }
+}
+
 TEST(CustomLayout, ATextBeyondTheBoundIsNamed) {
     std::string text = "H\nA a 1\n" + std::string(customfile::kReadLimit, ' ') + "B b 2";
     const Layout layout = Scan(text);

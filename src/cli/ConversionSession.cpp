@@ -1,5 +1,9 @@
 #include "cli/ConversionSession.h"
 
+#include <locale.h>  // newlocale, a POSIX locale object
+#include <string.h>  // strerror_l
+
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -33,6 +37,16 @@ std::optional<std::string> WhyValueRefused(std::string_view valueText) {
     // number a script can use.
     if (!std::isfinite(*value)) return "the value " + Quote(valueText) + " is refused: it is too large for a double";
     return std::nullopt;
+}
+
+// The system's words for an error number, in English whatever the
+// process's locale: the command line speaks English.
+std::string SystemWords(int error) {
+    const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (english == locale_t{}) return "error " + numtext::FormatInt(error);
+    std::string words = strerror_l(error, english);
+    freelocale(english);
+    return words;
 }
 
 }  // namespace
@@ -82,10 +96,15 @@ int Session::Batch(const std::optional<std::string>& fileName) {
         Prepare();
         return RunBatch(m_streams.in);
     }
-    std::error_code error;
+    errno = 0;
     std::ifstream file(*fileName, std::ios::binary);
-    if (!file || std::filesystem::is_directory(*fileName, error)) {
-        return commandline::Refuse(m_streams, "cannot read " + Quote(*fileName));
+    int why = file ? 0 : errno;
+    std::error_code error;
+    if (file && std::filesystem::is_directory(*fileName, error)) why = EISDIR;
+    if (!file || why != 0) {
+        std::string refusal = "cannot read " + Quote(*fileName);
+        if (why != 0) refusal += ": " + SystemWords(why);
+        return commandline::Refuse(m_streams, refusal);
     }
     Prepare();
     return RunBatch(file);

@@ -6,6 +6,7 @@
 // records' places are the first records a reading gives; each record written
 // back unchanged gives back the file's bytes, and a deletion the Custom
 // Units dialog would write reads as the other records before the same rest.
+// The names past where a reading stops are words of the file.
 
 #include <unistd.h>
 #include <algorithm>
@@ -166,6 +167,15 @@ void CheckLayout(const std::string& content) {
         }
     }
     FUZZ_CHECK(customfile::WithoutRecords(content, layout, {}) == content);
+    // The names past where the reading stops are words of the file, and
+    // only a reading that stops has any; a problem names the line it is on.
+    const customfile::ReadingStop stop = customfile::StopOf(content, layout);
+    FUZZ_CHECK(stop.line == (layout.problems.empty() ? 0 : layout.problems.front().line));
+    FUZZ_CHECK(stop.line > 0 || stop.names.empty());
+    for (const auto& name : stop.names) {
+        FUZZ_CHECK(!name.empty() && !customfile::HasSeparator(name));
+        FUZZ_CHECK(content.find(name) != std::string::npos);
+    }
 }
 
 }  // namespace

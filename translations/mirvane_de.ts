@@ -341,14 +341,6 @@
         <translation>Nicht verwendet</translation>
     </message>
     <message>
-        <source>a record needs a to name and a factor</source>
-        <translation>einem Eintrag fehlen der Zielname und der Faktor</translation>
-    </message>
-    <message>
-        <source>a record needs a factor</source>
-        <translation>einem Eintrag fehlt der Faktor</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number</source>
         <translation>„%1“ ist keine Zahl</translation>
     </message>
@@ -404,6 +396,16 @@
     <message>
         <source>Cannot change the file &quot;%1&quot;: it is longer than %2 bytes, and what follows them would be lost. Please shorten it by hand.</source>
         <translation>Die Datei „%1“ kann nicht geändert werden: Sie ist länger als %2 Bytes, und was danach folgt, ginge verloren. Bitte kürzen Sie sie von Hand.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no to name and no factor</source>
+        <extracomment>%1 is the word a line of the file begins with, which stands alone on it.</extracomment>
+        <translation>„%1“ hat weder Zielnamen noch Faktor</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no factor</source>
+        <extracomment>%1 is the two names, from and to, of a line of the file that has no factor after them.</extracomment>
+        <translation>„%1“ hat keinen Faktor</translation>
     </message>
 </context>
 <context>
@@ -715,6 +717,11 @@
         <source>a number takes one decimal comma or point, and no thousands separators</source>
         <extracomment>Where the user&apos;s number settings write a decimal comma: a value with a comma that still does not read, such as 1.000,5 or 1,5,5.</extracomment>
         <translation>eine Zahl hat genau ein Dezimalkomma oder einen Dezimalpunkt und keine Tausendertrennzeichen</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; custom.qd:%2 stops the reading of your units, see Tools &gt; Custom Units</source>
+        <extracomment>%1 is a unit the custom unit file custom.qd defines after line %2, where its reading stops; &quot;Tools &gt; Custom Units&quot; is the menu item of the window that shows that file and what stops its reading.</extracomment>
+        <translation>unbekannte Einheit %1; custom.qd:%2 beendet das Lesen Ihrer Einheiten, siehe Extras &gt; Eigene Einheiten</translation>
     </message>
 </context>
 <context>

@@ -341,14 +341,6 @@
         <translation>Non utilisée</translation>
     </message>
     <message>
-        <source>a record needs a to name and a factor</source>
-        <translation>il manque à l&apos;entrée un nom cible et un facteur</translation>
-    </message>
-    <message>
-        <source>a record needs a factor</source>
-        <translation>il manque à l&apos;entrée un facteur</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
@@ -404,6 +396,16 @@
     <message>
         <source>Cannot change the file &quot;%1&quot;: it is longer than %2 bytes, and what follows them would be lost. Please shorten it by hand.</source>
         <translation>Impossible de modifier le fichier «&#xa0;%1&#xa0;»&#xa0;: il dépasse %2 octets, et ce qui les suit serait perdu. Veuillez le raccourcir à la main.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no to name and no factor</source>
+        <extracomment>%1 is the word a line of the file begins with, which stands alone on it.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a ni nom de destination ni facteur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no factor</source>
+        <extracomment>%1 is the two names, from and to, of a line of the file that has no factor after them.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de facteur</translation>
     </message>
 </context>
 <context>
@@ -715,6 +717,11 @@
         <source>a number takes one decimal comma or point, and no thousands separators</source>
         <extracomment>Where the user&apos;s number settings write a decimal comma: a value with a comma that still does not read, such as 1.000,5 or 1,5,5.</extracomment>
         <translation>un nombre ne prend qu&apos;une virgule ou un point décimal, sans séparateur de milliers</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; custom.qd:%2 stops the reading of your units, see Tools &gt; Custom Units</source>
+        <extracomment>%1 is a unit the custom unit file custom.qd defines after line %2, where its reading stops; &quot;Tools &gt; Custom Units&quot; is the menu item of the window that shows that file and what stops its reading.</extracomment>
+        <translation>unité inconnue %1&#xa0;; custom.qd:%2 arrête la lecture de vos unités, voir Outils &gt; Unités personnalisées</translation>
     </message>
 </context>
 <context>

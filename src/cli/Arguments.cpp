@@ -42,9 +42,11 @@ Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
 common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
 British spellings ("metre", "litre"); see --units. "nm" is the nanometre,
 "NM" and "nmi" the nautical mile; "ton" is refused as ambiguous.
-Custom units match exactly. Quote names that hold blanks or stars. The
-custom units come from custom.qd and the decimal places from config.qd in
-the data folder; neither file is written.
+Custom units match exactly; one that custom.qd holds past the line where
+its reading stops is refused naming that line (see --check-custom). Quote
+names that hold blanks or stars. The custom units come from custom.qd and
+the decimal places from config.qd in the data folder; neither file is
+written.
 
 Results: as the window shows them, rounded to the places (halves away from
 zero), with up to 15 significant digits, in exponent form from 1e+015 up and
@@ -101,7 +103,10 @@ const std::vector<Option> kOptions = {
      "with its size in SI terms, its symbols and its\n"
      "other names; your own units that measure a\n"
      "quantity too. A QUANTITY (length, mass, ...) is\n"
-     "named in any case.",
+     "named in any case, and so is a category of the\n"
+     "window (Temp, Weight, ...), which lists the units\n"
+     "its lists hold; where the two share a name\n"
+     "(Length), the quantity.",
      &ReadOptions::units},
     {"check-custom", "", Takes::kNothing, "",
      "Check the custom unit file: print each line where\n"
@@ -264,6 +269,10 @@ Refused ReadConversion(const Given& convert, const std::vector<std::string>& pos
         return Refused::Refused("--convert needs a value, a source unit and a target unit");
     }
     if (const auto* tooMany = std::get_if<TooManyFields>(&refusal)) return Unexpected(fields[tooMany->firstExtra]);
+    // Each field is an argument of its own here, so a conversion is whole
+    // after three, and a fourth that no joining word comes before is one
+    // too many: "--convert 10 lb kg extra" names "extra", not "kg".
+    if (std::holds_alternative<WordBetweenNames>(refusal)) return Unexpected(fields.back());
     return Refused::Refused(refusalwords::Words(refusal));
 }
 

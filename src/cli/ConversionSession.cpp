@@ -1,8 +1,11 @@
 #include "cli/ConversionSession.h"
 
 #include <fcntl.h>
+#include <locale.h>  // newlocale, a POSIX locale object
+#include <string.h>  // strerror_l
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -35,11 +38,22 @@ std::optional<std::string> WhyValueRefused(std::string_view valueText) {
     return std::nullopt;
 }
 
+// The system's words for an error number, in English whatever the
+// process's locale: the command line speaks English.
+std::string SystemWords(int error) {
+    const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (english == locale_t{}) return "error " + numtext::FormatInt(error);
+    std::string words = strerror_l(error, english);
+    freelocale(english);
+    return words;
+}
+
 }  // namespace
 
 void Session::Prepare() {
     m_places = m_placesGiven ? *m_placesGiven : datafiles::DefaultPlaces(m_folder);
-    m_names.emplace(datafiles::ReadCustomUnits(m_folder));
+    auto custom = datafiles::ReadCustomFile(m_folder);
+    m_names.emplace(std::move(custom.units), typednames::ShownNames{}, std::move(custom.stop));
 }
 
 commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,
@@ -82,10 +96,13 @@ int Session::Batch(const std::optional<std::string>& fileName) {
         return RunBatch(m_streams.in);
     }
     const int fd = ::open(fileName->c_str(), O_RDONLY | O_CLOEXEC);
+    int why = fd < 0 ? errno : 0;
     commandline::DescriptorInput file(fd, true);
     struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        return commandline::Refuse(m_streams, "cannot read " + Quote(*fileName));
+    if (why == 0 && ::fstat(fd, &info) != 0) why = errno;
+    if (why == 0 && S_ISDIR(info.st_mode)) why = EISDIR;
+    if (why != 0) {
+        return commandline::Refuse(m_streams, "cannot read " + Quote(*fileName) + ": " + SystemWords(why));
     }
     Prepare();
     return RunBatch(file);

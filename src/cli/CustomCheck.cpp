@@ -14,8 +14,8 @@ std::string Reason(const customfile::Problem& problem) {
     using Kind = customfile::Problem::Kind;
     const auto limit = numtext::FormatInt(static_cast<int>(problem.limit));
     switch (problem.kind) {
-    case Kind::NeedsToNameAndFactor: return "a record needs a to name and a factor";
-    case Kind::NeedsFactor: return "a record needs a factor";
+    case Kind::NeedsToNameAndFactor: return "\"" + problem.word + "\" has no to name and no factor";
+    case Kind::NeedsFactor: return "\"" + problem.word + "\" has no factor";
     case Kind::NotANumber: return "\"" + problem.word + "\" is not a number";
     case Kind::TooLong: return "the file is longer than " + limit + " bytes; the rest is not read";
     case Kind::BeyondRecords: return "the records from here on are not read: the window reads the first " + limit;

@@ -17,6 +17,11 @@ std::vector<customfile::Record> ReadCustomUnits(const std::string& folder) {
     return customfile::Store(folder).read(textfile::WhenMissing::Leave).records();
 }
 
+CustomFile ReadCustomFile(const std::string& folder) {
+    const auto file = customfile::Store(folder).read(textfile::WhenMissing::Leave);
+    return {file.records(), file.readingStop()};
+}
+
 int DefaultPlaces(const std::string& folder) {
     const auto fields = optionsfile::TryRead(PathOf(folder, optionsfile::kFileName), textfile::WhenMissing::Leave);
     return optionsfile::Interpret(fields.value_or(optionsfile::Fields{})).decimals;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitLayout.h"
 
 namespace datafiles {
 
@@ -16,6 +17,14 @@ std::string CustomFilePath(const std::string& folder);
 // The custom units of the folder `folder`; none when the file is missing
 // or cannot be read.
 std::vector<customfile::Record> ReadCustomUnits(const std::string& folder);
+
+// The same, and where the file's reading stops, for the resolver of a
+// conversion to tell a name past that from an unknown one.
+struct CustomFile {
+    std::vector<customfile::Record> units;
+    customfile::ReadingStop stop;
+};
+CustomFile ReadCustomFile(const std::string& folder);
 
 // The places the window would round to: the options file's first field
 // when it reads, else the first-run value.

@@ -157,6 +157,32 @@ std::vector<UnitLine> AllUnits(const std::vector<customfile::Record>& custom) {
     return units;
 }
 
+// The names a category's lists hold, its sources' and their targets'; for
+// *Custom*, the names of the records in use.
+std::vector<std::string> NamesHeld(const Category& category, const std::vector<customfile::Record>& custom) {
+    std::vector<std::string> names;
+    if (catalogue::IsCustomCategory(category.group, category.category)) {
+        for (const auto& record : custom) {
+            AddOnce(names, record.from);
+            AddOnce(names, record.to);
+        }
+        return names;
+    }
+    for (const auto& source : catalogue::SourceNames(category.group, category.category)) {
+        AddOnce(names, source);
+        for (const auto& target : catalogue::TargetNames(source)) AddOnce(names, target);
+    }
+    return names;
+}
+
+// "\"a\", \"b\"": each name quoted.
+template <typename Names, typename Name>
+std::string QuotedNames(const Names& items, Name name) {
+    std::string quoted;
+    for (const auto& item : items) quoted += (quoted.empty() ? "" : ", ") + valuetext::Quote(name(item));
+    return quoted;
+}
+
 std::string Joined(const std::vector<std::string>& items) {
     std::string joined;
     for (const auto& item : items) joined += (joined.empty() ? "" : ", ") + item;
@@ -167,29 +193,52 @@ std::string Joined(const std::vector<std::string>& items) {
 
 int Units(const commandline::Streams& streams, const std::optional<std::string>& quantityName,
           const std::string& folder) {
+    // A quantity, or else a category of the window's tabs: where the two
+    // share a name (Length, Speed), the quantity, every unit that measures
+    // it; a category (Temp, Weight), the units its lists hold, whatever
+    // they measure.
     std::optional<catalogue::Quantity> only;
+    std::optional<Category> category;
+    const auto categories = AllCategories();
     if (quantityName) {
         for (const auto quantity : catalogue::kQuantities) {
             if (NamesCategory(*quantityName, refusalwords::QuantityNoun(quantity))) only = quantity;
         }
-        if (!only) {
-            std::string names;
-            for (const auto quantity : catalogue::kQuantities) {
-                names += (names.empty() ? "" : ", ") + valuetext::Quote(refusalwords::QuantityNoun(quantity));
-            }
+        const auto named = std::find_if(categories.begin(), categories.end(),
+                                        [&](const Category& c) { return NamesCategory(*quantityName, c.name); });
+        if (!only && named != categories.end()) category = *named;
+        if (!only && !category) {
             return commandline::Refuse(
-                streams, "unknown quantity " + valuetext::Quote(*quantityName) + "; the quantities are " + names);
+                streams, "unknown quantity or category " + valuetext::Quote(*quantityName) + "; the quantities are " +
+                             QuotedNames(catalogue::kQuantities, refusalwords::QuantityNoun) + "; the categories are " +
+                             QuotedNames(categories, [](const Category& c) { return c.name; }));
         }
     }
-    auto units = AllUnits(datafiles::ReadCustomUnits(folder));
+    const auto custom = datafiles::ReadCustomUnits(folder);
+    auto units = AllUnits(custom);
+    if (category) {
+        const auto held = NamesHeld(*category, custom);
+        const auto isHeld = [&held](const std::string& name) {
+            return std::find(held.begin(), held.end(), name) != held.end();
+        };
+        units.erase(std::remove_if(units.begin(), units.end(),
+                                   [&](const UnitLine& unit) {
+                                       return !isHeld(unit.name) &&
+                                              std::none_of(unit.otherNames.begin(), unit.otherNames.end(), isHeld);
+                                   }),
+                    units.end());
+    }
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitLine& a, const UnitLine& b) { return catalogue::NameLessNoCase(a.name, b.name); });
     commandline::Output& out = streams.out;
     for (const auto quantity : catalogue::kQuantities) {
         if (only && quantity != *only) continue;
+        const auto measures = [quantity](const UnitLine& unit) { return unit.definition.quantity == quantity; };
+        // A category's quantities are those of the units it holds.
+        if (category && std::none_of(units.begin(), units.end(), measures)) continue;
         out << refusalwords::QuantityNoun(quantity) << '\n';
         for (const auto& unit : units) {
-            if (unit.definition.quantity != quantity) continue;
+            if (!measures(unit)) continue;
             out << '\t' << unit.name << '\t';
             if (catalogue::HasSizes(quantity)) {
                 out << "= " << numtext::FormatDouble(unit.definition.inSi) << ' ' << SiUnit(quantity);

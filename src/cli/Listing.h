@@ -19,7 +19,8 @@ int Categories(const commandline::Streams& streams, const std::optional<std::str
 
 // Every unit a conversion takes, by quantity: its name, its size in SI
 // terms, its symbols and its other names; or those of the quantity named
-// `quantity` in any case. The custom units that measure a quantity come
+// `quantity` in any case, or else of the window's category of that name,
+// the units its lists hold. The custom units that measure a quantity come
 // from the data folder `folder`.
 int Units(const commandline::Streams& streams, const std::optional<std::string>& quantity, const std::string& folder);
 

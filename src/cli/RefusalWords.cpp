@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/CustomUnitFile.h"
 #include "core/NumberText.h"
 
 namespace refusalwords {
@@ -163,6 +164,10 @@ std::string ValueRefusedWords(std::string_view valueText, const valuetext::Value
 
 std::string Words(const typednames::UnknownName& refusal) {
     std::string words = "unknown unit " + Quote(refusal.typed);
+    if (refusal.customStopLine > 0) {
+        return words + "; " + std::string(customfile::kFileName) + ":" + numtext::FormatInt(refusal.customStopLine) +
+               " stops the reading of your units, see --check-custom";
+    }
     if (refusal.nearest.empty()) return words;
     const auto offered = [](const typednames::Suggestion& s) {
         return s.fullName.empty() ? Quote(s.name) : Quote(s.name) + " (" + s.fullName + ")";

@@ -55,6 +55,11 @@ std::vector<customfile::Record> Converter::customUnitsNow() const {
     return customfile::Store::ForFile(m_customFile).read(textfile::WhenMissing::Leave).records();
 }
 
+Converter::CustomFileNow Converter::customFileNow() const {
+    const auto file = customfile::Store::ForFile(m_customFile).read(textfile::WhenMissing::Leave);
+    return {file.records(), file.readingStop()};
+}
+
 void Converter::setOptions(const optionsfile::Options& options) {
     m_options.decimals = options.decimals;
     m_options.saveOptions = options.saveOptions;

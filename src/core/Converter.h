@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/CatalogueIds.h"
+#include "core/CustomUnitLayout.h"
 #include "core/CustomUnits.h"
 #include "core/OptionsFile.h"
 
@@ -110,6 +111,13 @@ public:
     // category would offer them (a missing file is left missing).
     const std::string& customFile() const { return m_customFile; }
     std::vector<customfile::Record> customUnitsNow() const;
+    // The same units, and where the file's reading stops: what Find Unit
+    // needs to tell a unit past that from an unknown one.
+    struct CustomFileNow {
+        std::vector<customfile::Record> units;
+        customfile::ReadingStop stop;
+    };
+    CustomFileNow customFileNow() const;
 
     // The options in force. The places round every result.
     const optionsfile::Options& options() const { return m_options; }

@@ -54,6 +54,26 @@ std::string Shown(std::string_view word) {
     return shown;
 }
 
+std::string Shown(std::string_view text, Word word) { return Shown(text.substr(word.begin, word.end - word.begin)); }
+
+// What stops the reading at a record whose factor is missing or is no
+// number, named at the line to mend: the line the record begins on. Words
+// are taken across line ends, so a line that ends before its record is
+// whole takes the next words from the lines below it, which were written as
+// records of their own, and the word that fails as a factor is one of
+// theirs; only a record whose three words share one line has a factor that
+// is no number.
+Problem StopAt(std::string_view text, LineCounter& lines, Word from, std::optional<Word> to,
+               std::optional<Word> factor) {
+    using Kind = Problem::Kind;
+    const int line = lines.At(from.begin);
+    if (!to || lines.At(to->begin) != line) return {line, Kind::NeedsToNameAndFactor, Shown(text, from), 0};
+    if (!factor || lines.At(factor->begin) != line) {
+        return {line, Kind::NeedsFactor, Shown(text, from) + " " + Shown(text, *to), 0};
+    }
+    return {line, Kind::NotANumber, Shown(text, *factor), 0};
+}
+
 }  // namespace
 
 Layout Scan(std::string_view text) {
@@ -81,15 +101,10 @@ Layout Scan(std::string_view text) {
         // A record the bound cuts is no short record: the file is too long,
         // and says so below.
         if (!factor && cut) break;
-        if (!factor) {
-            layout.problems.push_back(
-                {lines.At(from->begin), to ? Problem::Kind::NeedsFactor : Problem::Kind::NeedsToNameAndFactor, {}, 0});
-            stopped = true;
-            break;
-        }
-        const std::string_view factorText = seen.substr(factor->begin, factor->end - factor->begin);
-        if (numtext::NumberPrefixLength(factorText) != factorText.size()) {
-            layout.problems.push_back({lines.At(factor->begin), Problem::Kind::NotANumber, Shown(factorText), 0});
+        const std::string_view factorText =
+            factor ? seen.substr(factor->begin, factor->end - factor->begin) : std::string_view();
+        if (!factor || numtext::NumberPrefixLength(factorText) != factorText.size()) {
+            layout.problems.push_back(StopAt(seen, lines, *from, to, factor));
             stopped = true;
             break;
         }
@@ -117,6 +132,50 @@ Layout Scan(std::string_view text) {
         layout.problems.insert(layout.problems.begin(), beyond);
     }
     return layout;
+}
+
+bool ReadingStop::Names(std::string_view name) const {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+ReadingStop StopOf(std::string_view text, const Layout& layout) {
+    ReadingStop stop;
+    if (layout.problems.empty()) return stop;
+    stop.line = layout.problems.front().line;
+    const auto add = [&stop](std::string_view name) {
+        if (!stop.Names(name)) stop.names.emplace_back(name);
+    };
+    for (std::size_t i = kMaxRecords; i < layout.records.size(); ++i) {
+        add(layout.records[i].record.from);
+        add(layout.records[i].record.to);
+    }
+    // The record that does not read, when one does: the last problem, as
+    // nothing is scanned past it.
+    const Problem& last = layout.problems.back();
+    if (last.kind == Problem::Kind::BeyondRecords || last.kind == Problem::Kind::TooLong) return stop;
+    int line = 1;
+    for (std::size_t begin = 0; begin < text.size();) {
+        // The line's end, at LF, CR LF or a CR alone, as LineCounter counts.
+        std::size_t end = begin;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        if (line > last.line) {
+            const std::string_view lineText = text.substr(begin, end - begin);
+            std::size_t pos = 0;
+            const auto from = NextWord(lineText, pos);
+            const auto to = from ? NextWord(lineText, pos) : std::nullopt;
+            const auto factor = to ? NextWord(lineText, pos) : std::nullopt;
+            if (factor && !NextWord(lineText, pos)) {
+                const std::string_view factorText = lineText.substr(factor->begin, factor->end - factor->begin);
+                if (numtext::NumberPrefixLength(factorText) == factorText.size()) {
+                    add(lineText.substr(from->begin, from->end - from->begin));
+                    add(lineText.substr(to->begin, to->end - to->begin));
+                }
+            }
+        }
+        begin = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+        ++line;
+    }
+    return stop;
 }
 
 std::string WithoutRecords(std::string_view text, const Layout& layout, const std::vector<std::size_t>& indexes) {

@@ -30,6 +30,8 @@ struct PlacedRecord {
 
 // Something that keeps part of the file from being read, as data: the
 // Custom Units dialog and the command line each say it in their own words.
+// A record that is not whole is named on the line it begins on, however
+// far the words its reading took reach.
 struct Problem {
     enum class Kind {
         NeedsToNameAndFactor,  // a from name with nothing after it
@@ -40,8 +42,10 @@ struct Problem {
     };
     int line = 0;
     Kind kind = Kind::NeedsFactor;
-    // NotANumber: the word as a message shows it, a long one cut at the
-    // start of a character with "..." after it.
+    // As a message shows it, each word cut at the start of a character
+    // with "..." after it when it is long: NotANumber, the word where the
+    // factor goes; NeedsFactor, the from and to names, a blank between;
+    // NeedsToNameAndFactor, the from name.
     std::string word;
     std::size_t limit = 0;
 };
@@ -59,11 +63,32 @@ struct Layout {
     bool headed = true;
 };
 
+// Where the reading of the records ends before the file does, and the
+// names the file would define past that point, so that a name refused as
+// unknown can be told why: the unit is in the file, beyond what is read.
+struct ReadingStop {
+    // The line of the first problem; 0 when the records read to the end.
+    int line = 0;
+    // The from and to names of the records past it, each once.
+    std::vector<std::string> names;
+
+    bool Names(std::string_view name) const;
+};
+
 // Reads `text` as Parse does (the same header word or none, the same
 // bound), but only as far as whole records go: a factor word such as "2,5",
 // which Parse reads in part, stops the reading here and is named. The
 // records found are always the first ones Parse reads, with the same values.
 Layout Scan(std::string_view text);
+
+// The reading stop of `text`, as Scan gave `layout` for it. The names past
+// it are those of the records Scan found beyond kMaxRecords and, past a
+// record that does not read, those of each later line that holds a record
+// whole on its own (three words, the third wholly a number), as the New
+// dialog writes one a line. Past such a record the words no longer fall on
+// the fields they were written for, so rather than read on from it, where
+// every record after could come out shifted, each line is taken alone.
+ReadingStop StopOf(std::string_view text, const Layout& layout);
 
 // The text without the records at `indexes` (of layout.records). A record
 // goes with the white space before it, or, when nothing comes before it,

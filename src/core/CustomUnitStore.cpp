@@ -45,6 +45,8 @@ std::vector<Record> Snapshot::records() const {
 
 bool Snapshot::tooLong() const { return text && text->size() > kReadLimit; }
 
+ReadingStop Snapshot::readingStop() const { return text ? StopOf(*text, layout) : ReadingStop{}; }
+
 Snapshot SnapshotOf(std::optional<std::string> text) {
     Snapshot snapshot;
     snapshot.text = std::move(text);

@@ -39,6 +39,8 @@ struct Snapshot {
     // at most kMaxRecords. A record whose factor is not wholly a number is
     // never used, nor is any record after it.
     std::vector<Record> records() const;
+    // Where the reading stops before the file's end, and the names past it.
+    ReadingStop readingStop() const;
     // Whether Scan names something that keeps part of the file from being read.
     bool hasProblems() const { return !layout.problems.empty(); }
     // Whether the file runs on past kReadLimit, so that the text holds only

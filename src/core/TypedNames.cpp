@@ -101,8 +101,9 @@ bool SameUnit(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-Resolver::Resolver(std::vector<customfile::Record> custom, ShownNames shown)
+Resolver::Resolver(std::vector<customfile::Record> custom, ShownNames shown, customfile::ReadingStop stop)
     : m_custom(std::move(custom)),
+      m_stop(std::move(stop)),
       m_fold(std::move(shown.fold)),
       m_sources{&index::kSources, {}},
       m_targets{&index::kTargets, {}},
@@ -354,7 +355,11 @@ Names Resolver::SourcesOf(const std::string& target) const {
 // further off than a third of the typed length is no misspelling of it; a
 // text of one or two letters may differ only in case.
 UnknownName Resolver::RefuseUnknown(std::string_view name) const {
-    UnknownName refusal{std::string(name), {}, false};
+    UnknownName refusal{std::string(name), {}, false, 0};
+    if (m_stop.line > 0 && m_stop.Names(name)) {
+        refusal.customStopLine = m_stop.line;
+        return refusal;
+    }
     // No unit name comes near this long; a longer text is no misspelling.
     if (name.size() > kLongestLikeAName) return refusal;
     MakeSuggestions();

@@ -51,6 +51,7 @@
 
 #include "core/Calculation.h"
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitLayout.h"
 #include "core/NameIndex.h"
 #include "core/UnitDefinitions.h"
 
@@ -92,11 +93,14 @@ struct Reach {
 
 // A typed name that is no name: the nearest names, nearest first (none
 // when nothing comes near), and whether the nearest is a custom name that
-// differs only in case, which matches no custom name.
+// differs only in case, which matches no custom name. A name the custom
+// unit file would define past the line where its reading stops has that
+// line instead of nearest names: the unit is the user's, only unread.
 struct UnknownName {
     std::string typed;
     std::vector<Suggestion> nearest;
     bool customNameInOtherCase = false;
+    int customStopLine = 0;
 };
 
 // A FROM that names only targets: the names it stands for, each with the
@@ -176,8 +180,9 @@ struct ShownNames {
 class Resolver {
 public:
     // `custom` as the custom unit file gave it, in file order; `shown` the
-    // names the window shows, none in English.
-    explicit Resolver(std::vector<customfile::Record> custom, ShownNames shown = {});
+    // names the window shows, none in English; `stop` where the file's
+    // reading stopped, for the names it would define past that.
+    explicit Resolver(std::vector<customfile::Record> custom, ShownNames shown = {}, customfile::ReadingStop stop = {});
 
     // Every name of the program's own units the window shows, in English:
     // the catalogue's sources and targets and the names of the units beside
@@ -269,6 +274,7 @@ private:
     bool IsCustomName(const std::string& name) const;
 
     std::vector<customfile::Record> m_custom;
+    customfile::ReadingStop m_stop;
     // The shown names a typed name may be, in the table's order; by their
     // folded text, the English names each stands for; and the fold.
     Names m_shownNames;

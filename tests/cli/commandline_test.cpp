@@ -119,6 +119,16 @@ TEST_F(CommandLineTest, ConvertsTheSameUnderACommaLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
+// The system's reason for a file that cannot be read is English too, though
+// the C library has German words for it.
+TEST_F(CommandLineTest, AFileThatCannotBeReadIsRefusedInEnglishUnderAGermanLocale) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the install script provides this locale";
+    const auto refused = RunCommandLine({"--batch", "nonexist.txt"});
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(refused.err, "mirvane: cannot read \"nonexist.txt\": No such file or directory\n");
+}
+
 TEST_F(CommandLineTest, DefaultPlacesAreThoseOfTheOptionsFile) {
     struct Case {
         const char* name;
@@ -250,10 +260,9 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "--places takes a whole number from 0 to 15, not \"\""},
         {"ValueMissingAfterTheOptionsEnd", {"--convert", "--"}, "missing value after --convert; see mirvane --help"},
         {"ExtraArgument", {"--convert", "1", "Feet", "Inches", "Meters", "Yards"}, "unexpected argument \"Meters\""},
-        // Four words read as in a batch line and in Find Unit.
-        {"WordBetweenTheNames",
-         {"--convert", "1", "Feet", "Inches", "Meters"},
-         "expected VALUE FROM to TO, found \"Inches\" between the names"},
+        // Arguments are words of their own: the conversion is whole after
+        // three, and the fourth is the one too many.
+        {"SurplusWord", {"--convert", "10", "lb", "kg", "extra"}, "unexpected argument \"extra\""},
         {"BothCommands",
          {"--list", "--convert", "1", "Feet", "Inches"},
          "--convert, --batch, --list and --units cannot be given together"},
@@ -263,11 +272,12 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"UnitsAndList", {"--units", "--list"}, "--convert, --batch, --list and --units cannot be given together"},
         {"UnknownQuantity",
          {"--units", "lenght"},
-         "unknown quantity \"lenght\"; the quantities are \"length\", \"angle\", ..."},
+         "unknown quantity or category \"lenght\"; the quantities are \"length\", \"angle\", ..."},
         {"TwoQuantities", {"--units", "length", "mass"}, "unexpected argument \"mass\""},
         {"TwoBatchFiles", {"--batch", "a", "b"}, "unexpected argument \"b\""},
-        {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\""},
-        {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\""},
+        // The system's words, in English whatever the locale.
+        {"MissingBatchFile", {"--batch", "no such file"}, "cannot read \"no such file\": No such file or directory"},
+        {"BatchFileIsAFolder", {"--batch", "data"}, "cannot read \"data\": Is a directory"},
         {"TwoCategories", {"--list", "Length", "Area"}, "unexpected argument \"Area\""},
         {"ListOptionsWithAnArgument", {"--list-options", "Length"}, "unexpected argument \"Length\""},
         {"ListOptionsWithAValue", {"--list-options=x"}, "--list-options takes no value"},
@@ -449,6 +459,52 @@ TEST_F(CommandLineTest, UsesOnlyTheRecordsBeforeOneThatDoesNotRead) {
     EXPECT_EQ(check.err, "custom.qd:4: \"2,5\" is not a number\n");
 }
 
+// A unit the file holds past the line where its reading stops is refused
+// naming that line; a word past it that forms no record of its own line is
+// unknown as any other.
+TEST_F(CommandLineTest, ANamePastWhereTheReadingStopsIsToldSo) {
+    std::string fifteen = "Mirvane";
+    for (int i = 0; i < 15; ++i)
+        fifteen += "\r\nU" + std::string(1, char('a' + i)) + " V" + std::string(1, char('a' + i)) + " 1";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a line without its factor, then a record",
+         "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292\r\n",
+         {"--convert", "1", "Rods", "m"},
+         "mirvane: unknown unit \"Rods\"; custom.qd:3 stops the reading of your units, see --check-custom\n"},
+        {"its target too",
+         "Mirvane\r\nC D\r\nSmoots Zorks 1.7\r\n",
+         {"--convert", "1", "m", "Zorks"},
+         "mirvane: unknown unit \"Zorks\"; custom.qd:2 stops the reading of your units, see --check-custom\n"},
+        {"a line that forms no record",
+         "Mirvane\r\nC D\r\nE F G\r\n",
+         {"--convert", "1", "E", "m"},
+         "mirvane: unknown unit \"E\"\n"},
+        {"beyond the fourteenth",
+         fifteen,
+         {"--convert", "1", "Uo", "Vo"},
+         "mirvane: unknown unit \"Uo\"; custom.qd:16 stops the reading of your units, see --check-custom\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("data/custom.qd", c.file);
+        const auto refused = RunCommandLine(c.args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, c.err);
+    }
+    // A batch line says it the same.
+    Write("data/custom.qd", "Mirvane\r\nC D\r\nRods Meters 5.0292\r\n");
+    const auto batch = RunCommandLine({"--batch"}, "1 Rods m\n");
+    EXPECT_EQ(
+        batch.err,
+        "mirvane: line 1: unknown unit \"Rods\"; custom.qd:2 stops the reading of your units, see --check-custom\n");
+}
+
 // "--name=VALUE" for every option that takes a value, and "--" ending the
 // options, so that a name may begin with a dash.
 TEST_F(CommandLineTest, JoinedValuesAndTheOptionsEnd) {
@@ -507,6 +563,38 @@ TEST_F(CommandLineTest, ListsTheUnitsByQuantity) {
     EXPECT_NE(mass.out.find("\tTonnes\t= 1000 kg\tsymbols: t\talso: Metric tons\n"), std::string::npos);
     EXPECT_EQ(mass.out.find("\tMeters"), std::string::npos);
     EXPECT_EQ(RunCommandLine({"--units", "mass per length"}).out.rfind("mass per length\n", 0), 0u);
+}
+
+// The headings of a --units listing, in order.
+std::vector<std::string> Headings(const std::string& listing) {
+    std::vector<std::string> headings;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '\t') headings.push_back(line);
+    }
+    return headings;
+}
+
+// A category of the window's tabs lists the units its lists hold, under the
+// quantities they measure; a name that is a quantity too stays the quantity.
+TEST_F(CommandLineTest, ListsTheUnitsACategoryHolds) {
+    Write("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
+    EXPECT_EQ(RunCommandLine({"--units", "temp"}).out,
+              "temperature\n"
+              "\tCelsius\tby formula\tsymbols: C, \u00b0C, degC\n"
+              "\tFahrenheit\tby formula\tsymbols: F, \u00b0F, degF\n"
+              "\tKelvin\tby formula\tsymbols: K\n");
+    const auto weight = RunCommandLine({"--units=WEIGHT"});
+    EXPECT_EQ(weight.status, 0) << weight.err;
+    EXPECT_EQ(Headings(weight.out),
+              (std::vector<std::string>{"mass", "force", "energy", "pressure", "mass per length", "density"}));
+    EXPECT_NE(weight.out.find("\tPounds\t= 0.45359237 kg\tsymbols: lb, lbs\n"), std::string::npos);
+    EXPECT_EQ(weight.out.find("\tTonnes"), std::string::npos) << "no list of Weight holds it";
+    EXPECT_EQ(RunCommandLine({"--units", "custom"}).out,
+              "length\n\tMeters\t= 1 m\tsymbols: m\talso: Metres\n\tSmoots\t= 1.7 m\n");
+    const auto length = RunCommandLine({"--units", "Length"});
+    EXPECT_EQ(Headings(length.out), std::vector<std::string>{"length"});
+    EXPECT_NE(length.out.find("\tMillimeters\t"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {

@@ -84,6 +84,11 @@ offers '\*Custom\*' --list ""
 offers 'Speed' --list Sp
 offers 'mass\ per\ length' --units mass
 offers 'pressure' --units=pr
+# The window's categories too, but none a quantity names already.
+offers 'Weight' --units W
+offers '\*Custom\*' --units=""
+offers_exactly 'length' --units l
+offers_exactly 'Temp' --units T
 offers '--convert' --con
 # The options offered are those the help shows, in its order, and no others.
 help_options=$("$program" --help | sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p')

@@ -34,8 +34,8 @@ std::vector<std::string> Problems(const Layout& layout) {
         const std::string limit = numtext::FormatInt(static_cast<int>(p.limit));
         std::string what;
         switch (p.kind) {
-        case Kind::NeedsToNameAndFactor: what = "a record needs a to name and a factor"; break;
-        case Kind::NeedsFactor: what = "a record needs a factor"; break;
+        case Kind::NeedsToNameAndFactor: what = "\"" + p.word + "\" has no to name and no factor"; break;
+        case Kind::NeedsFactor: what = "\"" + p.word + "\" has no factor"; break;
         case Kind::NotANumber: what = "\"" + p.word + "\" is not a number"; break;
         case Kind::TooLong: what = "the file is longer than " + limit + " bytes; the rest is not read"; break;
         case Kind::BeyondRecords:
@@ -88,12 +88,25 @@ TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
          {"A a 1@4"},
          "\n\n\nB b 2,5\nC c 3",
          {"line 7: \"2,5\" is not a number"}},
-        {"factor missing", "H\r\nA a 1\r\nB b", {"A a 1@2"}, "\r\nB b", {"line 3: a record needs a factor"}},
+        {"factor missing", "H\r\nA a 1\r\nB b", {"A a 1@2"}, "\r\nB b", {"line 3: \"B b\" has no factor"}},
         {"a stray word",
          "H\r\nA a 1\r\n\r\nstray",
          {"A a 1@2"},
          "\r\n\r\nstray",
-         {"line 4: a record needs a to name and a factor"}},
+         {"line 4: \"stray\" has no to name and no factor"}},
+        // A line that ends before its record is whole is the line to
+        // mend, not the later one whose word fails as its factor.
+        {"a line without its factor",
+         "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292",
+         {"Foo Bar 2@2"},
+         "\r\nC D\r\nE F G\r\nRods Meters 5.0292",
+         {"line 3: \"C D\" has no factor"}},
+        {"a line with a from name alone",
+         "H\nA a 1\nB\nC c 3",
+         {"A a 1@2"},
+         "\nB\nC c 3",
+         {"line 3: \"B\" has no to name and no factor"}},
+        {"a record across lines reads", "H\nA a\n1\nB b x", {"A a 1@2"}, "\nB b x", {"line 4: \"x\" is not a number"}},
         {"lines ended by CR alone", "H\rA a 1\rB b x", {"A a 1@2"}, "\rB b x", {"line 3: \"x\" is not a number"}},
         {"a long word is cut",
          "H\nA a 12345678901234567890123456789x12345",
@@ -118,6 +131,32 @@ TEST(CustomLayout, FindsEachRecordItsLineAndWhatStopsTheReading) {
             EXPECT_EQ(layout.records[i].record.factor, parsed[i].factor) << c.name;
         }
         EXPECT_LE(std::min<std::size_t>(layout.records.size(), customfile::kMaxRecords), parsed.size()) << c.name;
+    }
+}
+
+TEST(CustomLayout, TheReadingStopNamesTheUnitsPastIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"reads whole", "Mirvane\r\nA a 1\r\n", 0, {}},
+        // Line 4 forms no record of its own; three words on a line of a
+        // second or fourth do not count either.
+        {"a record past a line without its factor",
+         "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292\r\nX Y 1 2\r\nRods Feet 16.5",
+         3,
+         {"Rods", "Meters", "Feet"}},
+        {"lines ended by CR alone", "H\rC D\rRods Meters 5\r", 2, {"Rods", "Meters"}},
+        {"beyond the fourteenth and past a bad factor", Numbered(15, "\r\nX y z\r\nP q 3"), 16, {"U14", "T", "P", "q"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto stop = customfile::StopOf(c.text, Scan(c.text));
+        EXPECT_EQ(stop.line, c.line);
+        EXPECT_EQ(stop.names, c.names);
     }
 }
 

@@ -321,6 +321,15 @@ TEST_F(CustomUnitsDialogTest, AFileTooLongIsReadAsFarAsTheWindowReadsAndNotChang
     EXPECT_TRUE(now == text) << "the file changed";
 }
 
+TEST_F(CustomUnitsDialogTest, AProblemIsNamedAtTheLineToMend) {
+    // Line 3 has no factor; the reading takes "E", on line 4, in its place.
+    WriteFile(kFile, "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\n");
+    OpenWindowOnCustom();
+    RunDialog([&](QWidget* d) {
+        EXPECT_EQ(FindChild<QLabel>(d, "problemsLabel")->text(), QStringLiteral("line 3: \"C D\" has no factor"));
+    });
+}
+
 TEST_F(CustomUnitsDialogTest, DeleteAsksNamingTheRecordsAndNoKeepsThem) {
     const std::string text = "Mirvane\r\nFurlongs Meters 201.168\r\nLeagues Miles 3";
     WriteFile(kFile, text);

@@ -225,6 +225,27 @@ TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 
+// A unit the custom unit file holds past the line where its reading stops
+// is refused naming that line and where the window shows why, as the file
+// is when Find Unit opens.
+TEST_F(ToolsTest, FindSaysWhereTheCustomUnitFileStopsBeingRead) {
+    WriteFile("data/custom.qd", "Mirvane\r\nFoo Bar 2\r\n");
+    Start();
+    WriteFile("data/custom.qd", "Mirvane\r\nFoo Bar 2\r\nC D\r\nE F G\r\nRods Meters 5.0292\r\n");
+    for (const auto& [line, said] :
+         {std::pair{"1 Rods m",
+                    "unknown unit \"Rods\"; custom.qd:3 stops the reading of your units, see Tools > Custom Units"},
+          std::pair{"E", "unknown unit \"E\""}}) {
+        SCOPED_TRACE(line);
+        QString reason;
+        FindLine(QString::fromUtf8(line), [&](QDialog* open) {
+            ASSERT_NE(open, nullptr);
+            reason = open->findChild<QLabel*>(QStringLiteral("findReason"))->text();
+        });
+        EXPECT_EQ(reason, QString::fromUtf8(said));
+    }
+}
+
 // The kind of a refusal, down to the value's fault or the resolver's kind.
 std::pair<std::size_t, int> KindOf(const typedconversion::Refusal& refusal) {
     if (const auto* error = std::get_if<typedconversion::SplitError>(&refusal)) {

@@ -136,8 +136,12 @@ QString CustomUnitsDialog::reasonOf(const customfile::Problem& problem) {
     using Kind = customfile::Problem::Kind;
     const auto limit = static_cast<qulonglong>(problem.limit);
     switch (problem.kind) {
-    case Kind::NeedsToNameAndFactor: return tr("a record needs a to name and a factor");
-    case Kind::NeedsFactor: return tr("a record needs a factor");
+    case Kind::NeedsToNameAndFactor:
+        //: %1 is the word a line of the file begins with, which stands alone on it.
+        return tr("\"%1\" has no to name and no factor").arg(ui::displayName(problem.word));
+    case Kind::NeedsFactor:
+        //: %1 is the two names, from and to, of a line of the file that has no factor after them.
+        return tr("\"%1\" has no factor").arg(ui::displayName(problem.word));
     case Kind::NotANumber: return tr("\"%1\" is not a number").arg(ui::displayName(problem.word));
     case Kind::TooLong: return tr("the file is longer than %1 bytes; the rest is not read").arg(limit);
     case Kind::BeyondRecords:

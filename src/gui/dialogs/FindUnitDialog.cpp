@@ -38,8 +38,8 @@ typednames::ShownNames shownNames() {
 }  // namespace
 
 FindUnitDialog::FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent,
-                               ui::NumberFormat numbers)
-    : QDialog(parent), m_names(std::move(custom), shownNames()), m_places(places), m_numbers(numbers) {
+                               ui::NumberFormat numbers, customfile::ReadingStop stop)
+    : QDialog(parent), m_names(std::move(custom), shownNames(), std::move(stop)), m_places(places), m_numbers(numbers) {
     setWindowTitle(tr("Find Unit"));
     setObjectName(QStringLiteral("findUnitDialog"));
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/CustomUnitFile.h"
+#include "core/CustomUnitLayout.h"
 #include "core/TypedConversion.h"
 #include "core/TypedNames.h"
 #include "gui/widgets/NumberFormat.h"
@@ -36,9 +37,10 @@ public:
     // `custom`: the custom units the window can show, in file order;
     // `places`: the decimal places an answer is rounded to; `numbers`: how
     // a value is typed and an answer's numbers are shown, as the window
-    // writes numbers.
+    // writes numbers; `stop`: where the custom unit file's reading stops,
+    // so that a unit it holds past that is refused as unread.
     FindUnitDialog(std::vector<customfile::Record> custom, int places, QWidget* parent = nullptr,
-                   ui::NumberFormat numbers = {});
+                   ui::NumberFormat numbers = {}, customfile::ReadingStop stop = {});
     ~FindUnitDialog() override;
 
     // Where the accepted line leads; meaningful once the dialog is accepted.

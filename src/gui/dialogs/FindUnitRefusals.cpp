@@ -109,6 +109,13 @@ QString FindUnitRefusals::text(const typedconversion::ValueRefused& refusal, boo
 
 QString FindUnitRefusals::text(const typednames::UnknownName& refusal) {
     const QString typed = quote(refusal.typed);
+    if (refusal.customStopLine > 0) {
+        //: %1 is a unit the custom unit file custom.qd defines after line %2, where its reading stops; "Tools >
+        //: Custom Units" is the menu item of the window that shows that file and what stops its reading.
+        return tr("unknown unit %1; custom.qd:%2 stops the reading of your units, see Tools > Custom Units")
+            .arg(typed)
+            .arg(refusal.customStopLine);
+    }
     if (refusal.nearest.empty()) return tr("unknown unit %1").arg(typed);
     QStringList offered;
     for (const auto& suggestion : refusal.nearest) {

@@ -2,7 +2,9 @@
 // Why a line typed into Find Unit leads nowhere, in the dialog's words:
 // each refusal of the core as whole sentences through tr(), in the Find
 // Unit dialog's context, lists joined and names quoted through tr() too.
-// The English is the command line's, letter for letter.
+// The English is the command line's, letter for letter, but for where a
+// refusal sends the user: a unit the custom unit file holds past where its
+// reading stops is shown in Tools > Custom Units, not by --check-custom.
 
 #include <QCoreApplication>
 #include <QString>

@@ -84,7 +84,9 @@ void ToolsMenu::closeToolWindows() {
 }
 
 void ToolsMenu::onFindUnit() {
-    FindUnitDialog dialog(m_converter.customUnitsNow(), m_converter.options().decimals, m_window, m_numbers);
+    auto custom = m_converter.customFileNow();
+    FindUnitDialog dialog(std::move(custom.units), m_converter.options().decimals, m_window, m_numbers,
+                          std::move(custom.stop));
     if (ui::runModal(dialog) == QDialog::Accepted) emit placeFound(dialog.place());
 }
 

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 // Two units of one quantity, by a factor that is a number.
                 const auto from = quantities::Measure(found->from, kCustom);
                 const auto to = quantities::Measure(found->to, kCustom);
-                FUZZ_CHECK(from && to && from->quantity == to->quantity);
+                FUZZ_CHECK(from && to && from->kind == to->kind);
                 FUZZ_CHECK(found->conversion.byFormula || found->conversion.factor > 0.0);
             } else {
                 FUZZ_CHECK(calculation::FindConversion(found->from, found->to, kCustom));

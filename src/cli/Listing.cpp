@@ -10,6 +10,7 @@
 #include "cli/RefusalWords.h"
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
+#include "core/Kinds.h"
 #include "core/NumberText.h"
 #include "core/Quantities.h"
 #include "core/TypedNames.h"
@@ -69,30 +70,6 @@ void ListCustom(commandline::Output& out, const std::string& folder) {
     }
 }
 
-// The SI unit a quantity's sizes are given in.
-std::string_view SiUnit(catalogue::Quantity quantity) {
-    using Q = catalogue::Quantity;
-    switch (quantity) {
-    case Q::Length: return "m";
-    case Q::Angle: return "rad";
-    case Q::Area: return "m\u00b2";
-    case Q::Volume: return "m\u00b3";
-    case Q::Flow: return "m\u00b3/s";
-    case Q::Mass: return "kg";
-    case Q::Force: return "N";
-    case Q::Energy: return "J";
-    case Q::Power: return "W";
-    case Q::Pressure: return "Pa";
-    case Q::LinearDensity: return "kg/m";
-    case Q::Density: return "kg/m\u00b3";
-    case Q::Speed: return "m/s";
-    case Q::Acceleration: return "m/s\u00b2";
-    case Q::AngularSpeed: return "rad/s";
-    case Q::Temperature: break;
-    }
-    return "";
-}
-
 std::vector<std::string> Split(std::string_view list) {
     const auto items = commonunits::Items(list);
     return {items.begin(), items.end()};
@@ -143,7 +120,7 @@ std::vector<UnitLine> AllUnits(const std::vector<customfile::Record>& custom) {
     for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
         const auto& unit = commonunits::kUnits[i];
         units.push_back({std::string(unit.name),
-                         {unit.quantity, unit.inSi},
+                         {unit.kind, unit.inSi},
                          Split(unit.symbols),
                          Split(unit.otherNames),
                          std::string(unit.name)});
@@ -197,21 +174,21 @@ int Units(const commandline::Streams& streams, const std::optional<std::string>&
     // share a name (Length, Speed), the quantity, every unit that measures
     // it; a category (Temp, Weight), the units its lists hold, whatever
     // they measure.
-    std::optional<catalogue::Quantity> only;
+    std::optional<kinds::Kind> only;
     std::optional<Category> category;
     const auto categories = AllCategories();
     if (quantityName) {
-        for (const auto quantity : catalogue::kQuantities) {
-            if (NamesCategory(*quantityName, refusalwords::QuantityNoun(quantity))) only = quantity;
+        for (const auto kind : kinds::All()) {
+            if (NamesCategory(*quantityName, kinds::Name(kind))) only = kind;
         }
         const auto named = std::find_if(categories.begin(), categories.end(),
                                         [&](const Category& c) { return NamesCategory(*quantityName, c.name); });
         if (!only && named != categories.end()) category = *named;
         if (!only && !category) {
-            return commandline::Refuse(
-                streams, "unknown quantity or category " + valuetext::Quote(*quantityName) + "; the quantities are " +
-                             QuotedNames(catalogue::kQuantities, refusalwords::QuantityNoun) + "; the categories are " +
-                             QuotedNames(categories, [](const Category& c) { return c.name; }));
+            return commandline::Refuse(streams, "unknown quantity or category " + valuetext::Quote(*quantityName) +
+                                                    "; the quantities are " + QuotedNames(kinds::All(), kinds::Name) +
+                                                    "; the categories are " +
+                                                    QuotedNames(categories, [](const Category& c) { return c.name; }));
         }
     }
     const auto custom = datafiles::ReadCustomUnits(folder);
@@ -231,17 +208,17 @@ int Units(const commandline::Streams& streams, const std::optional<std::string>&
     std::stable_sort(units.begin(), units.end(),
                      [](const UnitLine& a, const UnitLine& b) { return catalogue::NameLessNoCase(a.name, b.name); });
     commandline::Output& out = streams.out;
-    for (const auto quantity : catalogue::kQuantities) {
-        if (only && quantity != *only) continue;
-        const auto measures = [quantity](const UnitLine& unit) { return unit.definition.quantity == quantity; };
+    for (const auto kind : kinds::All()) {
+        if (only && kind != *only) continue;
+        const auto measures = [kind](const UnitLine& unit) { return unit.definition.kind == kind; };
         // A category's quantities are those of the units it holds.
         if (category && std::none_of(units.begin(), units.end(), measures)) continue;
-        out << refusalwords::QuantityNoun(quantity) << '\n';
+        out << kinds::Name(kind) << '\n';
         for (const auto& unit : units) {
             if (!measures(unit)) continue;
             out << '\t' << unit.name << '\t';
-            if (catalogue::HasSizes(quantity)) {
-                out << "= " << numtext::FormatDouble(unit.definition.inSi) << ' ' << SiUnit(quantity);
+            if (catalogue::HasSizes(kind)) {
+                out << "= " << numtext::FormatDouble(unit.definition.inSi) << ' ' << kinds::SiUnit(kind);
             } else {
                 out << "by formula";
             }

@@ -86,15 +86,15 @@ std::string Words(const typednames::Ambiguous& refusal) {
 }
 
 // "a length", "an angle": what a unit measures, as a refusal names it.
-std::string QuantityWords(catalogue::Quantity quantity) {
-    const std::string_view noun = QuantityNoun(quantity);
+std::string QuantityWords(kinds::Kind kind) {
+    const std::string_view noun = kinds::Name(kind);
     return (std::string_view("aeiou").find(noun.front()) != std::string_view::npos ? "an " : "a ") + std::string(noun);
 }
 
 // ""Feet" (a length)", or ""ft" ("Feet", a length)" for a name typed another
 // way.
-std::string Measuring(const std::string& typed, const std::string& name, catalogue::Quantity quantity) {
-    const std::string what = QuantityWords(quantity);
+std::string Measuring(const std::string& typed, const std::string& name, kinds::Kind kind) {
+    const std::string what = QuantityWords(kind);
     if (typed == name) return Quote(typed) + " (" + what + ")";
     return Quote(typed) + " (" + Quote(name) + ", " + what + ")";
 }
@@ -120,29 +120,6 @@ std::string FieldCountWords(std::size_t count) {
 }
 
 }  // namespace
-
-std::string_view QuantityNoun(catalogue::Quantity quantity) {
-    using Q = catalogue::Quantity;
-    switch (quantity) {
-    case Q::Length: return "length";
-    case Q::Angle: return "angle";
-    case Q::Area: return "area";
-    case Q::Volume: return "volume";
-    case Q::Flow: return "flow";
-    case Q::Mass: return "mass";
-    case Q::Force: return "force";
-    case Q::Energy: return "energy";
-    case Q::Power: return "power";
-    case Q::Pressure: return "pressure";
-    case Q::LinearDensity: return "mass per length";
-    case Q::Density: return "density";
-    case Q::Speed: return "speed";
-    case Q::Acceleration: return "acceleration";
-    case Q::AngularSpeed: return "angular speed";
-    case Q::Temperature: break;
-    }
-    return "temperature";
-}
 
 std::string Words(const valuetext::ValueRefusal& why) {
     using valuetext::ValueFault;

@@ -11,10 +11,6 @@
 
 namespace refusalwords {
 
-// "length", "mass per length": what a unit measures, as the command line
-// names it.
-std::string_view QuantityNoun(catalogue::Quantity quantity);
-
 // "a comma cannot stand for the decimal point; use a point".
 std::string Words(const valuetext::ValueRefusal& why);
 // "the value "1,5" is refused: " and why.

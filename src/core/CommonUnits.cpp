@@ -11,7 +11,7 @@ const Unit* Find(std::string_view name) {
 
 std::optional<catalogue::Definition> DefinitionOfName(std::string_view name) {
     if (const auto definition = catalogue::DefinitionOfName(name)) return definition;
-    if (const Unit* unit = Find(name)) return catalogue::Definition{unit->quantity, unit->inSi};
+    if (const Unit* unit = Find(name)) return catalogue::Definition{unit->kind, unit->inSi};
     return std::nullopt;
 }
 

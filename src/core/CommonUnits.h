@@ -17,12 +17,12 @@ namespace commonunits {
 
 // A unit beside the catalogue's: its name as shown (plural, as the
 // catalogue writes its names), its other names and its symbols, each list
-// separated by '|', its quantity and its size in SI terms.
+// separated by '|', its kind and its size in SI terms.
 struct Unit {
     std::string_view name;
     std::string_view otherNames;
     std::string_view symbols;
-    catalogue::Quantity quantity;
+    kinds::Kind kind;
     double inSi;
 };
 

@@ -37,9 +37,9 @@ std::optional<catalogue::Definition> Measure(const std::string& name, const std:
         size *= record->factor;
         if (!(size > 0.0) || !std::isfinite(size)) return std::nullopt;
         if (const auto reached = commonunits::DefinitionOfName(record->to)) {
-            if (!catalogue::HasSizes(reached->quantity)) return std::nullopt;
+            if (!catalogue::HasSizes(reached->kind)) return std::nullopt;
             if (loop) loop->clear();
-            return catalogue::Definition{reached->quantity, size * reached->inSi};
+            return catalogue::Definition{reached->kind, size * reached->inSi};
         }
         at = record->to;
         path.push_back(at);
@@ -54,11 +54,11 @@ std::string UnitKey(const std::string& name) {
 std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom) {
     std::vector<Derived> derived;
     const auto definition = Measure(source, custom);
-    if (!definition || !catalogue::HasSizes(definition->quantity)) return derived;
+    if (!definition || !catalogue::HasSizes(definition->kind)) return derived;
     std::vector<std::string> seen{UnitKey(source)};
     const auto offer = [&](const std::string& name) {
         const auto other = Measure(name, custom);
-        if (!other || other->quantity != definition->quantity) return;
+        if (!other || other->kind != definition->kind) return;
         std::string key = UnitKey(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
         seen.push_back(std::move(key));
@@ -80,8 +80,7 @@ std::optional<Derived> ShownIn(const std::string& name, const std::vector<custom
     const auto measure = Measure(name, custom);
     if (others.empty() || !measure) return std::nullopt;
     for (const auto& other : others) {
-        if (commonunits::DefinitionOfName(other.name).value_or(catalogue::Definition{measure->quantity, 0.0}).inSi ==
-            1.0) {
+        if (commonunits::DefinitionOfName(other.name).value_or(catalogue::Definition{measure->kind, 0.0}).inSi == 1.0) {
             return other;
         }
     }

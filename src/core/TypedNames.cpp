@@ -418,7 +418,7 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, bool as
     return std::nullopt;
 }
 
-std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalogue::Quantity quantity) const {
+std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, kinds::Kind quantity) const {
     MakeSuggestions();
     const auto cases = m_shortNameCases.find(Folded(typed));
     if (cases == m_shortNameCases.end()) return std::nullopt;
@@ -428,7 +428,7 @@ std::optional<OtherCase> Resolver::FindOtherCase(std::string_view typed, catalog
             for (const auto found : index::Lookup(*role->fixed, &index::Role::shortName, shortName)) {
                 const std::string name(index::View(found));
                 const auto definition = quantities::Measure(name, m_custom);
-                if (definition && definition->quantity == quantity) return OtherCase{shortName, name};
+                if (definition && definition->kind == quantity) return OtherCase{shortName, name};
             }
         }
     }
@@ -513,12 +513,12 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
                 for (const auto& target : targets) {
                     if (!source.definition || !target.definition) continue;
                     const auto a = *source.definition, b = *target.definition;
-                    if (a.quantity != b.quantity) continue;
+                    if (a.kind != b.kind) continue;
                     std::pair key{quantities::UnitKey(source.name), quantities::UnitKey(target.name)};
                     if (std::find(units.begin(), units.end(), key) != units.end()) continue;
                     units.push_back(std::move(key));
                     calculation::Conversion conversion = calculation::Conversion::ByFactor(1.0);
-                    if (catalogue::HasSizes(a.quantity)) {
+                    if (catalogue::HasSizes(a.kind)) {
                         conversion = calculation::Conversion::ByFactor(a.inSi / b.inSi);
                     } else {
                         const auto fromScale = catalogue::TempScaleOf(*catalogue::UnitNamed(source.name));
@@ -557,10 +557,10 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
     const Measured* a = firstMeasured(fromMeasured);
     const Measured* b = firstMeasured(toMeasured);
     if (a && b) {
-        auto otherCase = FindOtherCase(from, b->definition->quantity);
-        if (!otherCase) otherCase = FindOtherCase(to, a->definition->quantity);
-        return Refusal(AcrossQuantities{std::string(from), a->name, a->definition->quantity, std::string(to), b->name,
-                                        b->definition->quantity, std::move(otherCase)});
+        auto otherCase = FindOtherCase(from, b->definition->kind);
+        if (!otherCase) otherCase = FindOtherCase(to, a->definition->kind);
+        return Refusal(AcrossQuantities{std::string(from), a->name, a->definition->kind, std::string(to), b->name,
+                                        b->definition->kind, std::move(otherCase)});
     }
     const Measured* loop = a ? nullptr : firstLoop(fromMeasured);
     if (!loop && !b) loop = firstLoop(toMeasured);

@@ -149,10 +149,10 @@ struct Ambiguous {
 struct AcrossQuantities {
     std::string from;
     std::string fromName;
-    catalogue::Quantity fromQuantity;
+    kinds::Kind fromQuantity;
     std::string to;
     std::string toName;
-    catalogue::Quantity toQuantity;
+    kinds::Kind toQuantity;
     std::optional<OtherCase> otherCase;
 };
 
@@ -268,7 +268,7 @@ private:
     // another case that would form a conversion; nothing otherwise.
     std::optional<OtherCase> FindOtherCase(std::string_view typed, bool asSource, const Names& partners) const;
     // The same for a short name of a unit that measures `quantity`.
-    std::optional<OtherCase> FindOtherCase(std::string_view typed, catalogue::Quantity quantity) const;
+    std::optional<OtherCase> FindOtherCase(std::string_view typed, kinds::Kind quantity) const;
 
     // Whether `name` is the name of one of the custom records.
     bool IsCustomName(const std::string& name) const;

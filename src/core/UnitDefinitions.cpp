@@ -44,11 +44,29 @@ constexpr double kHour = 3600.0;
 
 struct Row {
     const char* name;
-    Quantity quantity;
+    kinds::Kind kind;
     double inSi;
 };
 
-using Q = Quantity;
+// The kinds this table's units measure.
+namespace Q {
+constexpr kinds::Kind Length = kinds::Named("length");
+constexpr kinds::Kind Angle = kinds::Named("angle");
+constexpr kinds::Kind Area = kinds::Named("area");
+constexpr kinds::Kind Volume = kinds::Named("volume");
+constexpr kinds::Kind Flow = kinds::Named("flow");
+constexpr kinds::Kind Mass = kinds::Named("mass");
+constexpr kinds::Kind Force = kinds::Named("force");
+constexpr kinds::Kind Energy = kinds::Named("energy");
+constexpr kinds::Kind Power = kinds::Named("power");
+constexpr kinds::Kind Pressure = kinds::Named("pressure");
+constexpr kinds::Kind LinearDensity = kinds::Named("mass per length");
+constexpr kinds::Kind Density = kinds::Named("density");
+constexpr kinds::Kind Speed = kinds::Named("speed");
+constexpr kinds::Kind Acceleration = kinds::Named("acceleration");
+constexpr kinds::Kind AngularSpeed = kinds::Named("angular speed");
+constexpr kinds::Kind Temperature = kinds::Named("temperature");
+}  // namespace Q
 
 // One row a unit. "Kilogram per sq m" and its kin are kilograms-force per
 // area, "Kilogram-meters" is work, "Cubic feet of water" the mass of that
@@ -180,7 +198,7 @@ std::optional<Definition> DefinitionOf(UnitId unit) {
     }();
     const auto at = static_cast<std::size_t>(unit);
     if (at >= rowOf.size() || !rowOf[at]) return std::nullopt;
-    return Definition{rowOf[at]->quantity, rowOf[at]->inSi};
+    return Definition{rowOf[at]->kind, rowOf[at]->inSi};
 }
 
 std::optional<Definition> DefinitionOfName(std::string_view name) {

@@ -9,45 +9,19 @@
 #include <string_view>
 
 #include "core/CatalogueIds.h"
+#include "core/Kinds.h"
 
 namespace catalogue {
-
-enum class Quantity {
-    Length,
-    Angle,
-    Area,
-    Volume,
-    Flow,
-    Mass,
-    Force,
-    Energy,
-    Power,
-    Pressure,
-    LinearDensity,
-    Density,
-    Speed,
-    Acceleration,
-    AngularSpeed,
-    Temperature,
-};
-
-// Every quantity, in the order above.
-inline constexpr Quantity kQuantities[] = {
-    Quantity::Length, Quantity::Angle,        Quantity::Area,          Quantity::Volume,
-    Quantity::Flow,   Quantity::Mass,         Quantity::Force,         Quantity::Energy,
-    Quantity::Power,  Quantity::Pressure,     Quantity::LinearDensity, Quantity::Density,
-    Quantity::Speed,  Quantity::Acceleration, Quantity::AngularSpeed,  Quantity::Temperature,
-};
 
 // A unit's quantity and its size in SI terms. A temperature has no size of
 // its own here: its scales convert by their formulas.
 struct Definition {
-    Quantity quantity;
+    kinds::Kind kind;
     double inSi;
 };
 
 // Whether units of a quantity convert by their sizes; a temperature does not.
-constexpr bool HasSizes(Quantity quantity) { return quantity != Quantity::Temperature; }
+constexpr bool HasSizes(kinds::Kind kind) { return kind != kinds::Named("temperature"); }
 
 // The definition of a unit of the catalogue; every unit has one.
 std::optional<Definition> DefinitionOf(UnitId unit);

@@ -89,20 +89,20 @@ TEST_F(Refusals, UnitsOfTwoQuantitiesNameBoth) {
     const auto across = Refused<typednames::AcrossQuantities>("ft", "Kilograms");
     EXPECT_EQ(across.from, "ft");
     EXPECT_EQ(across.fromName, "Feet");
-    EXPECT_EQ(across.fromQuantity, catalogue::Quantity::Length);
+    EXPECT_EQ(across.fromQuantity, kinds::Named("length"));
     EXPECT_EQ(across.toName, "Kilograms");
-    EXPECT_EQ(across.toQuantity, catalogue::Quantity::Mass);
+    EXPECT_EQ(across.toQuantity, kinds::Named("mass"));
     EXPECT_FALSE(across.otherCase.has_value());
 
     // "C" is Celsius; "c", the speed of light, is what a speed goes with.
     const auto speed = Refused<typednames::AcrossQuantities>("C", "m/s");
-    EXPECT_EQ(speed.fromQuantity, catalogue::Quantity::Temperature);
+    EXPECT_EQ(speed.fromQuantity, kinds::Named("temperature"));
     ASSERT_TRUE(speed.otherCase.has_value());
     EXPECT_EQ(speed.otherCase->shortName, "c");
     EXPECT_EQ(speed.otherCase->name, "Speed of light");
 
     // A custom unit measures what its record's target measures.
-    EXPECT_EQ(Refused<typednames::AcrossQuantities>("Furlongs", "lb").fromQuantity, catalogue::Quantity::Length);
+    EXPECT_EQ(Refused<typednames::AcrossQuantities>("Furlongs", "lb").fromQuantity, kinds::Named("length"));
 }
 
 TEST(CustomLoops, AreRefusedNotFollowed) {

@@ -74,9 +74,8 @@ double DerivedFactor(const std::string& source, const std::string& target) {
     const auto a = catalogue::DefinitionOfName(source);
     const auto b = catalogue::DefinitionOfName(target);
     if (!a || !b) return std::nan("");
-    using catalogue::Quantity;
-    if (a->quantity == b->quantity) return a->inSi / b->inSi;
-    if (a->quantity == Quantity::Mass && b->quantity == Quantity::Force) return a->inSi * kGravity / b->inSi;
+    if (a->kind == b->kind) return a->inSi / b->inSi;
+    if (a->kind == kinds::Named("mass") && b->kind == kinds::Named("force")) return a->inSi * kGravity / b->inSi;
     return std::nan("");
 }
 
@@ -120,7 +119,7 @@ TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
             const auto same = catalogue::DefinitionOfName(name);
             ASSERT_TRUE(same.has_value()) << name;
             EXPECT_EQ(same->inSi, first->inSi) << name;
-            EXPECT_EQ(same->quantity, first->quantity) << name;
+            EXPECT_EQ(same->kind, first->kind) << name;
         }
     }
 }
@@ -214,7 +213,7 @@ TEST(UnitDefinitions, CustomUnitsJoinTheQuantityTheyReach) {
         {"Furlongs", "Meters", 201.168}, {"Chains", "Furlongs", 0.1}, {"Heat", "Celsius", 2.0}};
     const auto furlongs = quantities::Measure("Furlongs", custom);
     ASSERT_TRUE(furlongs.has_value());
-    EXPECT_EQ(furlongs->quantity, catalogue::Quantity::Length);
+    EXPECT_EQ(furlongs->kind, kinds::Named("length"));
     EXPECT_DOUBLE_EQ(furlongs->inSi, 201.168);
     const auto chains = quantities::Measure("Chains", custom);
     ASSERT_TRUE(chains.has_value());

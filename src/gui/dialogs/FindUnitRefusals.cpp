@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "core/Kinds.h"
+
 QString FindUnitRefusals::quote(std::string_view text) {
     //: A name or text the user typed, in quotation marks.
     return tr("\"%1\"").arg(QString::fromStdString(valuetext::Shown(text)));
@@ -184,31 +186,12 @@ QString FindUnitRefusals::text(const typednames::Ambiguous& refusal) {
         .arg(quote(refusal.from), quote(refusal.to), joinList(pairs, true));
 }
 
-QString FindUnitRefusals::quantity(catalogue::Quantity quantity) {
-    using Q = catalogue::Quantity;
-    //: What a unit measures, as in: cannot convert "Feet" (a length) to "Kilograms" (a mass).
-    switch (quantity) {
-    case Q::Length: return tr("a length");
-    case Q::Angle: return tr("an angle");
-    case Q::Area: return tr("an area");
-    case Q::Volume: return tr("a volume");
-    case Q::Flow: return tr("a flow");
-    case Q::Mass: return tr("a mass");
-    case Q::Force: return tr("a force");
-    case Q::Energy: return tr("an energy");
-    case Q::Power: return tr("a power");
-    case Q::Pressure: return tr("a pressure");
-    case Q::LinearDensity: return tr("a mass per length");
-    case Q::Density: return tr("a density");
-    case Q::Speed: return tr("a speed");
-    case Q::Acceleration: return tr("an acceleration");
-    case Q::AngularSpeed: return tr("an angular speed");
-    case Q::Temperature: break;
-    }
-    return tr("a temperature");
+QString FindUnitRefusals::quantity(kinds::Kind kind) {
+    // The phrase is marked for translation in the table of kinds.
+    return QCoreApplication::translate("FindUnitDialog", kinds::Phrase(kind));
 }
 
-QString FindUnitRefusals::measuring(const std::string& typed, const std::string& name, catalogue::Quantity what) {
+QString FindUnitRefusals::measuring(const std::string& typed, const std::string& name, kinds::Kind what) {
     //: A unit name and what it measures: "Feet" (a length).
     if (typed == name) return tr("%1 (%2)", "unit and its quantity").arg(quote(typed), quantity(what));
     //: A typed name, the unit it stands for and what that measures: "ft" ("Feet", a length).

@@ -57,10 +57,10 @@ private:
     static QString withOtherCase(const QString& text, const std::optional<typednames::OtherCase>& otherCase);
     static QString text(const typednames::Ambiguous& refusal);
     // "a length": what a unit measures, as a refusal names it.
-    static QString quantity(catalogue::Quantity quantity);
+    static QString quantity(kinds::Kind kind);
     // A typed name, with the name it was found as unless it is that name,
     // and what it measures.
-    static QString measuring(const std::string& typed, const std::string& name, catalogue::Quantity what);
+    static QString measuring(const std::string& typed, const std::string& name, kinds::Kind what);
     static QString text(const typednames::AcrossQuantities& refusal);
     static QString text(const typednames::CustomLoop& refusal);
 };

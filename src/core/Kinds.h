@@ -1,0 +1,97 @@
+#pragma once
+// What a unit measures: its kind. A kind has a dimension, and kinds may
+// share one (a torque and an energy are both mass¹ length² time⁻²); two
+// units convert only when both agree. Each kind is one row of the table
+// below, with the word every place says for it: the command line's
+// refusals and listings say its name ("length"), the window its phrase
+// ("a length"), translated in the context marked beside it. A new kind is a
+// new row; its units then name it in the table of units.
+
+#include <cstddef>
+#include <string_view>
+
+#include "core/Dimension.h"
+#include "core/Translatable.h"
+
+namespace kinds {
+
+struct KindRow {
+    const char* name;    // as the command line names it, in lower case
+    const char* phrase;  // as the window names it, with its article
+    dimension::Dimension dimension;
+    const char* siUnit;  // the symbol of the SI unit its sizes are in; empty for a scale
+};
+
+namespace rows {
+using namespace dimension;
+using translatable::Tr;
+inline constexpr Dimension kArea = kLength * kLength;
+inline constexpr Dimension kVolume = kArea * kLength;
+inline constexpr Dimension kSpeed = kLength / kTime;
+inline constexpr Dimension kAcceleration = kSpeed / kTime;
+inline constexpr Dimension kForce = kMass * kAcceleration;
+inline constexpr Dimension kEnergy = kForce * kLength;
+
+// In the order the command line lists them.
+inline constexpr KindRow kKinds[] = {
+    //: What a unit measures, as in: cannot convert "Feet" (a length) to "Kilograms" (a mass).
+    {"length", Tr("FindUnitDialog", "a length"), kLength, "m"},
+    {"angle", Tr("FindUnitDialog", "an angle"), kAngle, "rad"},
+    {"area", Tr("FindUnitDialog", "an area"), kArea, "m\u00b2"},
+    {"volume", Tr("FindUnitDialog", "a volume"), kVolume, "m\u00b3"},
+    {"flow", Tr("FindUnitDialog", "a flow"), kVolume / kTime, "m\u00b3/s"},
+    {"mass", Tr("FindUnitDialog", "a mass"), kMass, "kg"},
+    {"force", Tr("FindUnitDialog", "a force"), kForce, "N"},
+    {"energy", Tr("FindUnitDialog", "an energy"), kEnergy, "J"},
+    {"power", Tr("FindUnitDialog", "a power"), kEnergy / kTime, "W"},
+    {"pressure", Tr("FindUnitDialog", "a pressure"), kForce / kArea, "Pa"},
+    {"mass per length", Tr("FindUnitDialog", "a mass per length"), kMass / kLength, "kg/m"},
+    {"density", Tr("FindUnitDialog", "a density"), kMass / kVolume, "kg/m\u00b3"},
+    {"speed", Tr("FindUnitDialog", "a speed"), kSpeed, "m/s"},
+    {"acceleration", Tr("FindUnitDialog", "an acceleration"), kAcceleration, "m/s\u00b2"},
+    {"angular speed", Tr("FindUnitDialog", "an angular speed"), kAngle / kTime, "rad/s"},
+    {"temperature", Tr("FindUnitDialog", "a temperature"), kTemperature, ""},
+};
+}  // namespace rows
+
+using rows::kKinds;
+inline constexpr std::size_t kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+
+// A kind, by its row.
+enum class Kind : unsigned char {};
+
+// The kind named `name`; a name no row has stops the compilation where a
+// table names it.
+constexpr Kind Named(std::string_view name) {
+    for (std::size_t i = 0; i < kKindCount; ++i) {
+        if (name == kKinds[i].name) return static_cast<Kind>(i);
+    }
+    throw "no kind has this name";
+}
+
+constexpr const KindRow& RowOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+constexpr std::string_view Name(Kind kind) { return RowOf(kind).name; }
+constexpr const char* Phrase(Kind kind) { return RowOf(kind).phrase; }
+constexpr std::string_view SiUnit(Kind kind) { return RowOf(kind).siUnit; }
+constexpr dimension::Dimension DimensionOf(Kind kind) { return RowOf(kind).dimension; }
+
+// Whether units of these kinds convert into each other: their dimensions
+// and their kinds both the same.
+constexpr bool Agree(Kind a, Kind b) { return DimensionOf(a) == DimensionOf(b) && a == b; }
+
+// Every kind, in the table's order.
+struct All {
+    struct Iterator {
+        std::size_t at;
+        constexpr Kind operator*() const { return static_cast<Kind>(at); }
+        constexpr Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        constexpr bool operator!=(Iterator other) const { return at != other.at; }
+    };
+    constexpr Iterator begin() const { return {0}; }
+    constexpr Iterator end() const { return {kKindCount}; }
+};
+
+}  // namespace kinds

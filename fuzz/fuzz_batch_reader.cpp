@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const auto from = quantities::Measure(found->from, kCustom);
                 const auto to = quantities::Measure(found->to, kCustom);
                 FUZZ_CHECK(from && to && from->kind == to->kind);
-                FUZZ_CHECK(found->conversion.byFormula || found->conversion.factor > 0.0);
+                FUZZ_CHECK(found->conversion.factor().value_or(1.0) > 0.0);
             } else {
                 FUZZ_CHECK(calculation::FindConversion(found->from, found->to, kCustom));
             }

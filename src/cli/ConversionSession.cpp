@@ -66,14 +66,11 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
         return Refused::Refused(refusalwords::Words(*refusal));
     }
     const auto& found = std::get<typednames::Resolved>(resolved);
-    if (!found.conversion.byFormula && !std::isfinite(found.conversion.factor)) {
+    if (const auto factor = found.conversion.factor(); factor && !std::isfinite(*factor)) {
         return Refused::Refused("the factor from " + Quote(found.from) + " to " + Quote(found.to) +
                                 " is too large for a double");
     }
-    // A pair always has a formula for its positions; the fallback only keeps
-    // the type honest.
-    const double result =
-        calculation::RoundToPlaces(calculation::Convert(found.conversion, value).value_or(0.0), m_places);
+    const double result = calculation::RoundToPlaces(calculation::Convert(found.conversion, value), m_places);
     if (!std::isfinite(result)) {
         return Refused::Refused(refusalwords::ResultTooLargeWords(valueText, found.from, found.to));
     }

@@ -217,7 +217,7 @@ int Units(const commandline::Streams& streams, const std::optional<std::string>&
         for (const auto& unit : units) {
             if (!measures(unit)) continue;
             out << '\t' << unit.name << '\t';
-            if (catalogue::HasSizes(kind)) {
+            if (!unit.definition.scale) {
                 out << "= " << numtext::FormatDouble(unit.definition.inSi) << ' ' << kinds::SiUnit(kind);
             } else {
                 out << "by formula";
@@ -253,12 +253,12 @@ int Categories(const commandline::Streams& streams, const std::optional<std::str
         ListCustom(out, folder);
         return Finish(streams);
     }
-    const bool temp = catalogue::IsTempCategory(category->group, category->category);
     for (const auto& source : catalogue::SourceNames(category->group, category->category)) {
         out << source << ShortNameColumn(source) << '\n';
         for (const auto& target : catalogue::TargetNames(source)) {
+            const auto pair = catalogue::FindPair(source, target);
             out << '\t' << target << '\t'
-                << (temp ? std::string("by formula") : numtext::FormatDouble(catalogue::LookupFactor(source, target)))
+                << (pair->byScales ? std::string("by formula") : numtext::FormatDouble(pair->factor))
                 << ShortNameColumn(target) << '\n';
         }
     }

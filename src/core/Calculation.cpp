@@ -7,22 +7,19 @@
 
 namespace calculation {
 
-std::optional<double> Temperature(catalogue::TempScale from, catalogue::TempScale to, double value) {
-    using catalogue::TempScale;
-    // 5/9 as the nearest double; 273 rather than 273.15, as the program always had it.
-    constexpr double k = 0.5555555555555556;
-    if (from == to) return std::nullopt;
-    switch (from) {
-    case TempScale::Celsius: return to == TempScale::Fahrenheit ? value * 1.8 + 32 : value + 273;
-    case TempScale::Fahrenheit: return to == TempScale::Celsius ? (value - 32) * k : (value - 32) * k + 273;
-    case TempScale::Kelvin: return to == TempScale::Celsius ? value - 273 : (value - 273) * 1.8 + 32;
-    }
+double ByScales::Apply(double value) const {
+    double inBase = (value + from.before) * from.factor;
+    if (from.zero != to.zero) inBase = inBase + (from.zero - to.zero);
+    return inBase * to.inverse - to.before;
+}
+
+std::optional<double> Conversion::factor() const {
+    if (const auto* byFactor = std::get_if<ByFactor>(&way)) return byFactor->factor;
     return std::nullopt;
 }
 
-std::optional<double> Convert(const Conversion& conversion, double value) {
-    if (conversion.byFormula) return Temperature(conversion.from, conversion.to, value);
-    return value * conversion.factor;
+double Convert(const Conversion& conversion, double value) {
+    return std::visit([value](const auto& way) { return way.Apply(value); }, conversion.way);
 }
 
 // Scale to one digit past the wanted places, push a half away from zero, cut
@@ -54,13 +51,13 @@ double RoundToPlaces(double value, int places) {
 std::optional<Conversion> FindConversion(std::string_view from, std::string_view to,
                                          const std::vector<customfile::Record>& custom) {
     if (const auto pair = catalogue::FindPair(from, to)) {
-        if (!pair->byFormula) return Conversion::ByFactor(pair->factor);
-        return Conversion::ByFormula(pair->from, pair->to);
+        if (!pair->byScales) return Conversion::Factor(pair->factor);
+        return Conversion::Scales(*catalogue::DefinitionOfName(from)->scale, *catalogue::DefinitionOfName(to)->scale);
     }
     // The first record with the name is the one the window's list offers.
     const auto record =
         std::find_if(custom.begin(), custom.end(), [from](const customfile::Record& r) { return r.from == from; });
-    if (record != custom.end() && record->to == to) return Conversion::ByFactor(record->factor);
+    if (record != custom.end() && record->to == to) return Conversion::Factor(record->factor);
     return std::nullopt;
 }
 

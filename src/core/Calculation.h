@@ -1,47 +1,66 @@
 #pragma once
 // The arithmetic behind "Calculate!", shared by the window and the command
-// line: value times factor everywhere but Temp, the temperature formulas
-// chosen by the two units' scales, and the rounding of the result. Both ask
+// line: value times factor everywhere but Temp, Temp between the scales of
+// its two units, and the rounding of the result. Both ask
 // Convert for every result; the command line finds its conversion by names
 // (FindConversion), the window takes it from its selections and its current
 // factor.
 
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/Catalogue.h"
 #include "core/CustomUnitFile.h"
+#include "core/UnitDefinitions.h"
 
 namespace calculation {
 
-// The Temp formula from one scale to another; nothing from a scale to itself,
-// which Temp never offers.
-std::optional<double> Temperature(catalogue::TempScale from, catalogue::TempScale to, double value);
-
-// One conversion as "Calculate!" carries it out: by a temperature formula,
-// picked by the two units' scales, or by a factor.
-struct Conversion {
-    using Scale = catalogue::TempScale;
-    bool byFormula = false;
-    double factor = 0.0;
-    Scale from = Scale::Celsius;
-    Scale to = Scale::Celsius;
-
-    static Conversion ByFactor(double factor) { return {false, factor, Scale::Celsius, Scale::Celsius}; }
-    static Conversion ByFormula(Scale from, Scale to) { return {true, 0.0, from, to}; }
+// The three ways a value converts, each an object that carries its own
+// arithmetic: by a factor; between two scales read with an offset (the
+// temperatures); or by a reciprocal, a fixed product divided by the value,
+// between units that measure a thing and its inverse.
+struct ByFactor {
+    double factor;
+    double Apply(double value) const { return value * factor; }
 };
 
-// The unrounded result; nothing for a formula from a scale to itself.
-std::optional<double> Convert(const Conversion& conversion, double value);
+// From one offset scale to another, through the base unit both are read in.
+// Where the two scales share their zero it is never added and taken off
+// again, so each step is the one a formula between the two would write.
+struct ByScales {
+    catalogue::OffsetScale from;
+    catalogue::OffsetScale to;
+    double Apply(double value) const;
+};
+
+struct ByReciprocal {
+    double product;
+    double Apply(double value) const { return product / value; }
+};
+
+struct Conversion {
+    std::variant<ByFactor, ByScales, ByReciprocal> way;
+
+    static Conversion Factor(double factor) { return {ByFactor{factor}}; }
+    static Conversion Scales(catalogue::OffsetScale from, catalogue::OffsetScale to) { return {ByScales{from, to}}; }
+    static Conversion Reciprocal(double product) { return {ByReciprocal{product}}; }
+
+    // The factor of a conversion by one; nothing for the other ways.
+    std::optional<double> factor() const;
+};
+
+// The unrounded result.
+double Convert(const Conversion& conversion, double value);
 
 // Rounds a result to `places` decimal places, halves away from zero, on the
 // double as stored; negative places round to tens, hundreds and so on.
 double RoundToPlaces(double value, int places);
 
 // The conversion the window would carry out for a source and a target name
-// chosen in its lists: a catalogue pair (Temp by formula, between the scales
-// of the two units), or else the first custom record with that from
+// chosen in its lists: a catalogue pair (Temp between the scales of its two
+// units), or else the first custom record with that from
 // name, when its to name is `to`. Names match exactly. Nothing for a pair
 // neither holds.
 std::optional<Conversion> FindConversion(std::string_view from, std::string_view to,

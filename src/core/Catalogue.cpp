@@ -54,13 +54,6 @@ std::optional<UnitId> UnitNamed(std::string_view name) {
     return static_cast<UnitId>(row->unit);
 }
 
-std::optional<TempScale> TempScaleOf(UnitId unit) {
-    for (const auto& row : data::kTempScales) {
-        if (UnitNamed(row.name) == unit) return row.scale;
-    }
-    return std::nullopt;
-}
-
 const std::vector<std::string_view>& GroupNames() {
     static const std::vector<std::string_view> names(std::begin(data::kGroupNames), std::end(data::kGroupNames));
     return names;
@@ -110,7 +103,7 @@ std::optional<PairInfo> FindPair(std::string_view source, std::string_view targe
     if (row == index::kPairs.end() || index::View(row->source) != source || index::View(row->target) != target) {
         return std::nullopt;
     }
-    return PairInfo{kPairs[row->row].factor, row->byFormula, row->from, row->to};
+    return PairInfo{kPairs[row->row].factor, row->byScales};
 }
 
 namespace {
@@ -177,13 +170,6 @@ std::vector<std::string_view> Spellings(std::string_view name) {
         }
     }
     return {};
-}
-
-double LookupFactor(std::string_view source, std::string_view target) {
-    for (std::size_t i = 0; i < kPairCount; ++i) {
-        if (source == kPairs[i].source && target == kPairs[i].target) return kPairs[i].factor;
-    }
-    return 0.0;
 }
 
 }  // namespace catalogue

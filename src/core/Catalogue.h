@@ -36,9 +36,6 @@ std::optional<Category> CategoryAt(int group, int position);
 // is none of the catalogue's.
 std::optional<UnitId> UnitNamed(std::string_view name);
 
-// The scale a unit is, for the three units of Temp.
-std::optional<TempScale> TempScaleOf(UnitId unit);
-
 // Group and category positions as they stand in the two tab rows.
 inline constexpr int kGroupCount = 3;
 inline constexpr int kOtherGroup = 2;
@@ -62,20 +59,14 @@ std::vector<std::string> SourceNames(int group, int category);
 // Target names of a source in list order; none for an unknown or empty name.
 std::vector<std::string> TargetNames(std::string_view source);
 
-// Factor of a pair by exact, case-sensitive match of both names; 0 when the
-// catalogue holds no factor for the pair (every Temp pair among them).
-double LookupFactor(std::string_view source, std::string_view target);
-
 // The order of every unit list: ascending, ignoring ASCII case.
 using names::NameLessNoCase;
 
 // A pair of the catalogue as a conversion needs it: its factor, or for Temp
-// the scales of its two units, which pick the formula.
+// that it converts between the scales of its two units.
 struct PairInfo {
     double factor = 0.0;
-    bool byFormula = false;
-    TempScale from = TempScale::Celsius;
-    TempScale to = TempScale::Celsius;
+    bool byScales = false;
 };
 
 // The pair of two names matched exactly, looked up in the index the build

@@ -38,12 +38,6 @@ const CategoryInfo kCategories[8] = {
     {Custom, 2, 2, Tr("Categories", "*Custom*"), ":/pictures/custom.svg"},
 };
 
-const TempScaleRow kTempScales[3] = {
-    {"Celsius", TempScale::Celsius},
-    {"Fahrenheit", TempScale::Fahrenheit},
-    {"Kelvin", TempScale::Kelvin},
-};
-
 const Pair kPairs[] = {
     // Length
     {Length, Tr("Units", "Centimeters"), Tr("Units", "Feet"), 0.0328083},
@@ -207,13 +201,13 @@ const Pair kPairs[] = {
     {Pressure, Tr("Units", "PSI"), Tr("Units", "Inches of water"), 27.68},
     {Pressure, Tr("Units", "PSI"), Tr("Units", "kPa"), 6.895},
     {Pressure, Tr("Units", "PSI"), Tr("Units", "Pa"), 6895.0},
-    // Temp: converted by formula, so its pairs carry no factor
-    {Temp, Tr("Units", "Celsius"), Tr("Units", "Fahrenheit"), kByFormula},
-    {Temp, Tr("Units", "Celsius"), Tr("Units", "Kelvin"), kByFormula},
-    {Temp, Tr("Units", "Fahrenheit"), Tr("Units", "Celsius"), kByFormula},
-    {Temp, Tr("Units", "Fahrenheit"), Tr("Units", "Kelvin"), kByFormula},
-    {Temp, Tr("Units", "Kelvin"), Tr("Units", "Celsius"), kByFormula},
-    {Temp, Tr("Units", "Kelvin"), Tr("Units", "Fahrenheit"), kByFormula},
+    // Temp: converted between the scales of its units, so its pairs carry no factor
+    {Temp, Tr("Units", "Celsius"), Tr("Units", "Fahrenheit"), kByScales},
+    {Temp, Tr("Units", "Celsius"), Tr("Units", "Kelvin"), kByScales},
+    {Temp, Tr("Units", "Fahrenheit"), Tr("Units", "Celsius"), kByScales},
+    {Temp, Tr("Units", "Fahrenheit"), Tr("Units", "Kelvin"), kByScales},
+    {Temp, Tr("Units", "Kelvin"), Tr("Units", "Celsius"), kByScales},
+    {Temp, Tr("Units", "Kelvin"), Tr("Units", "Fahrenheit"), kByScales},
     // Speed
     {Speed, Tr("Units", "Cm per second"), Tr("Units", "Feet per second"), 0.0328083},
     {Speed, Tr("Units", "Feet per minute"), Tr("Units", "Cm per sec"), 0.508001},

@@ -19,11 +19,11 @@ struct Pair {
     CategoryId category;
     const char* source;
     const char* target;
-    double factor;  // kByFormula for the temperature pairs
+    double factor;  // kByScales for the temperature pairs
 };
 
-// A pair converted by formula has no factor; the lookup gives 0 for it.
-inline constexpr double kByFormula = 0.0;
+// A pair converted between the scales of its units has no factor.
+inline constexpr double kByScales = 0.0;
 
 // A catalogue name and the short names people type for it, separated by
 // blanks.
@@ -32,14 +32,7 @@ struct ShortNameRow {
     const char* shortNames;
 };
 
-// The units Temp converts between by formula, by name.
-struct TempScaleRow {
-    const char* name;
-    TempScale scale;
-};
-
 extern const char* const kGroupNames[3];
-extern const TempScaleRow kTempScales[3];
 extern const CategoryInfo kCategories[8];
 extern const Pair kPairs[];
 extern const std::size_t kPairCount;

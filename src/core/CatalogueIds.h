@@ -11,7 +11,4 @@ enum class CategoryId { Length, Area, Volume, Weight, Pressure, Temp, Speed, Cus
 // ("Miles per hr" as a source, "Miles per hour" as a target) are one unit.
 enum class UnitId : int {};
 
-// The scales Temp converts between by its formulas.
-enum class TempScale { Celsius, Fahrenheit, Kelvin };
-
 }  // namespace catalogue

@@ -162,7 +162,8 @@ void Converter::takeFactor() {
     if (isCustomCategory()) return;
     const ListUnit* from = source();
     const ListUnit* to = target();
-    m_factor = catalogue::LookupFactor(from ? from->name : std::string(), to ? to->name : std::string());
+    const auto pair = from && to ? catalogue::FindPair(from->name, to->name) : std::nullopt;
+    m_factor = pair ? pair->factor : 0.0;
 }
 
 std::vector<int> Converter::sortList(std::vector<ListUnit>& list) const {
@@ -283,14 +284,8 @@ void Converter::resetValues() {
 std::optional<double> Converter::convertTo(const ListUnit& to) const {
     const ListUnit* from = source();
     if (!from || from->kind == ListUnit::Kind::NewEntry) return std::nullopt;
-    std::optional<calculation::Conversion> conversion;
-    if (m_category == catalogue::CategoryId::Temp) {
-        conversion = calculation::FindConversion(from->name, to.name, {});
-    } else if (isCustomCategory()) {
-        conversion = calculation::Conversion::ByFactor(m_factor);
-    } else {
-        conversion = calculation::Conversion::ByFactor(catalogue::LookupFactor(from->name, to.name));
-    }
+    const auto conversion = isCustomCategory() ? calculation::Conversion::Factor(m_factor)
+                                               : calculation::FindConversion(from->name, to.name, {});
     if (!conversion) return std::nullopt;
     return calculation::Convert(*conversion, m_value);
 }

@@ -44,15 +44,13 @@ struct UnitRow {
 };
 
 // A pair of the catalogue: the position of its row in the catalogue's table
-// (the first row of the two names), and for a pair of Temp the scales of its
-// two units. By source, then target, in byte order.
+// (the first row of the two names), and whether it converts between the
+// scales of its units. By source, then target, in byte order.
 struct PairRow {
     Text source;
     Text target;
     std::uint32_t row;
-    bool byFormula;
-    TempScale from;
-    TempScale to;
+    bool byScales;
 };
 
 // A key and the names it gives, in the order they are tried:

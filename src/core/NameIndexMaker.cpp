@@ -140,9 +140,7 @@ std::map<std::string, int> NumberUnits() {
 
 struct Pair {
     std::size_t row;
-    bool byFormula = false;
-    TempScale from = TempScale::Celsius;
-    TempScale to = TempScale::Celsius;
+    bool byScales = false;
 };
 
 struct Catalogue {
@@ -154,15 +152,6 @@ struct Catalogue {
     Names targets;
 };
 
-std::optional<TempScale> ScaleOf(const std::map<std::string, int>& units, const std::string& name) {
-    const auto unit = units.find(name);
-    for (const auto& row : data::kTempScales) {
-        const auto scale = units.find(row.name);
-        if (scale != units.end() && unit != units.end() && scale->second == unit->second) return row.scale;
-    }
-    return std::nullopt;
-}
-
 Catalogue Read() {
     Catalogue catalogue;
     catalogue.units = NumberUnits();
@@ -171,17 +160,9 @@ Catalogue Read() {
         for (const auto& source : SourcesOf(info.id)) {
             const auto targets = TargetsOf(source);
             for (const auto& target : targets) {
-                Pair pair{*RowOf(source, target)};
-                if (info.id == CategoryId::Temp) {
-                    const auto from = ScaleOf(catalogue.units, source);
-                    const auto to = ScaleOf(catalogue.units, target);
-                    pair.byFormula = from && to;
-                    if (pair.byFormula) {
-                        pair.from = *from;
-                        pair.to = *to;
-                    }
-                }
-                catalogue.pairs.emplace(std::pair{source, target}, pair);
+                const std::size_t row = *RowOf(source, target);
+                catalogue.pairs.emplace(std::pair{source, target},
+                                        Pair{row, data::kPairs[row].factor == data::kByScales});
             }
             catalogue.sources.push_back(source);
             for (const auto& target : targets) catalogue.targets.push_back(target);
@@ -367,15 +348,6 @@ private:
     std::string m_all;
 };
 
-const char* ScaleName(TempScale scale) {
-    switch (scale) {
-    case TempScale::Celsius: return "TempScale::Celsius";
-    case TempScale::Fahrenheit: return "TempScale::Fahrenheit";
-    case TempScale::Kelvin: return "TempScale::Kelvin";
-    }
-    return "";
-}
-
 void WriteNames(std::ostream& out, Texts& texts, const std::string& array, const Names& names) {
     out << "constexpr Text " << array << "[] = {\n";
     for (const auto& name : names) out << "    " << texts.Place(name) << ",\n";
@@ -425,8 +397,7 @@ std::string Source() {
     tables << "constexpr PairRow Pairs[] = {\n";
     for (const auto& [names, pair] : catalogue.pairs) {
         tables << "    {" << texts.Place(names.first) << ", " << texts.Place(names.second) << ", " << pair.row << ", "
-               << (pair.byFormula ? "true" : "false") << ", " << ScaleName(pair.from) << ", " << ScaleName(pair.to)
-               << "},\n";
+               << (pair.byScales ? "true" : "false") << "},\n";
     }
     tables << "};\n";
     WriteNames(tables, texts, "SourceNames", catalogue.sources);

@@ -37,7 +37,7 @@ std::optional<catalogue::Definition> Measure(const std::string& name, const std:
         size *= record->factor;
         if (!(size > 0.0) || !std::isfinite(size)) return std::nullopt;
         if (const auto reached = commonunits::DefinitionOfName(record->to)) {
-            if (!catalogue::HasSizes(reached->kind)) return std::nullopt;
+            if (reached->scale) return std::nullopt;
             if (loop) loop->clear();
             return catalogue::Definition{reached->kind, size * reached->inSi};
         }
@@ -54,7 +54,7 @@ std::string UnitKey(const std::string& name) {
 std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom) {
     std::vector<Derived> derived;
     const auto definition = Measure(source, custom);
-    if (!definition || !catalogue::HasSizes(definition->kind)) return derived;
+    if (!definition || definition->scale) return derived;
     std::vector<std::string> seen{UnitKey(source)};
     const auto offer = [&](const std::string& name) {
         const auto other = Measure(name, custom);

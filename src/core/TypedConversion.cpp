@@ -108,9 +108,8 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
 }
 
 std::optional<double> ResultOf(const Answer& answer, int places) {
-    const auto converted = calculation::Convert(answer.conversion, answer.value);
-    if (!converted) return answer.value;  // a scale to itself
-    const double result = answer.unitAlone ? *converted : calculation::RoundToPlaces(*converted, places);
+    const double converted = calculation::Convert(answer.conversion, answer.value);
+    const double result = answer.unitAlone ? converted : calculation::RoundToPlaces(converted, places);
     if (!std::isfinite(result)) return std::nullopt;
     return result;
 }
@@ -143,7 +142,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                           shown ? shown->name : found.source,
                           "1",
                           1.0,
-                          calculation::Conversion::ByFactor(shown ? shown->factor : 1.0),
+                          calculation::Conversion::Factor(shown ? shown->factor : 1.0),
                           true};
             if (place.valueText) {
                 answer.valueText = *place.valueText;

@@ -517,13 +517,11 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
                     std::pair key{quantities::UnitKey(source.name), quantities::UnitKey(target.name)};
                     if (std::find(units.begin(), units.end(), key) != units.end()) continue;
                     units.push_back(std::move(key));
-                    calculation::Conversion conversion = calculation::Conversion::ByFactor(1.0);
-                    if (catalogue::HasSizes(a.kind)) {
-                        conversion = calculation::Conversion::ByFactor(a.inSi / b.inSi);
-                    } else {
-                        const auto fromScale = catalogue::TempScaleOf(*catalogue::UnitNamed(source.name));
-                        const auto toScale = catalogue::TempScaleOf(*catalogue::UnitNamed(target.name));
-                        if (fromScale != toScale) conversion = calculation::Conversion::ByFormula(*fromScale, *toScale);
+                    auto conversion = calculation::Conversion::Factor(1.0);
+                    if (!a.scale) {
+                        conversion = calculation::Conversion::Factor(a.inSi / b.inSi);
+                    } else if (!SameUnit(source.name, target.name)) {
+                        conversion = calculation::Conversion::Scales(*a.scale, *b.scale);
                     }
                     found.push_back({source.name, target.name, conversion, true});
                 }

@@ -42,10 +42,17 @@ constexpr double kCubicInch = kInch * kInch * kInch;
 constexpr double kMinute = 60.0;
 constexpr double kHour = 3600.0;
 
+// The temperature scales on kelvin, as the program has always converted
+// them: 273 rather than 273.15, and 5/9 as the nearest double.
+constexpr OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0};
+constexpr OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.0};
+constexpr OffsetScale kFahrenheitScale{-32.0, 0.5555555555555556, 1.8, 273.0};
+
 struct Row {
     const char* name;
     kinds::Kind kind;
     double inSi;
+    std::optional<OffsetScale> scale = std::nullopt;
 };
 
 // The kinds this table's units measure.
@@ -174,10 +181,10 @@ constexpr Row kRows[] = {
     {"Degrees per sec", Q::AngularSpeed, kPi / 180.0},
     {"Radians per second", Q::AngularSpeed, 1.0},
     {"RPM", Q::AngularSpeed, 2.0 * kPi / kMinute},
-    // Temp: by formula
-    {"Celsius", Q::Temperature, 0.0},
-    {"Fahrenheit", Q::Temperature, 0.0},
-    {"Kelvin", Q::Temperature, 0.0},
+    // Temp: by its scales
+    {"Celsius", Q::Temperature, 0.0, kCelsiusScale},
+    {"Fahrenheit", Q::Temperature, 0.0, kFahrenheitScale},
+    {"Kelvin", Q::Temperature, 0.0, kKelvinScale},
 };
 
 }  // namespace
@@ -198,7 +205,7 @@ std::optional<Definition> DefinitionOf(UnitId unit) {
     }();
     const auto at = static_cast<std::size_t>(unit);
     if (at >= rowOf.size() || !rowOf[at]) return std::nullopt;
-    return Definition{rowOf[at]->kind, rowOf[at]->inSi};
+    return Definition{rowOf[at]->kind, rowOf[at]->inSi, rowOf[at]->scale};
 }
 
 std::optional<Definition> DefinitionOfName(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // What each unit of the catalogue measures, and how much of it one unit is in
-// SI terms: metres, kilograms, seconds, radians and the units they make. The
+// SI terms: metres, kilograms, seconds, radians and the units they make, or
+// the scale it is read in. The
 // catalogue's figures are its own; these are the standard ones, from which
 // any unit converts to any other of its quantity (value × from ÷ to). The
 // spellings of one unit share its definition.
@@ -13,15 +14,23 @@
 
 namespace catalogue {
 
-// A unit's quantity and its size in SI terms. A temperature has no size of
-// its own here: its scales convert by their formulas.
+// A scale read with an offset, as a temperature is: a value v of it is
+// (v + before) × factor + zero in the base unit of its kind, and a value b of
+// that unit, its zero taken off, is b × inverse − before in it.
+struct OffsetScale {
+    double before;
+    double factor;
+    double inverse;
+    double zero;
+};
+
+// A unit's kind and its size in SI terms, or for a temperature its scale,
+// which has no size.
 struct Definition {
     kinds::Kind kind;
     double inSi;
+    std::optional<OffsetScale> scale = std::nullopt;
 };
-
-// Whether units of a quantity convert by their sizes; a temperature does not.
-constexpr bool HasSizes(kinds::Kind kind) { return kind != kinds::Named("temperature"); }
 
 // The definition of a unit of the catalogue; every unit has one.
 std::optional<Definition> DefinitionOf(UnitId unit);

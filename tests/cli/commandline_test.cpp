@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PairFactor.h"
 #include "RunCommandLine.h"
 #include "cli/BatchLine.h"
 #include "core/Catalogue.h"
@@ -369,7 +370,7 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
                 for (const auto& target : catalogue::TargetNames(source)) {
                     const std::string factor = catalogue::IsTempCategory(group, category)
                                                    ? "by formula"
-                                                   : numtext::FormatDouble(catalogue::LookupFactor(source, target));
+                                                   : numtext::FormatDouble(PairFactor(source, target));
                     expected.push_back("\t" + target + "\t" + factor + shortNames(target));
                 }
             }

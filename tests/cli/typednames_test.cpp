@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "PairFactor.h"
 #include "cli/RefusalWords.h"
 #include "core/Catalogue.h"
 #include "core/TypedNames.h"
@@ -164,12 +165,14 @@ TEST(TypedNames, FindsTheUnitPeopleMean) {
 TEST(TypedNames, ACustomUnitNamedLikeABuiltInOneIsTheUsers) {
     const typednames::Resolver resolver({{"Furlongs", "Meters", 200.0}});
     const auto factor = [&](const char* from, const char* to) {
-        return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion.factor;
+        return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion.factor().value_or(0.0);
     };
     EXPECT_EQ(factor("Furlongs", "Meters"), 200.0);
     EXPECT_DOUBLE_EQ(factor("furlong", "km"), 0.2);
     EXPECT_DOUBLE_EQ(factor("ft", "Furlongs"), 0.3048 / 200.0);
-    EXPECT_DOUBLE_EQ(std::get<typednames::Resolved>(typednames::Resolver({}).Resolve("furlong", "m")).conversion.factor,
+    EXPECT_DOUBLE_EQ(std::get<typednames::Resolved>(typednames::Resolver({}).Resolve("furlong", "m"))
+                         .conversion.factor()
+                         .value_or(0.0),
                      201.168);
 }
 
@@ -178,13 +181,14 @@ TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     const auto conversion = [&](const char* from, const char* to) {
         return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion;
     };
-    EXPECT_EQ(conversion("lb", "kg").factor, 0.45359243);
-    EXPECT_EQ(conversion("Feet", "Yards").factor, 0.333333);  // a custom record beside a catalogue source
-    EXPECT_EQ(conversion("ft", "in").factor, 12.0);
+    EXPECT_EQ(conversion("lb", "kg").factor(), 0.45359243);
+    EXPECT_EQ(conversion("Feet", "Yards").factor(), 0.333333);  // a custom record beside a catalogue source
+    EXPECT_EQ(conversion("ft", "in").factor(), 12.0);
+    // Kelvin to Fahrenheit, between the two scales.
     const auto formula = conversion("K", "F");
-    EXPECT_TRUE(formula.byFormula);
-    EXPECT_EQ(formula.from, catalogue::TempScale::Kelvin);
-    EXPECT_EQ(formula.to, catalogue::TempScale::Fahrenheit);
+    EXPECT_FALSE(formula.factor());
+    EXPECT_EQ(calculation::Convert(formula, 273), 32);
+    EXPECT_EQ(calculation::Convert(formula, 0), (0 - 273) * 1.8 + 32);
 }
 
 // The names the window shows in another language, given as a table of
@@ -239,7 +243,7 @@ TEST(TypedNames, FindsAUnitByTheNameTheWindowShows) {
         ASSERT_NE(found, nullptr) << refusalwords::Words(std::get<typednames::Refusal>(result));
         EXPECT_EQ(found->from, std::get<typednames::Resolved>(expected).from);
         EXPECT_EQ(found->to, std::get<typednames::Resolved>(expected).to);
-        EXPECT_EQ(found->conversion.factor, std::get<typednames::Resolved>(expected).conversion.factor);
+        EXPECT_EQ(found->conversion.factor(), std::get<typednames::Resolved>(expected).conversion.factor());
     }
     // A unit alone, and the names offered: each of the program's units by
     // the name shown where that name finds it, its English name otherwise.
@@ -360,7 +364,7 @@ TEST(Spellings, EachGroupIsOneUnitByTheFactors) {
         Links links;
         for (const auto& source : catalogue::AllSourceNames()) {
             for (const auto& target : catalogue::TargetNames(source)) {
-                const double factor = catalogue::LookupFactor(source, target);
+                const double factor = PairFactor(source, target);
                 const std::string from = node(source), to = node(target);
                 if (factor == 0.0 || from == to) continue;  // by formula, or within one group
                 links[from].emplace_back(to, factor);

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "PairFactor.h"
 #include "core/Calculation.h"
 #include "core/Catalogue.h"
+#include "core/UnitDefinitions.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST(Catalogue, EveryOfferedPairOutsideTempHasAFactorAndTempHasNone) {
         const bool temp = catalogue::IsTempCategory(c.group, c.category);
         for (const auto& source : catalogue::SourceNames(c.group, c.category)) {
             for (const auto& target : catalogue::TargetNames(source)) {
-                const double factor = catalogue::LookupFactor(source, target);
+                const double factor = PairFactor(source, target);
                 if (temp) {
                     EXPECT_EQ(factor, 0.0) << source << " -> " << target;
                 } else {
@@ -119,7 +121,7 @@ struct FactorCase {
     double factor;
 };
 
-TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
+TEST(Catalogue, PairFactorMatchesBothNamesExactly) {
     const FactorCase cases[] = {
         {"Meters", "Yards", 1.093611},
         {"Yards", "Meters", 0.0},
@@ -141,7 +143,7 @@ TEST(Catalogue, LookupFactorMatchesBothNamesExactly) {
         {"Cubic feet", "Cubic yards", 0.037037037037037035},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
+        EXPECT_EQ(PairFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
 }
 
@@ -170,7 +172,7 @@ TEST(Catalogue, LookupsFindExactlyWhatTheListsShow) {
             const auto pair = catalogue::FindPair(source, target);
             ASSERT_EQ(pair.has_value(), offered.count({source, target}) > 0) << source << " -> " << target;
             if (pair) {
-                EXPECT_EQ(pair->factor, catalogue::LookupFactor(source, target)) << source << " -> " << target;
+                EXPECT_EQ(pair->factor, PairFactor(source, target)) << source << " -> " << target;
             }
         }
     }
@@ -182,8 +184,8 @@ TEST(Catalogue, LookupsFindExactlyWhatTheListsShow) {
     EXPECT_FALSE(catalogue::FindPair("", ""));
     EXPECT_FALSE(catalogue::UnitNamed("Feets"));
     EXPECT_FALSE(catalogue::UnitNamed(""));
-    EXPECT_TRUE(catalogue::FindPair("Celsius", "Kelvin")->byFormula);
-    EXPECT_FALSE(catalogue::FindPair("Feet", "Inches")->byFormula);
+    EXPECT_TRUE(catalogue::FindPair("Celsius", "Kelvin")->byScales);
+    EXPECT_FALSE(catalogue::FindPair("Feet", "Inches")->byScales);
 }
 
 // The pairs whose figures were once wrong: the window's lookup and the
@@ -197,15 +199,15 @@ TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
-        EXPECT_EQ(catalogue::LookupFactor(c.source, c.target), c.factor);
+        EXPECT_EQ(PairFactor(c.source, c.target), c.factor);
         const auto conversion = calculation::FindConversion(c.source, c.target, {});
         ASSERT_TRUE(conversion.has_value());
         EXPECT_EQ(calculation::Convert(*conversion, 2.0), 2.0 * c.factor);
     }
-    EXPECT_NEAR(catalogue::LookupFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
+    EXPECT_NEAR(PairFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
 
     EXPECT_EQ(catalogue::TargetNames("Grams per cu cm"), (Names{"Kilograms per cu m", "Pounds per cu ft"}));
-    EXPECT_EQ(catalogue::LookupFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
+    EXPECT_EQ(PairFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
     EXPECT_FALSE(calculation::FindConversion("Grams per cu cm", "Kilograms per cm", {}).has_value());
     EXPECT_TRUE(catalogue::ShortNames("Kilograms per cm").empty());
 }
@@ -236,11 +238,11 @@ TEST(CatalogueIdentity, SpellingsAreOneUnitAndUnitsAreDistinct) {
     EXPECT_FALSE(catalogue::UnitNamed("feet"));
     EXPECT_FALSE(catalogue::UnitNamed(catalogue::kNewEntry));
 
-    using catalogue::TempScale;
-    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Celsius")), TempScale::Celsius);
-    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Fahrenheit")), TempScale::Fahrenheit);
-    EXPECT_EQ(catalogue::TempScaleOf(*catalogue::UnitNamed("Kelvin")), TempScale::Kelvin);
-    EXPECT_FALSE(catalogue::TempScaleOf(*catalogue::UnitNamed("Feet")));
+    // The units of Temp are read in scales; the others have sizes.
+    for (const char* name : {"Celsius", "Fahrenheit", "Kelvin"}) {
+        EXPECT_TRUE(catalogue::DefinitionOfName(name)->scale) << name;
+    }
+    EXPECT_FALSE(catalogue::DefinitionOfName("Feet")->scale);
 }
 
 // Each category has one place in the tab rows and a picture of its own.
@@ -280,11 +282,10 @@ TEST(CatalogueIdentity, TempConvertsByTheScalesOfItsUnits) {
     };
     for (const auto& c : cases) {
         const auto conversion = calculation::FindConversion(c.from, c.to, {});
-        ASSERT_TRUE(conversion && conversion->byFormula) << c.from << " -> " << c.to;
+        ASSERT_TRUE(conversion && std::holds_alternative<calculation::ByScales>(conversion->way))
+            << c.from << " -> " << c.to;
         EXPECT_EQ(calculation::Convert(*conversion, c.value), c.expected) << c.from << " -> " << c.to;
     }
-    using catalogue::TempScale;
-    EXPECT_FALSE(calculation::Temperature(TempScale::Kelvin, TempScale::Kelvin, 1));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "PairFactor.h"
 #include "TemporaryFolder.h"
 #include "core/Catalogue.h"
 #include "core/Converter.h"
@@ -229,7 +230,7 @@ TEST_F(ConverterTest, SwapAnswersByTheUnitsOfTheCategorysLists) {
         if (c.answer != A::Possible) continue;
         // The factor follows the pair now shown, and the swap goes back.
         if (c.category != kCustom) {
-            EXPECT_EQ(m_converter->factor(), catalogue::LookupFactor(c.swappedSource, c.swappedTarget));
+            EXPECT_EQ(m_converter->factor(), PairFactor(c.swappedSource, c.swappedTarget));
         }
         EXPECT_EQ(m_converter->swapCheck().answer, A::Possible);
     }

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "PairFactor.h"
 #include "core/Catalogue.h"
 #include "core/Quantities.h"
 #include "core/TypedNames.h"
@@ -59,7 +60,7 @@ std::vector<CataloguePair> PairsWithFactors() {
             if (catalogue::IsTempCategory(group, category) || catalogue::IsCustomCategory(group, category)) continue;
             for (const auto& source : catalogue::SourceNames(group, category)) {
                 for (const auto& target : catalogue::TargetNames(source)) {
-                    pairs.push_back({source, target, catalogue::LookupFactor(source, target)});
+                    pairs.push_back({source, target, PairFactor(source, target)});
                 }
             }
         }
@@ -102,7 +103,7 @@ TEST(UnitDefinitions, KeptRoundingsNameCataloguePairsNearTheirDefinitions) {
     // must name a real pair and still come within a few percent.
     for (const auto& kept : kKept) {
         SCOPED_TRACE(std::string(kept.source) + " -> " + kept.target);
-        EXPECT_EQ(catalogue::LookupFactor(kept.source, kept.target), kept.figure);
+        EXPECT_EQ(PairFactor(kept.source, kept.target), kept.figure);
         EXPECT_NEAR(kept.figure / DerivedFactor(kept.source, kept.target), 1.0, 0.05);
     }
 }
@@ -224,11 +225,11 @@ TEST(UnitDefinitions, CustomUnitsJoinTheQuantityTheyReach) {
     const typednames::Resolver names(custom);
     const auto resolved = std::get<typednames::Resolved>(names.Resolve("Furlongs", "mi"));
     EXPECT_TRUE(resolved.byDefinitions);
-    EXPECT_DOUBLE_EQ(8 * resolved.conversion.factor, 1.0);
+    EXPECT_DOUBLE_EQ(8 * resolved.conversion.factor().value_or(0.0), 1.0);
     // A record's own pair keeps its own factor.
     const auto own = std::get<typednames::Resolved>(names.Resolve("Chains", "Furlongs"));
     EXPECT_FALSE(own.byDefinitions);
-    EXPECT_EQ(own.conversion.factor, 0.1);
+    EXPECT_EQ(own.conversion.factor(), 0.1);
 }
 
 }  // namespace

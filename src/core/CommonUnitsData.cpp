@@ -13,19 +13,7 @@
 namespace commonunits {
 namespace {
 
-// The kinds this table's units measure.
-namespace Q {
-constexpr kinds::Kind Length = kinds::Named("length");
-constexpr kinds::Kind Angle = kinds::Named("angle");
-constexpr kinds::Kind Area = kinds::Named("area");
-constexpr kinds::Kind Volume = kinds::Named("volume");
-constexpr kinds::Kind Mass = kinds::Named("mass");
-constexpr kinds::Kind Force = kinds::Named("force");
-constexpr kinds::Kind Energy = kinds::Named("energy");
-constexpr kinds::Kind Power = kinds::Named("power");
-constexpr kinds::Kind Pressure = kinds::Named("pressure");
-constexpr kinds::Kind Acceleration = kinds::Named("acceleration");
-}  // namespace Q
+namespace Q = kinds::named;
 // Marks a name the window shows translated.
 using translatable::Tr;
 

@@ -69,6 +69,26 @@ constexpr Kind Named(std::string_view name) {
     throw "no kind has this name";
 }
 
+// The kinds by the names the tables of units write their rows in.
+namespace named {
+inline constexpr Kind Length = Named("length");
+inline constexpr Kind Angle = Named("angle");
+inline constexpr Kind Area = Named("area");
+inline constexpr Kind Volume = Named("volume");
+inline constexpr Kind Flow = Named("flow");
+inline constexpr Kind Mass = Named("mass");
+inline constexpr Kind Force = Named("force");
+inline constexpr Kind Energy = Named("energy");
+inline constexpr Kind Power = Named("power");
+inline constexpr Kind Pressure = Named("pressure");
+inline constexpr Kind LinearDensity = Named("mass per length");
+inline constexpr Kind Density = Named("density");
+inline constexpr Kind Speed = Named("speed");
+inline constexpr Kind Acceleration = Named("acceleration");
+inline constexpr Kind AngularSpeed = Named("angular speed");
+inline constexpr Kind Temperature = Named("temperature");
+}  // namespace named
+
 constexpr const KindRow& RowOf(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 constexpr std::string_view Name(Kind kind) { return RowOf(kind).name; }
 constexpr const char* Phrase(Kind kind) { return RowOf(kind).phrase; }

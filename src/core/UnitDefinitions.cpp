@@ -55,25 +55,7 @@ struct Row {
     std::optional<OffsetScale> scale = std::nullopt;
 };
 
-// The kinds this table's units measure.
-namespace Q {
-constexpr kinds::Kind Length = kinds::Named("length");
-constexpr kinds::Kind Angle = kinds::Named("angle");
-constexpr kinds::Kind Area = kinds::Named("area");
-constexpr kinds::Kind Volume = kinds::Named("volume");
-constexpr kinds::Kind Flow = kinds::Named("flow");
-constexpr kinds::Kind Mass = kinds::Named("mass");
-constexpr kinds::Kind Force = kinds::Named("force");
-constexpr kinds::Kind Energy = kinds::Named("energy");
-constexpr kinds::Kind Power = kinds::Named("power");
-constexpr kinds::Kind Pressure = kinds::Named("pressure");
-constexpr kinds::Kind LinearDensity = kinds::Named("mass per length");
-constexpr kinds::Kind Density = kinds::Named("density");
-constexpr kinds::Kind Speed = kinds::Named("speed");
-constexpr kinds::Kind Acceleration = kinds::Named("acceleration");
-constexpr kinds::Kind AngularSpeed = kinds::Named("angular speed");
-constexpr kinds::Kind Temperature = kinds::Named("temperature");
-}  // namespace Q
+namespace Q = kinds::named;
 
 // One row a unit. "Kilogram per sq m" and its kin are kilograms-force per
 // area, "Kilogram-meters" is work, "Cubic feet of water" the mass of that

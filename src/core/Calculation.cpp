@@ -52,7 +52,7 @@ std::optional<Conversion> FindConversion(std::string_view from, std::string_view
                                          const std::vector<customfile::Record>& custom) {
     if (const auto pair = catalogue::FindPair(from, to)) {
         if (!pair->byScales) return Conversion::Factor(pair->factor);
-        return Conversion::Scales(*catalogue::DefinitionOfName(from)->scale, *catalogue::DefinitionOfName(to)->scale);
+        return Conversion::Scales(*catalogue::ScaleOfName(from), *catalogue::ScaleOfName(to));
     }
     // The first record with the name is the one the window's list offers.
     const auto record =

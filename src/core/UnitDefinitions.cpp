@@ -190,6 +190,15 @@ std::optional<Definition> DefinitionOf(UnitId unit) {
     return Definition{rowOf[at]->kind, rowOf[at]->inSi, rowOf[at]->scale};
 }
 
+std::optional<OffsetScale> ScaleOfName(std::string_view name) {
+    const auto unit = UnitNamed(name);
+    if (!unit) return std::nullopt;
+    for (const auto& row : kRows) {
+        if (row.scale && UnitNamed(row.name) == unit) return row.scale;
+    }
+    return std::nullopt;
+}
+
 std::optional<Definition> DefinitionOfName(std::string_view name) {
     const auto unit = UnitNamed(name);
     if (!unit) return std::nullopt;

@@ -35,6 +35,11 @@ struct Definition {
 // The definition of a unit of the catalogue; every unit has one.
 std::optional<Definition> DefinitionOf(UnitId unit);
 
+// The scale of the unit a catalogue name spells, matched exactly; nothing for
+// a unit with a size. Only the few rows with a scale are looked at, so that
+// a conversion of Temp asks no more than it needs.
+std::optional<OffsetScale> ScaleOfName(std::string_view name);
+
 // The definition of the unit a catalogue name spells, matched exactly;
 // nothing for a name that is none of the catalogue's.
 std::optional<Definition> DefinitionOfName(std::string_view name);

@@ -120,7 +120,7 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& tempora
     const std::string stem = target.substr(0, name) + "." + target.substr(name) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         unsigned char random[6] = {};
-        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
             // No randomness to be had: the process and the attempt still
             // make a name no other writer makes at once.
             const unsigned value = static_cast<unsigned>(::getpid()) * 131u + static_cast<unsigned>(attempt);

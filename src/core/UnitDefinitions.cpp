@@ -12,7 +12,9 @@ std::optional<Definition> DefinitionOf(UnitId unit) {
 std::optional<OffsetScale> ScaleOfName(std::string_view name) {
     const auto unit = UnitNamed(name);
     if (!unit) return std::nullopt;
-    return units::RowOf(*unit).scale;
+    const auto* scale = units::RowOf(*unit).scale;
+    if (!scale) return std::nullopt;
+    return *scale;
 }
 
 std::optional<Definition> DefinitionOfName(std::string_view name) {

@@ -67,7 +67,10 @@ struct UnitRow {
     const char* moreSymbols = "";
     // Which of its names a suggested symbol names it by ("in2" (Square inch)).
     unsigned char suggestedAs = 0;
-    std::optional<catalogue::OffsetScale> scale = std::nullopt;
+    // The scale of a unit read in one, as a temperature is; null for a unit
+    // with a size. (A pointer rather than a value keeps the rows small: the
+    // loader fixes up every pointer in them at each start.)
+    const catalogue::OffsetScale* scale = nullptr;
 };
 
 namespace rows {
@@ -106,9 +109,9 @@ constexpr double kHour = 3600.0;
 
 // The temperature scales on kelvin, as the program has always converted
 // them: 273 rather than 273.15, and 5/9 as the nearest double.
-constexpr catalogue::OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0};
-constexpr catalogue::OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.0};
-constexpr catalogue::OffsetScale kFahrenheitScale{-32.0, 0.5555555555555556, 1.8, 273.0};
+inline constexpr catalogue::OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0};
+inline constexpr catalogue::OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.0};
+inline constexpr catalogue::OffsetScale kFahrenheitScale{-32.0, 0.5555555555555556, 1.8, 273.0};
 
 namespace Q = kinds::named;
 using translatable::Tr;
@@ -216,9 +219,9 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Foot-pounds per sec")}, "ft-lb/s", Q::Power, kFootPound},
     {{Tr("Units", "Kilogram-meters per sec"), Tr("Units", "Kilograms-m per sec")}, "kgm/s", Q::Power, kKilogramForce},
     // Temp
-    {{Tr("Units", "Celsius")}, "C|\u00b0C|degC", Q::Temperature, 0.0, "", "", 0, kCelsiusScale},
-    {{Tr("Units", "Fahrenheit")}, "F|\u00b0F|degF", Q::Temperature, 0.0, "", "", 0, kFahrenheitScale},
-    {{Tr("Units", "Kelvin")}, "K", Q::Temperature, 0.0, "", "", 0, kKelvinScale},
+    {{Tr("Units", "Celsius")}, "C|\u00b0C|degC", Q::Temperature, 0.0, "", "", 0, &kCelsiusScale},
+    {{Tr("Units", "Fahrenheit")}, "F|\u00b0F|degF", Q::Temperature, 0.0, "", "", 0, &kFahrenheitScale},
+    {{Tr("Units", "Kelvin")}, "K", Q::Temperature, 0.0, "", "", 0, &kKelvinScale},
     // Speed
     {{Tr("Units", "Cm per second"), Tr("Units", "Cm per sec")}, "cm/s", Q::Speed, 0.01},
     {{Tr("Units", "Degrees per sec")}, "deg/s|\u00b0/s", Q::AngularSpeed, kPi / 180.0},
@@ -342,7 +345,8 @@ constexpr Spelling Spelled(std::string_view name) {
 
 constexpr catalogue::Definition DefinitionOf(UnitId unit) {
     const UnitRow& row = RowOf(unit);
-    return {row.kind, row.inSi, row.scale};
+    if (row.scale) return {row.kind, row.inSi, *row.scale};
+    return {row.kind, row.inSi};
 }
 
 // The items of a list separated by '|'.

@@ -14,6 +14,7 @@
 #include "core/NumberText.h"
 #include "core/Quantities.h"
 #include "core/TypedNames.h"
+#include "core/UnitTable.h"
 #include "core/ValueExplain.h"
 
 namespace listing {
@@ -81,7 +82,7 @@ struct UnitLine {
     catalogue::Definition definition;
     std::vector<std::string> symbols;
     std::vector<std::string> otherNames;
-    std::string key;  // the unit's identity
+    quantities::UnitKey key;  // the unit's identity
 };
 
 void AddOnce(std::vector<std::string>& items, std::string_view item) {
@@ -89,17 +90,17 @@ void AddOnce(std::vector<std::string>& items, std::string_view item) {
 }
 
 // The catalogue's units, each once under the first of its names in list
-// order, with the names and symbols the common units' table adds to them;
-// then that table's own units; then the custom units that measure
-// something, from their file.
+// order, with the other names and symbols its row gives it; then the units
+// beside the catalogue, in the table's order; then the custom units that
+// measure something, from their file.
 std::vector<UnitLine> AllUnits(const std::vector<customfile::Record>& custom) {
     std::vector<UnitLine> units;
-    const auto find = [&units](const std::string& key) {
+    const auto find = [&units](const quantities::UnitKey& key) {
         return std::find_if(units.begin(), units.end(), [&key](const UnitLine& u) { return u.key == key; });
     };
     for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *names) {
-            const std::string key = quantities::UnitKey(name);
+            const auto key = quantities::KeyOf(name);
             auto unit = find(key);
             if (unit == units.end()) {
                 units.push_back({name, *catalogue::DefinitionOfName(name), {}, {}, key});
@@ -110,25 +111,22 @@ std::vector<UnitLine> AllUnits(const std::vector<customfile::Record>& custom) {
             for (const auto symbol : catalogue::ShortNames(name)) AddOnce(unit->symbols, symbol);
         }
     }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        const auto& more = commonunits::kMoreNames[i];
-        const auto unit = find(quantities::UnitKey(std::string(more.catalogueName)));
-        if (unit == units.end()) continue;
-        for (const auto& name : Split(more.otherNames)) AddOnce(unit->otherNames, name);
-        for (const auto& symbol : Split(more.symbols)) AddOnce(unit->symbols, symbol);
+    for (auto& unit : units) {
+        const auto& row = units::RowOf(*unit.key.unit);
+        for (const auto& name : Split(row.otherNames)) AddOnce(unit.otherNames, name);
+        for (const auto& symbol : Split(row.moreSymbols)) AddOnce(unit.symbols, symbol);
     }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const auto& unit = commonunits::kUnits[i];
-        units.push_back({std::string(unit.name),
-                         {unit.kind, unit.inSi},
-                         Split(unit.symbols),
-                         Split(unit.otherNames),
-                         std::string(unit.name)});
+    for (const auto id : commonunits::Units()) {
+        const auto& row = units::RowOf(id);
+        const std::string name(row.names[0]);
+        units.push_back(
+            {name, units::DefinitionOf(id), Split(row.symbols), Split(row.otherNames), {std::nullopt, name}});
     }
     for (const auto& record : custom) {
-        if (find(record.from) != units.end() || catalogue::UnitNamed(record.from)) continue;
+        const quantities::UnitKey key{std::nullopt, record.from};
+        if (find(key) != units.end() || catalogue::UnitNamed(record.from)) continue;
         if (const auto definition = quantities::Measure(record.from, custom)) {
-            units.push_back({record.from, *definition, {}, {}, record.from});
+            units.push_back({record.from, *definition, {}, {}, key});
         }
     }
     return units;
@@ -280,16 +278,12 @@ int Names(const commandline::Streams& streams, const std::optional<std::string>&
     } else {
         names = catalogue::AllSourceNames();
         for (const auto& name : catalogue::AllTargetNames()) add(name);
-        for (const auto name : catalogue::NamesWithShortNames()) {
-            for (const auto shortName : catalogue::ShortNames(name)) add(shortName);
+        for (const auto unit : catalogue::ListedUnits()) units::ForEachItem(units::RowOf(unit).symbols, add);
+        for (const auto unit : commonunits::Units()) {
+            add(commonunits::NameOf(unit));
+            units::ForEachItem(units::RowOf(unit).symbols, add);
         }
-        for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-            add(commonunits::kUnits[i].name);
-            for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) add(symbol);
-        }
-        for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-            for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) add(symbol);
-        }
+        for (const auto unit : catalogue::ListedUnits()) units::ForEachItem(units::RowOf(unit).moreSymbols, add);
         for (const auto& record : datafiles::ReadCustomUnits(folder)) {
             add(record.from);
             add(record.to);

@@ -6,6 +6,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/NameIndex.h"
+#include "core/UnitTable.h"
 
 namespace catalogue {
 namespace {
@@ -80,7 +81,7 @@ std::vector<std::string> SourceNames(int group, int category) {
         return names;
     }
     for (std::size_t i = 0; i < kPairCount; ++i) {
-        if (kPairs[i].category == info->id) names.emplace_back(kPairs[i].source);
+        if (kPairs[i].category == info->id) names.emplace_back(units::Text(kPairs[i].source));
     }
     SortAndDedupe(names);
     return names;
@@ -89,7 +90,7 @@ std::vector<std::string> SourceNames(int group, int category) {
 std::vector<std::string> TargetNames(std::string_view source) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < kPairCount; ++i) {
-        if (source == kPairs[i].source) names.emplace_back(kPairs[i].target);
+        if (source == units::Text(kPairs[i].source)) names.emplace_back(units::Text(kPairs[i].target));
     }
     SortAndDedupe(names);
     return names;
@@ -126,50 +127,50 @@ const std::vector<std::string>& AllTargetNames() {
     return names;
 }
 
-std::vector<std::string_view> ShortNames(std::string_view name) {
-    std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < data::kShortNameCount; ++i) {
-        if (name != data::kShortNames[i].name) continue;
-        std::string_view list = data::kShortNames[i].shortNames;
-        while (!list.empty()) {
-            const auto blank = list.find(' ');
-            if (blank != 0) names.push_back(list.substr(0, blank));
-            if (blank == std::string_view::npos) break;
-            list.remove_prefix(blank + 1);
+bool Lists(UnitId unit) { return index::kListed.begin()[static_cast<std::size_t>(unit)]; }
+
+const std::vector<UnitId>& ListedUnits() {
+    static const std::vector<UnitId> listed = [] {
+        std::vector<UnitId> all;
+        for (std::size_t i = 0; i < units::kUnitCount; ++i) {
+            if (Lists(static_cast<UnitId>(i))) all.push_back(static_cast<UnitId>(i));
         }
-    }
-    return names;
+        return all;
+    }();
+    return listed;
 }
 
-std::vector<std::string_view> NamesWithShortNames() {
+std::vector<std::string_view> ShortNames(std::string_view name) {
+    const auto unit = UnitNamed(name);
+    return unit ? Symbols(*unit) : std::vector<std::string_view>{};
+}
+
+std::vector<std::string_view> Symbols(UnitId unit) {
+    std::vector<std::string_view> symbols;
+    units::ForEachItem(units::RowOf(unit).symbols, [&symbols](std::string_view s) { symbols.push_back(s); });
+    return symbols;
+}
+
+std::vector<std::string_view> NamesOf(UnitId unit) {
     std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < data::kShortNameCount; ++i) names.emplace_back(data::kShortNames[i].name);
+    for (const char* name : units::RowOf(unit).names) {
+        if (name) names.emplace_back(name);
+    }
     return names;
 }
 
 std::vector<std::vector<std::string_view>> SpellingGroups() {
     std::vector<std::vector<std::string_view>> groups;
-    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
-        auto& group = groups.emplace_back();
-        for (const char* name : data::kSpellings[i]) {
-            if (name) group.emplace_back(name);
-        }
+    for (const UnitId unit : ListedUnits()) {
+        if (units::RowOf(unit).names[1]) groups.push_back(NamesOf(unit));
     }
     return groups;
 }
 
 std::vector<std::string_view> Spellings(std::string_view name) {
-    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
-        const auto& row = data::kSpellings[i];
-        if (std::any_of(std::begin(row), std::end(row), [name](const char* n) { return n && name == n; })) {
-            std::vector<std::string_view> group;
-            for (const char* n : row) {
-                if (n) group.emplace_back(n);
-            }
-            return group;
-        }
-    }
-    return {};
+    const auto unit = UnitNamed(name);
+    if (!unit || !units::RowOf(*unit).names[1]) return {};
+    return NamesOf(*unit);
 }
 
 }  // namespace catalogue

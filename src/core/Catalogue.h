@@ -1,7 +1,8 @@
 #pragma once
 // The fixed unit catalogue: the seven built-in categories, the source units
 // each offers, the target units of every source and the factor of every pair.
-// Plain data and lookups; the main window fills its lists from here.
+// Plain data and lookups; the main window fills its lists from here. What
+// each unit is comes from the table of units (core/UnitTable.h).
 
 #include <optional>
 #include <string>
@@ -78,21 +79,32 @@ std::optional<PairInfo> FindPair(std::string_view source, std::string_view targe
 const std::vector<std::string>& AllSourceNames();
 const std::vector<std::string>& AllTargetNames();
 
+// Whether the window's lists show the unit of this row of the table of
+// units.
+bool Lists(UnitId unit);
+
+// The units the lists show, in the order of the table of units.
+const std::vector<UnitId>& ListedUnits();
+
 // The symbols and abbreviations people type for a catalogue name ("lb" for
-// "Pounds"), without blanks, in the order written; none for a name that has
-// none. A short name may stand for several names of the same quantity ("psi"
-// for "PSI" and "Pounds per sq in").
+// "Pounds"), without blanks, in the order written: its unit's short names,
+// as --list shows them. None for a name that has none. A short name may
+// stand for several names of the same unit ("psi" for "PSI" and "Pounds per
+// sq in").
 std::vector<std::string_view> ShortNames(std::string_view name);
 
-// Every name the short-name table gives short names for, in its order.
-std::vector<std::string_view> NamesWithShortNames();
+// The short names of a unit, as its row writes them.
+std::vector<std::string_view> Symbols(UnitId unit);
+
+// The names of a unit, its first one first.
+std::vector<std::string_view> NamesOf(UnitId unit);
 
 // The names that spell one unit in several ways ("Miles per hr" as a source,
 // "Miles per hour" as a target), one group each, in the table's order.
 std::vector<std::vector<std::string_view>> SpellingGroups();
 
 // Every spelling of the unit `name` spells, `name` among them; none for a
-// name that is in no group.
+// name of a unit spelt in one way only.
 std::vector<std::string_view> Spellings(std::string_view name);
 
 }  // namespace catalogue

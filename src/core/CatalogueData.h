@@ -1,9 +1,12 @@
 #pragma once
-// The catalogue's one table. Only Catalogue.cpp reads it.
+// The catalogue's table: what the window's lists show, each unit by its row
+// in the table of units and by the name the list shows it by. Catalogue.cpp
+// and the build's NameIndexMaker read it.
 
 #include <cstddef>
 
 #include "core/CatalogueIds.h"
+#include "core/UnitTable.h"
 
 namespace catalogue::data {
 
@@ -17,33 +20,17 @@ struct CategoryInfo {
 
 struct Pair {
     CategoryId category;
-    const char* source;
-    const char* target;
+    units::Spelling source;
+    units::Spelling target;
     double factor;  // kByScales for the temperature pairs
 };
 
 // A pair converted between the scales of its units has no factor.
 inline constexpr double kByScales = 0.0;
 
-// A catalogue name and the short names people type for it, separated by
-// blanks.
-struct ShortNameRow {
-    const char* name;
-    const char* shortNames;
-};
-
 extern const char* const kGroupNames[3];
 extern const CategoryInfo kCategories[8];
 extern const Pair kPairs[];
 extern const std::size_t kPairCount;
-extern const ShortNameRow kShortNames[];
-extern const std::size_t kShortNameCount;
-
-// The names that spell one unit in several ways, as a source and as a
-// target mostly ("Miles per hr" and "Miles per hour"); a group has two or
-// three names, the unused places null.
-inline constexpr std::size_t kMaxSpellings = 3;
-extern const char* const kSpellings[][kMaxSpellings];
-extern const std::size_t kSpellingGroupCount;
 
 }  // namespace catalogue::data

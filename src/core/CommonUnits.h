@@ -1,8 +1,8 @@
 #pragma once
 // The units people type that the window's catalogue lacks (SI prefixes of
 // the metre, gram, litre, pascal, joule, watt and newton, and the common
-// units of the same quantities), more names for units the catalogue has
-// (British spellings, "Pascals" for "Pa"), and the names that stand for
+// units of the same quantities): the rows of the table of units
+// (core/UnitTable.h) that no list shows, and the names that stand for
 // several units at once. The command line and Find Unit convert with them
 // by their definitions; the window's lists never show them.
 
@@ -15,25 +15,6 @@
 
 namespace commonunits {
 
-// A unit beside the catalogue's: its name as shown (plural, as the
-// catalogue writes its names), its other names and its symbols, each list
-// separated by '|', its kind and its size in SI terms.
-struct Unit {
-    std::string_view name;
-    std::string_view otherNames;
-    std::string_view symbols;
-    kinds::Kind kind;
-    double inSi;
-};
-
-// More names and symbols for a unit of the catalogue, by one of its
-// catalogue names.
-struct MoreNames {
-    std::string_view catalogueName;
-    std::string_view otherNames;
-    std::string_view symbols;
-};
-
 // A name that stands for several units ("ton"), which a pair names must
 // settle: the units' names, separated by '|'.
 struct AmbiguousName {
@@ -41,34 +22,31 @@ struct AmbiguousName {
     std::string_view units;
 };
 
-extern const Unit kUnits[];
-extern const std::size_t kUnitCount;
-extern const MoreNames kMoreNames[];
-extern const std::size_t kMoreNamesCount;
 extern const AmbiguousName kAmbiguousNames[];
 extern const std::size_t kAmbiguousNameCount;
 
 // The items of a list separated by '|'.
 inline std::vector<std::string_view> Items(std::string_view list) {
     std::vector<std::string_view> items;
-    while (!list.empty()) {
-        const auto bar = list.find('|');
-        items.push_back(list.substr(0, bar));
-        if (bar == std::string_view::npos) break;
-        list.remove_prefix(bar + 1);
-    }
+    units::ForEachItem(list, [&items](std::string_view item) { items.push_back(item); });
     return items;
 }
 
-// The unit of this table named `name` exactly; null for none.
-const Unit* Find(std::string_view name);
+// The units beside the catalogue's, in the table's order.
+const std::vector<catalogue::UnitId>& Units();
 
-// The definition of a unit of the catalogue or of this table, by a name
-// either gives it exactly; nothing for any other name.
+// The name a unit beside the catalogue is shown by.
+inline std::string_view NameOf(catalogue::UnitId unit) { return units::RowOf(unit).names[0]; }
+
+// The unit beside the catalogue named `name` exactly; nothing for none.
+std::optional<catalogue::UnitId> Find(std::string_view name);
+
+// The definition of a unit of the catalogue or beside it, by a name either
+// gives it exactly; nothing for any other name.
 std::optional<catalogue::Definition> DefinitionOfName(std::string_view name);
 
-// The symbols this table gives a unit, its own or one of the catalogue's
-// by any of its catalogue names.
+// The symbols of a unit beside the catalogue; for a catalogue name that is
+// the first of its unit, the symbols its row adds beyond the short names.
 std::vector<std::string_view> SymbolsOf(std::string_view name);
 
 }  // namespace commonunits

@@ -381,11 +381,11 @@ std::vector<ConversionRow> Converter::allConversions() const {
     const ListUnit* from = source();
     if (!from || from->kind == ListUnit::Kind::NewEntry) return rows;
     const auto custom = customUnitsNow();
-    std::vector<std::string> listed;
-    for (const auto& to : m_targets) listed.push_back(quantities::UnitKey(to.name));
+    std::vector<quantities::UnitKey> listed;
+    for (const auto& to : m_targets) listed.push_back(quantities::KeyOf(to.name));
     std::vector<ConversionRow> derived;
     for (const auto& other : quantities::DerivedTargets(from->name, custom)) {
-        if (std::find(listed.begin(), listed.end(), quantities::UnitKey(other.name)) != listed.end()) continue;
+        if (std::find(listed.begin(), listed.end(), quantities::KeyOf(other.name)) != listed.end()) continue;
         // A catalogue unit by its identity, as the lists know it; a custom
         // unit by the place of its first record, apart from every slot.
         int key = 0;
@@ -398,8 +398,9 @@ std::vector<ConversionRow> Converter::allConversions() const {
         } else if (record != custom.end()) {
             key = kFirstDerivedCustomKey - static_cast<int>(record - custom.begin());
             written = true;
-        } else if (const commonunits::Unit* common = commonunits::Find(other.name)) {
-            key = kFirstCommonKey - static_cast<int>(common - commonunits::kUnits);
+        } else if (const auto common = commonunits::Find(other.name)) {
+            const auto& others = commonunits::Units();
+            key = kFirstCommonKey - static_cast<int>(std::find(others.begin(), others.end(), *common) - others.begin());
         }
         const double result = calculation::RoundToPlaces(m_value * other.factor, m_options.decimals);
         derived.push_back({other.name, result, key, true, written});

@@ -1,6 +1,7 @@
 #pragma once
-// The catalogue's names, indexed when the program is built. NameIndexMaker
-// reads the catalogue's table and writes these tables out as constant data,
+// The units' names, indexed when the program is built. NameIndexMaker reads
+// the table of units and the catalogue's table and writes these tables out
+// as constant data,
 // each sorted for a binary search, so that a lookup finds its name and
 // nothing is built when a program starts: one conversion reads a few rows.
 // The tables hold no pointers to their texts, only places in one text, so
@@ -37,7 +38,8 @@ struct Rows {
     bool empty() const { return count == 0; }
 };
 
-// A catalogue name and its unit. By name, in byte order.
+// A catalogue name and its unit, the place of its row in the table of units.
+// By name, in byte order.
 struct UnitRow {
     Text name;
     int unit;
@@ -79,6 +81,8 @@ struct Role {
 
 // Every catalogue name and its unit; the spellings of one unit share it.
 extern const Rows<UnitRow> kUnits;
+// For each row of the table of units, whether the window's lists show it.
+extern const Rows<bool> kListed;
 // Every pair of the catalogue, each once.
 extern const Rows<PairRow> kPairs;
 // Every source name, and every target name, each once, in list order.
@@ -86,7 +90,7 @@ extern const Rows<Text> kSourceNames;
 extern const Rows<Text> kTargetNames;
 extern const Role kSources;
 extern const Role kTargets;
-// The units beside the catalogue's (core/CommonUnits.h), by their names,
+// The units beside the catalogue's, by their names,
 // other names and symbols, and the names that stand for several of them;
 // no unit of this role is a source or a target of the window's lists.
 extern const Role kOthers;

@@ -1,4 +1,5 @@
-// Writes the tables of core/NameIndex.h from the catalogue's table, as a C++
+// Writes the tables of core/NameIndex.h from the table of units and the
+// catalogue's table, as a C++
 // source file the build compiles into the core:
 //
 //   NameIndexMaker OUTPUT_FILE
@@ -24,6 +25,7 @@
 #include "core/CatalogueData.h"
 #include "core/CommonUnits.h"
 #include "core/NameOrder.h"
+#include "core/UnitTable.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void SortAndDedupe(Names& names) {
 Names SourcesOf(CategoryId category) {
     Names names;
     for (std::size_t i = 0; i < data::kPairCount; ++i) {
-        if (data::kPairs[i].category == category) names.emplace_back(data::kPairs[i].source);
+        if (data::kPairs[i].category == category) names.emplace_back(units::Text(data::kPairs[i].source));
     }
     SortAndDedupe(names);
     return names;
@@ -55,7 +57,7 @@ Names SourcesOf(CategoryId category) {
 Names TargetsOf(std::string_view source) {
     Names names;
     for (std::size_t i = 0; i < data::kPairCount; ++i) {
-        if (source == data::kPairs[i].source) names.emplace_back(data::kPairs[i].target);
+        if (source == units::Text(data::kPairs[i].source)) names.emplace_back(units::Text(data::kPairs[i].target));
     }
     SortAndDedupe(names);
     return names;
@@ -64,72 +66,56 @@ Names TargetsOf(std::string_view source) {
 // The first row of a pair, which gives its factor.
 std::optional<std::size_t> RowOf(std::string_view source, std::string_view target) {
     for (std::size_t i = 0; i < data::kPairCount; ++i) {
-        if (source == data::kPairs[i].source && target == data::kPairs[i].target) return i;
+        if (source == units::Text(data::kPairs[i].source) && target == units::Text(data::kPairs[i].target)) return i;
     }
     return std::nullopt;
 }
 
-Names Spellings(std::string_view name) {
-    for (std::size_t i = 0; i < data::kSpellingGroupCount; ++i) {
-        const auto& row = data::kSpellings[i];
-        if (std::any_of(std::begin(row), std::end(row), [name](const char* n) { return n && name == n; })) {
-            Names group;
-            for (const char* n : row) {
-                if (n) group.emplace_back(n);
-            }
-            return group;
+// The row of the unit `name` is one of the names of, matched exactly.
+const units::UnitRow* RowNamed(std::string_view name) {
+    for (const auto& row : units::kUnits) {
+        for (const char* spelling : row.names) {
+            if (spelling && name == spelling) return &row;
         }
     }
-    return {};
+    return nullptr;
 }
 
-Names ShortNames(std::string_view name) {
+Names SplitBars(std::string_view list) {
+    Names items;
+    units::ForEachItem(list, [&items](std::string_view item) { items.emplace_back(item); });
+    return items;
+}
+
+// Every name of the unit `name` is one of, `name` among them.
+Names Spellings(std::string_view name) {
     Names names;
-    for (std::size_t i = 0; i < data::kShortNameCount; ++i) {
-        if (name != data::kShortNames[i].name) continue;
-        std::string_view list = data::kShortNames[i].shortNames;
-        while (!list.empty()) {
-            const auto blank = list.find(' ');
-            if (blank != 0) names.emplace_back(list.substr(0, blank));
-            if (blank == std::string_view::npos) break;
-            list.remove_prefix(blank + 1);
+    if (const auto* row = RowNamed(name)) {
+        for (const char* spelling : row->names) {
+            if (spelling) names.emplace_back(spelling);
         }
     }
     return names;
 }
 
-Names SplitBars(std::string_view list) {
-    Names items;
-    for (const auto item : commonunits::Items(list)) items.emplace_back(item);
-    return items;
+Names ShortNames(std::string_view name) {
+    const auto* row = RowNamed(name);
+    return row ? SplitBars(row->symbols) : Names{};
 }
 
-// The names and symbols the common units' table adds to a catalogue name.
+// The other names and the symbols beyond its short names that a unit's row
+// gives it, under its first name.
 std::pair<Names, Names> MoreNamesOf(std::string_view name) {
-    std::pair<Names, Names> more;
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        const auto& row = commonunits::kMoreNames[i];
-        if (row.catalogueName != name) continue;
-        for (const auto& other : SplitBars(row.otherNames)) AddOnce(more.first, other);
-        for (const auto& symbol : SplitBars(row.symbols)) AddOnce(more.second, symbol);
-    }
-    return more;
+    const auto* row = RowNamed(name);
+    if (!row || name != row->names[0]) return {};
+    return {SplitBars(row->otherNames), SplitBars(row->moreSymbols)};
 }
 
-// Every catalogue name and its unit: the names of one spelling group share
-// the number of the first of them met in the table of pairs.
+// Every catalogue name and its unit, the place of its row.
 std::map<std::string, int> NumberUnits() {
     std::map<std::string, int> units;
-    int count = 0;
-    const auto add = [&](const std::string& name) {
-        if (units.count(name)) return;
-        for (const auto& spelling : Spellings(name)) {
-            if (const auto known = units.find(spelling); known != units.end()) {
-                units.emplace(name, known->second);
-                return;
-            }
-        }
-        units.emplace(name, count++);
+    const auto add = [&units](units::Spelling spelling) {
+        units.emplace(units::Text(spelling), static_cast<int>(spelling.unit));
     };
     for (std::size_t i = 0; i < data::kPairCount; ++i) {
         add(data::kPairs[i].source);
@@ -258,11 +244,12 @@ void AddFixed(Role& role, const std::string& name, const Names& inRole) {
 
 // The units beside the catalogue's, each by its name, and the names that
 // stand for several of them.
-Role MakeOthers() {
+Role MakeOthers(const std::vector<bool>& listed) {
     Role role;
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const auto& unit = commonunits::kUnits[i];
-        const std::string name(unit.name);
+    for (std::size_t i = 0; i < units::kUnitCount; ++i) {
+        if (listed[i]) continue;
+        const auto& unit = units::kUnits[i];
+        const std::string name(unit.names[0]);
         role.names.push_back(name);
         Names names = SplitBars(unit.otherNames);
         names.insert(names.begin(), name);
@@ -404,7 +391,12 @@ std::string Source() {
     WriteNames(tables, texts, "TargetNames", catalogue.targets);
     WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
     WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
-    WriteRole(tables, roles, texts, "Others", MakeOthers());
+    std::vector<bool> listed(units::kUnitCount, false);
+    for (const auto& [name, unit] : catalogue.units) listed[static_cast<std::size_t>(unit)] = true;
+    WriteRole(tables, roles, texts, "Others", MakeOthers(listed));
+    tables << "constexpr bool Listed[] = {\n";
+    for (const bool inLists : listed) tables << "    " << (inLists ? "true" : "false") << ",\n";
+    tables << "};\n";
 
     std::ostringstream out;
     out << "// Made by NameIndexMaker from the catalogue's table when the program was built;\n"
@@ -417,6 +409,7 @@ std::string Source() {
         << tables.str() << "\n}  // namespace\n\n"
         << "const Rows<UnitRow> kUnits{Units, " << catalogue.units.size() << "};\n"
         << "const Rows<PairRow> kPairs{Pairs, " << catalogue.pairs.size() << "};\n"
+        << "const Rows<bool> kListed{Listed, " << units::kUnitCount << "};\n"
         << "const Rows<Text> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
         << "const Rows<Text> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
         << roles.str() << "\n}  // namespace catalogue::index\n";

@@ -46,20 +46,20 @@ std::optional<catalogue::Definition> Measure(const std::string& name, const std:
     }
 }
 
-std::string UnitKey(const std::string& name) {
-    if (const auto unit = catalogue::UnitNamed(name)) return '#' + std::to_string(static_cast<int>(*unit));
-    return name;
+UnitKey KeyOf(const std::string& name) {
+    if (const auto unit = catalogue::UnitNamed(name)) return {unit, {}};
+    return {std::nullopt, name};
 }
 
 std::vector<Derived> DerivedTargets(const std::string& source, const std::vector<customfile::Record>& custom) {
     std::vector<Derived> derived;
     const auto definition = Measure(source, custom);
     if (!definition || definition->scale) return derived;
-    std::vector<std::string> seen{UnitKey(source)};
+    std::vector<UnitKey> seen{KeyOf(source)};
     const auto offer = [&](const std::string& name) {
         const auto other = Measure(name, custom);
         if (!other || other->kind != definition->kind) return;
-        std::string key = UnitKey(name);
+        UnitKey key = KeyOf(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
         seen.push_back(std::move(key));
         derived.push_back({name, definition->inSi / other->inSi});
@@ -67,7 +67,7 @@ std::vector<Derived> DerivedTargets(const std::string& source, const std::vector
     for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *names) offer(name);
     }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) offer(std::string(commonunits::kUnits[i].name));
+    for (const auto unit : commonunits::Units()) offer(std::string(commonunits::NameOf(unit)));
     for (const auto& record : custom) {
         offer(record.from);
         offer(record.to);

@@ -24,9 +24,17 @@ namespace quantities {
 std::optional<catalogue::Definition> Measure(const std::string& name, const std::vector<customfile::Record>& custom,
                                              std::vector<std::string>* loop = nullptr);
 
-// A unit's identity for telling units apart: its catalogue id for any of
-// its spellings, or else the custom name itself.
-std::string UnitKey(const std::string& name);
+// A unit's identity for telling units apart: the row of a catalogue unit,
+// the same for any of its spellings, or else the name itself.
+struct UnitKey {
+    std::optional<catalogue::UnitId> unit;
+    std::string name;  // empty for a unit of the catalogue
+
+    bool operator==(const UnitKey& other) const { return unit == other.unit && name == other.name; }
+    bool operator!=(const UnitKey& other) const { return !(*this == other); }
+};
+
+UnitKey KeyOf(const std::string& name);
 
 // A unit of the source's quantity and its factor from the source.
 struct Derived {

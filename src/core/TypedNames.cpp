@@ -10,6 +10,7 @@
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
 #include "core/Quantities.h"
+#include "core/UnitTable.h"
 
 namespace typednames {
 namespace {
@@ -116,15 +117,9 @@ Resolver::Resolver(std::vector<customfile::Record> custom, ShownNames shown, cus
     if (!m_fold) m_fold = [](std::string_view text) { return Folded(text); };
     // The short names in any case, which a shown name must not take over.
     std::unordered_set<std::string> shortNames;
-    for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto shortName : catalogue::ShortNames(name)) shortNames.insert(Folded(shortName));
-    }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) shortNames.insert(Folded(symbol));
-    }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) {
-            shortNames.insert(Folded(symbol));
+    for (const auto& row : units::kUnits) {
+        for (const auto list : {row.symbols, row.moreSymbols}) {
+            units::ForEachItem(list, [&shortNames](std::string_view symbol) { shortNames.insert(Folded(symbol)); });
         }
     }
     // Kept apart until every English way of matching has judged every name.
@@ -219,7 +214,7 @@ Refusal Resolver::Shown(Refusal refusal) const {
 Names Resolver::OwnUnitNames() {
     Names names = catalogue::AllSourceNames();
     for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, name);
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) AddOnce(names, commonunits::kUnits[i].name);
+    for (const auto unit : commonunits::Units()) AddOnce(names, commonunits::NameOf(unit));
     return names;
 }
 
@@ -245,8 +240,8 @@ void Resolver::MakeSuggestions() const {
     }
     // The units beside the catalogue's, by their names as shown: a unit is
     // offered once, not in each of its spellings.
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const std::string name(commonunits::kUnits[i].name);
+    for (const auto unit : commonunits::Units()) {
+        const std::string name(commonunits::NameOf(unit));
         suggest(Folded(name), Folded(name), {name, {}});
     }
     const auto suggestShortName = [&](std::string_view shortName, std::string_view name) {
@@ -255,19 +250,20 @@ void Resolver::MakeSuggestions() const {
         if (seen.count(folded) > 0) return;  // "bar": the name "Bar" is suggested
         suggest(std::string(shortName) + '\n', folded, {std::string(shortName), std::string(name)});
     };
-    for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto shortName : catalogue::ShortNames(name)) suggestShortName(shortName, name);
-    }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        for (const auto symbol : commonunits::Items(commonunits::kUnits[i].symbols)) {
-            suggestShortName(symbol, commonunits::kUnits[i].name);
+    // A symbol with the name its row says it of.
+    const auto suggestSymbols = [&](const std::vector<catalogue::UnitId>& units, auto symbolsOf, auto nameOf) {
+        for (const auto unit : units) {
+            const auto& row = units::RowOf(unit);
+            units::ForEachItem(symbolsOf(row), [&](std::string_view symbol) { suggestShortName(symbol, nameOf(row)); });
         }
-    }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        for (const auto symbol : commonunits::Items(commonunits::kMoreNames[i].symbols)) {
-            suggestShortName(symbol, commonunits::kMoreNames[i].catalogueName);
-        }
-    }
+    };
+    const auto symbols = [](const units::UnitRow& row) { return row.symbols; };
+    suggestSymbols(catalogue::ListedUnits(), symbols,
+                   [](const units::UnitRow& row) { return row.names[row.suggestedAs]; });
+    suggestSymbols(commonunits::Units(), symbols, [](const units::UnitRow& row) { return row.names[0]; });
+    suggestSymbols(
+        catalogue::ListedUnits(), [](const units::UnitRow& row) { return row.moreSymbols; },
+        [](const units::UnitRow& row) { return row.names[0]; });
 }
 
 std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
@@ -508,13 +504,13 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
     for (const auto& sources : fromMeasured) {
         for (const auto& targets : toMeasured) {
             std::vector<Resolved> found;
-            std::vector<std::pair<std::string, std::string>> units;
+            std::vector<std::pair<quantities::UnitKey, quantities::UnitKey>> units;
             for (const auto& source : sources) {
                 for (const auto& target : targets) {
                     if (!source.definition || !target.definition) continue;
                     const auto a = *source.definition, b = *target.definition;
                     if (a.kind != b.kind) continue;
-                    std::pair key{quantities::UnitKey(source.name), quantities::UnitKey(target.name)};
+                    std::pair key{quantities::KeyOf(source.name), quantities::KeyOf(target.name)};
                     if (std::find(units.begin(), units.end(), key) != units.end()) continue;
                     units.push_back(std::move(key));
                     auto conversion = calculation::Conversion::Factor(1.0);
@@ -590,21 +586,19 @@ std::vector<std::string> Resolver::AllNames() const {
     Names names;
     for (const auto& name : catalogue::AllSourceNames()) AddOnce(names, offered(name));
     for (const auto& name : catalogue::AllTargetNames()) AddOnce(names, offered(name));
-    for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto shortName : catalogue::ShortNames(name)) AddOnce(names, std::string(shortName));
+    const auto addItems = [&names](std::string_view list) {
+        units::ForEachItem(list, [&names](std::string_view item) { AddOnce(names, item); });
+    };
+    for (const auto unit : catalogue::ListedUnits()) addItems(units::RowOf(unit).symbols);
+    for (const auto unit : commonunits::Units()) {
+        const auto& row = units::RowOf(unit);
+        AddOnce(names, offered(std::string(row.names[0])));
+        addItems(row.otherNames);
+        addItems(row.symbols);
     }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const auto& unit = commonunits::kUnits[i];
-        AddOnce(names, offered(std::string(unit.name)));
-        for (const auto list : {unit.otherNames, unit.symbols}) {
-            for (const auto item : commonunits::Items(list)) AddOnce(names, std::string(item));
-        }
-    }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        const auto& more = commonunits::kMoreNames[i];
-        for (const auto list : {more.otherNames, more.symbols}) {
-            for (const auto item : commonunits::Items(list)) AddOnce(names, std::string(item));
-        }
+    for (const auto unit : catalogue::ListedUnits()) {
+        addItems(units::RowOf(unit).otherNames);
+        addItems(units::RowOf(unit).moreSymbols);
     }
     for (const auto& record : m_custom) {
         AddOnce(names, record.from);

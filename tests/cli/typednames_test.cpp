@@ -287,14 +287,25 @@ TEST(TypedNames, RefusalsNameTheUnitsAsTheWindowShowsThem) {
     EXPECT_EQ(english.ShownName("Centimeters"), "Centimeters");
 }
 
-// The short-name table is written by hand: each row names a catalogue name,
-// short names hold no blank, and a short name shared by rows is shared only
-// by names of one quantity, which the rows give the same short names.
+// Every name of the catalogue that has short names, each unit's names in
+// its row's order.
+std::vector<std::string_view> NamesWithShortNames() {
+    std::vector<std::string_view> names;
+    for (const auto unit : catalogue::ListedUnits()) {
+        if (catalogue::Symbols(unit).empty()) continue;
+        for (const auto name : catalogue::NamesOf(unit)) names.push_back(name);
+    }
+    return names;
+}
+
+// The short names are written by hand: each belongs to a catalogue name,
+// short names hold no blank, and a short name shared by names is shared only
+// by names of one quantity, which all have the same short names.
 // Every symbol of the catalogue keeps its meaning beside the units added
 // to it: typed alone, it still finds its own unit.
 TEST(ShortNames, KeepTheirMeaningBesideTheAddedUnits) {
     const typednames::Resolver resolver({});
-    for (const auto name : catalogue::NamesWithShortNames()) {
+    for (const auto name : NamesWithShortNames()) {
         const auto unit = catalogue::UnitNamed(name);
         for (const auto shortName : catalogue::ShortNames(name)) {
             SCOPED_TRACE(std::string(shortName) + " for " + std::string(name));
@@ -310,7 +321,7 @@ TEST(ShortNames, KeepTheirMeaningBesideTheAddedUnits) {
 TEST(ShortNames, TableMatchesTheCatalogue) {
     std::vector<std::string> all = catalogue::AllSourceNames();
     for (const auto& target : catalogue::AllTargetNames()) all.push_back(target);
-    for (const auto name : catalogue::NamesWithShortNames()) {
+    for (const auto name : NamesWithShortNames()) {
         SCOPED_TRACE(std::string(name));
         EXPECT_NE(std::find(all.begin(), all.end(), name), all.end());
         const auto shortNames = catalogue::ShortNames(name);
@@ -324,8 +335,8 @@ TEST(ShortNames, TableMatchesTheCatalogue) {
         EXPECT_FALSE(catalogue::ShortNames(name).empty()) << name;
     }
     // A short name shared by rows is shared by the spellings of one unit.
-    for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto other : catalogue::NamesWithShortNames()) {
+    for (const auto name : NamesWithShortNames()) {
+        for (const auto other : NamesWithShortNames()) {
             const auto mine = catalogue::ShortNames(name), theirs = catalogue::ShortNames(other);
             const bool share = std::any_of(mine.begin(), mine.end(), [&](std::string_view s) {
                 return std::find(theirs.begin(), theirs.end(), s) != theirs.end();

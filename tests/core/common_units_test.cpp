@@ -12,6 +12,7 @@
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
 #include "core/UnitDefinitions.h"
+#include "core/UnitTable.h"
 
 namespace {
 
@@ -23,11 +24,9 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-const commonunits::Unit* UnitNamed(std::string_view name) {
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        if (commonunits::kUnits[i].name == name) return &commonunits::kUnits[i];
-    }
-    return nullptr;
+const units::UnitRow* UnitNamed(std::string_view name) {
+    const auto unit = commonunits::Find(name);
+    return unit ? &units::RowOf(*unit) : nullptr;
 }
 
 // Published figures: NIST SP 811 (2008) appendix B, the SI brochure, the
@@ -74,7 +73,7 @@ TEST(CommonUnits, DefinitionsMatchPublishedFigures) {
     };
     for (const auto& figure : figures) {
         SCOPED_TRACE(figure.name);
-        const commonunits::Unit* unit = UnitNamed(figure.name);
+        const units::UnitRow* unit = UnitNamed(figure.name);
         ASSERT_NE(unit, nullptr);
         EXPECT_NEAR(unit->inSi / figure.published, 1.0, figure.tolerance);
     }
@@ -97,25 +96,27 @@ TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
     for (const auto* list : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *list) claim(names, Folded(name), unitOf(name));
     }
-    for (const auto name : catalogue::NamesWithShortNames()) {
-        for (const auto symbol : catalogue::ShortNames(name)) claim(symbols, std::string(symbol), unitOf(name));
+    for (const auto unit : catalogue::ListedUnits()) {
+        const std::string id = unitOf(catalogue::NamesOf(unit).front());
+        for (const auto symbol : catalogue::Symbols(unit)) claim(symbols, std::string(symbol), id);
     }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const auto& unit = commonunits::kUnits[i];
-        SCOPED_TRACE(std::string(unit.name));
-        EXPECT_FALSE(catalogue::UnitNamed(unit.name).has_value()) << "the catalogue has it";
-        const std::string id(unit.name);
-        claim(names, Folded(unit.name), id);
-        for (const auto other : Split(unit.otherNames)) claim(names, Folded(other), id);
-        for (const auto symbol : Split(unit.symbols)) claim(symbols, std::string(symbol), id);
+    for (const auto id : commonunits::Units()) {
+        const auto& unit = units::RowOf(id);
+        const std::string_view name = unit.names[0];
+        SCOPED_TRACE(std::string(name));
+        EXPECT_FALSE(catalogue::UnitNamed(name).has_value()) << "the catalogue has it";
+        const std::string key(name);
+        claim(names, Folded(name), key);
+        for (const auto other : Split(unit.otherNames)) claim(names, Folded(other), key);
+        for (const auto symbol : Split(unit.symbols)) claim(symbols, std::string(symbol), key);
         EXPECT_GT(unit.inSi, 0.0);
     }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        const auto& more = commonunits::kMoreNames[i];
-        ASSERT_TRUE(catalogue::UnitNamed(more.catalogueName).has_value()) << more.catalogueName;
-        const std::string id = unitOf(more.catalogueName);
-        for (const auto other : Split(more.otherNames)) claim(names, Folded(other), id);
-        for (const auto symbol : Split(more.symbols)) claim(symbols, std::string(symbol), id);
+    // The other names and symbols the rows of the catalogue's units add.
+    for (const auto unit : catalogue::ListedUnits()) {
+        const auto& row = units::RowOf(unit);
+        const std::string id = unitOf(row.names[0]);
+        for (const auto other : Split(row.otherNames)) claim(names, Folded(other), id);
+        for (const auto symbol : Split(row.moreSymbols)) claim(symbols, std::string(symbol), id);
     }
     for (std::size_t i = 0; i < commonunits::kAmbiguousNameCount; ++i) {
         const auto& ambiguous = commonunits::kAmbiguousNames[i];

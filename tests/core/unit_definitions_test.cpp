@@ -128,9 +128,9 @@ TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
 // The factor a conversion by definitions uses, as All Conversions and the
 // command line get it; NaN when `target` is no unit of the source's quantity.
 double FactorByDefinitions(const std::string& source, const std::string& target) {
-    const auto targetKey = quantities::UnitKey(target);
+    const auto targetKey = quantities::KeyOf(target);
     for (const auto& other : quantities::DerivedTargets(source, {})) {
-        if (quantities::UnitKey(other.name) == targetKey) return other.factor;
+        if (quantities::KeyOf(other.name) == targetKey) return other.factor;
     }
     return std::nan("");
 }

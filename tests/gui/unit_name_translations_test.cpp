@@ -22,6 +22,7 @@
 #include "GuiTestSupport.h"
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
+#include "core/UnitTable.h"
 #include "gui/dialogs/FindUnitDialog.h"
 #include "gui/widgets/Translations.h"
 
@@ -67,17 +68,17 @@ std::map<std::string, Unit> AllUnits() {
             for (const auto symbol : commonunits::SymbolsOf(name)) unit.symbols << Folded(symbol);
         }
     }
-    for (std::size_t i = 0; i < commonunits::kMoreNamesCount; ++i) {
-        const auto& more = commonunits::kMoreNames[i];
-        for (const auto name : commonunits::Items(more.otherNames))
-            units[catalogueKey(more.catalogueName)].names << Folded(name);
+    for (const auto id : catalogue::ListedUnits()) {
+        const auto& row = units::RowOf(id);
+        for (const auto name : commonunits::Items(row.otherNames))
+            units[catalogueKey(row.names[0])].names << Folded(name);
     }
-    for (std::size_t i = 0; i < commonunits::kUnitCount; ++i) {
-        const auto& common = commonunits::kUnits[i];
-        Unit& unit = units["common " + std::to_string(i)];
-        unit.title = QString::fromUtf8(common.name.data(), static_cast<qsizetype>(common.name.size()));
-        unit.shown.emplace_back(common.name);
-        unit.names << Folded(common.name);
+    for (const auto id : commonunits::Units()) {
+        const auto& common = units::RowOf(id);
+        Unit& unit = units["common " + std::to_string(static_cast<int>(id))];
+        unit.title = QString::fromUtf8(common.names[0]);
+        unit.shown.emplace_back(common.names[0]);
+        unit.names << Folded(std::string_view(common.names[0]));
         for (const auto name : commonunits::Items(common.otherNames)) unit.names << Folded(name);
         for (const auto symbol : commonunits::Items(common.symbols)) unit.symbols << Folded(symbol);
     }

@@ -1,0 +1,363 @@
+#pragma once
+// The one table of units. Each unit, in the window's catalogue or beside it,
+// is one row: its names as the window shows them, each marked for the
+// translators; its symbols; its kind, which gives its dimension; its size in
+// SI units, or the scale it is read in; and the other names people type for
+// it. Everything else about units is made from these rows: the index of
+// names the build writes (NameIndexMaker), the command line's listings, the
+// quantities the conversions and refusals name, and the texts for
+// translation. The catalogue's pairs name their units by the rows here.
+//
+// The sizes are the exact defined values of NIST Special Publication 811
+// (2008), appendix B, and of the SI brochure (9th edition), unless a comment
+// says otherwise.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "core/CatalogueIds.h"
+#include "core/Kinds.h"
+#include "core/Translatable.h"
+
+namespace catalogue {
+
+// A scale read with an offset, as a temperature is: a value v of it is
+// (v + before) × factor + zero in the base unit of its kind, and a value b of
+// that unit, its zero taken off, is b × inverse − before in it.
+struct OffsetScale {
+    double before;
+    double factor;
+    double inverse;
+    double zero;
+};
+
+// A unit's kind and its size in SI terms, or for a temperature its scale,
+// which has no size.
+struct Definition {
+    kinds::Kind kind;
+    double inSi;
+    std::optional<OffsetScale> scale = std::nullopt;
+};
+
+}  // namespace catalogue
+
+namespace units {
+
+using catalogue::UnitId;
+
+// A unit of the catalogue may be spelt in up to three ways, each a name its
+// lists show ("Miles per hr" as a source, "Miles per hour" as a target).
+inline constexpr std::size_t kMaxSpellings = 3;
+
+struct UnitRow {
+    // Its names as the window shows them, the first its own; the unused
+    // places null. A unit beside the catalogue has one.
+    const char* names[kMaxSpellings];
+    // Its symbols, separated by '|': for a unit of the catalogue the short
+    // names --list shows beside each of its names.
+    const char* symbols;
+    kinds::Kind kind;
+    double inSi;
+    // More names people type for it (British spellings), never shown in a
+    // list; separated by '|'.
+    const char* otherNames = "";
+    // Symbols people type for it that --list does not show beside the
+    // catalogue's names ("turn"); separated by '|'.
+    const char* moreSymbols = "";
+    // Which of its names a suggested symbol names it by ("in2" (Square inch)).
+    unsigned char suggestedAs = 0;
+    // The scale of a unit read in one, as a temperature is; null for a unit
+    // with a size. (A pointer rather than a value keeps the rows small: the
+    // loader fixes up every pointer in them at each start.)
+    const catalogue::OffsetScale* scale = nullptr;
+};
+
+namespace rows {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGravity = 9.80665;  // standard acceleration of gravity, m/s²
+constexpr double kInch = 0.0254;      // international inch
+constexpr double kFoot = 0.3048;      // international foot
+constexpr double kYard = 0.9144;      // international yard
+constexpr double kMile = 1609.344;    // international (statute) mile
+constexpr double kNauticalMile = 1852.0;
+constexpr double kPound = 0.45359237;  // avoirdupois pound, kg
+constexpr double kGrain = 64.79891e-6;
+constexpr double kPoundForce = kPound * kGravity;
+constexpr double kKilogramForce = kGravity;
+constexpr double kFootPound = kFoot * kPoundForce;  // foot pound-force, J
+constexpr double kHorsepower = 550.0 * kFootPound;  // 550 ft·lbf/s, W
+constexpr double kMetricHorsepower = 75.0 * kKilogramForce;
+constexpr double kCalorie = 4.1868;                          // international-table calorie, J
+constexpr double kBtu = 1055.05585262;                       // international-table Btu, J
+constexpr double kUsGallon = 231.0 * kInch * kInch * kInch;  // 3.785411784 L
+constexpr double kImperialGallon = 4.54609e-3;
+constexpr double kUsFluidOunce = 29.5735295625e-6;     // 1/128 US gallon of 231 in³
+constexpr double kImperialFluidOunce = 28.4130625e-6;  // 1/160 imperial gallon of 4.54609 L
+constexpr double kAtmosphere = 101325.0;
+constexpr double kWater = 1000.0;                     // conventional density of water for its columns, kg/m³
+constexpr double kMercury = 13595.1;                  // conventional density of mercury for its columns, kg/m³
+constexpr double kAstronomicalUnit = 149597870700.0;  // IAU 2012
+constexpr double kLightYear = 9460730472580800.0;     // Julian year of 365.25 days at c
+constexpr double kParsec = 648000.0 / kPi * kAstronomicalUnit;  // IAU 2015
+constexpr double kSpeedOfLight = 299792458.0;
+constexpr double kCubicFoot = kFoot * kFoot * kFoot;
+constexpr double kCubicInch = kInch * kInch * kInch;
+constexpr double kMinute = 60.0;
+constexpr double kHour = 3600.0;
+
+// The temperature scales on kelvin, as the program has always converted
+// them: 273 rather than 273.15, and 5/9 as the nearest double.
+inline constexpr catalogue::OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0};
+inline constexpr catalogue::OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.0};
+inline constexpr catalogue::OffsetScale kFahrenheitScale{-32.0, 0.5555555555555556, 1.8, 273.0};
+
+namespace Q = kinds::named;
+using translatable::Tr;
+
+// The catalogue's units first, grouped by the category that lists them;
+// "Kilogram per sq m" and its kin are kilograms-force per area,
+// "Kilogram-meters" is work, "Cubic feet of water" the mass of that water,
+// "Gallons" the US gallon. Where several units share a symbol, the order of
+// the rows is the order the command line lists and suggests them in.
+inline constexpr UnitRow kUnits[] = {
+    // Length
+    {{Tr("Units", "Centimeters")}, "cm", Q::Length, 0.01, "Centimetres"},
+    {{Tr("Units", "Degrees (arc)")}, "deg|\u00b0", Q::Angle, kPi / 180.0},
+    {{Tr("Units", "Feet")}, "ft", Q::Length, kFoot},
+    {{Tr("Units", "Inches")}, "in", Q::Length, kInch},
+    {{Tr("Units", "Kilometers")}, "km", Q::Length, 1000.0, "Kilometres"},
+    {{Tr("Units", "Light-years")}, "ly", Q::Length, kLightYear},
+    {{Tr("Units", "Meters")}, "m", Q::Length, 1.0, "Metres"},
+    {{Tr("Units", "Miles")}, "mi", Q::Length, kMile},
+    {{Tr("Units", "Nautical miles")}, "nmi|NM", Q::Length, kNauticalMile},
+    {{Tr("Units", "Parsecs")}, "pc", Q::Length, kParsec},
+    {{Tr("Units", "Radians")}, "rad", Q::Angle, 1.0},
+    {{Tr("Units", "Revolutions")}, "rev", Q::Angle, 2.0 * kPi, "Turns", "turn"},
+    {{Tr("Units", "Yards")}, "yd", Q::Length, kYard},
+    // Area
+    {{Tr("Units", "Acres")}, "ac", Q::Area, 4046.8564224},  // 43,560 international square feet
+    {{Tr("Units", "Hectares")}, "ha", Q::Area, 1e4},
+    {{Tr("Units", "Square centimeters"), Tr("Units", "Square cm")},
+     "cm2|cm\u00b2",
+     Q::Area,
+     1e-4,
+     "Square centimetres"},
+    {{Tr("Units", "Square feet")}, "ft2|ft\u00b2|sqft", Q::Area, kFoot* kFoot},
+    {{Tr("Units", "Square inches"), Tr("Units", "Square inch")}, "in2|in\u00b2|sqin", Q::Area, kInch* kInch, "", "", 1},
+    {{Tr("Units", "Square kilometers")}, "km2|km\u00b2", Q::Area, 1e6, "Square kilometres"},
+    {{Tr("Units", "Square meters"), Tr("Units", "Square m")}, "m2|m\u00b2", Q::Area, 1.0, "Square metres", "", 1},
+    {{Tr("Units", "Square miles")}, "mi2|mi\u00b2", Q::Area, kMile* kMile},
+    {{Tr("Units", "Square millimeters")}, "mm2|mm\u00b2", Q::Area, 1e-6, "Square millimetres"},
+    {{Tr("Units", "Square yards")}, "yd2|yd\u00b2", Q::Area, kYard* kYard},
+    // Volume
+    {{Tr("Units", "Cu m per min")}, "m3/min", Q::Flow, 1.0 / kMinute},
+    {{Tr("Units", "Cubic centimeters")}, "cm3|cm\u00b3|cc", Q::Volume, 1e-6, "Cubic centimetres"},
+    {{Tr("Units", "Cubic feet")}, "ft3|ft\u00b3|cuft", Q::Volume, kCubicFoot},
+    {{Tr("Units", "Cubic feet of water")}, "ft3-water", Q::Mass, kCubicFoot* kWater},
+    {{Tr("Units", "Cubic feet per minute")}, "cfm|ft3/min", Q::Flow, kCubicFoot / kMinute},
+    {{Tr("Units", "Cubic inches")}, "in3|in\u00b3", Q::Volume, kCubicInch},
+    {{Tr("Units", "Cubic meters")}, "m3|m\u00b3", Q::Volume, 1.0, "Cubic metres"},
+    {{Tr("Units", "Cubic yards")}, "yd3|yd\u00b3", Q::Volume, kYard* kYard* kYard},
+    {{Tr("Units", "Gallons")}, "gal", Q::Volume, kUsGallon, "US gallons"},
+    {{Tr("Units", "Imperial gallons")}, "impgal", Q::Volume, kImperialGallon},
+    {{Tr("Units", "Liters")}, "l|L", Q::Volume, 1e-3, "Litres"},
+    {{Tr("Units", "Liters per sec")}, "l/s|L/s", Q::Flow, 1e-3, "Litres per sec|Liters per second|Litres per second"},
+    // Weight
+    {{Tr("Units", "Btu")}, "BTU", Q::Energy, kBtu},
+    {{Tr("Units", "Dynes")}, "dyn", Q::Force, 1e-5},
+    {{Tr("Units", "Ergs")}, "erg", Q::Energy, 1e-7},
+    {{Tr("Units", "Foot-pounds")}, "ft-lb", Q::Energy, kFootPound},
+    {{Tr("Units", "Grains")}, "gr", Q::Mass, kGrain},
+    {{Tr("Units", "Gram-calories")}, "cal", Q::Energy, kCalorie},
+    {{Tr("Units", "Grams")}, "g", Q::Mass, 1e-3},
+    {{Tr("Units", "Grams per cm")}, "g/cm", Q::LinearDensity, 0.1},
+    {{Tr("Units", "Grams per cu cm")}, "g/cm3|g/cc", Q::Density, 1000.0},
+    {{Tr("Units", "Grams per sq cm")}, "g/cm2", Q::Pressure, 1e-3 * kKilogramForce / 1e-4},
+    {{Tr("Units", "Kilogram per cu m"), Tr("Units", "Kilograms per cu m")}, "kg/m3", Q::Density, 1.0},
+    {{Tr("Units", "Kilogram per meter"), Tr("Units", "Kilograms per m")}, "kg/m", Q::LinearDensity, 1.0},
+    {{Tr("Units", "Kilogram per sq in")}, "kg/in2", Q::Pressure, kKilogramForce / (kInch * kInch)},
+    {{Tr("Units", "Kilogram per sq m"), Tr("Units", "Kilograms per sq m")}, "kg/m2", Q::Pressure, kKilogramForce},
+    {{Tr("Units", "Kilogram-calories")}, "kcal", Q::Energy, 1000.0 * kCalorie, "Kilocalories"},
+    {{Tr("Units", "Kilogram-meters"), Tr("Units", "Meter-Kilograms")}, "kgm|kg-m", Q::Energy, kKilogramForce},
+    {{Tr("Units", "Kilograms")}, "kg", Q::Mass, 1.0},
+    {{Tr("Units", "Kilograms per sq cm")}, "kg/cm2", Q::Pressure, kKilogramForce / 1e-4},
+    {{Tr("Units", "Milligrams")}, "mg", Q::Mass, 1e-6},
+    {{Tr("Units", "Ounces")}, "oz", Q::Mass, kPound / 16.0},
+    {{Tr("Units", "Poundals")}, "pdl", Q::Force, kPound* kFoot},
+    {{Tr("Units", "Pounds")}, "lb|lbs", Q::Mass, kPound},
+    {{Tr("Units", "Pounds per cu ft")}, "lb/ft3", Q::Density, kPound / kCubicFoot},
+    {{Tr("Units", "Pounds per cu in")}, "lb/in3", Q::Density, kPound / kCubicInch},
+    {{Tr("Units", "Pounds per ft")}, "lb/ft", Q::LinearDensity, kPound / kFoot},
+    {{Tr("Units", "Pounds per in")}, "lb/in", Q::LinearDensity, kPound / kInch},
+    {{Tr("Units", "Pounds per sq ft")}, "psf|lb/ft2", Q::Pressure, kPoundForce / (kFoot * kFoot)},
+    {{Tr("Units", "Pounds per sq in"), Tr("Units", "PSI")}, "psi|lb/in2", Q::Pressure, kPoundForce / (kInch * kInch)},
+    {{Tr("Units", "Slugs")}, "slug", Q::Mass, kPoundForce / kFoot},
+    // Pressure, power and work
+    {{Tr("Units", "Atmospheres"), Tr("Units", "Atmosphere"), Tr("Units", "Atomospheres")},
+     "atm",
+     Q::Pressure,
+     kAtmosphere},
+    {{Tr("Units", "Bars"), Tr("Units", "Bar")}, "bar", Q::Pressure, 1e5},
+    {{Tr("Units", "Cm of mercury")}, "cmHg", Q::Pressure, kMercury* kGravity * 0.01},
+    {{Tr("Units", "Feet of water")}, "ftH2O", Q::Pressure, kWater* kGravity* kFoot},
+    {{Tr("Units", "Inches of mercury")}, "inHg", Q::Pressure, kMercury* kGravity* kInch},
+    {{Tr("Units", "Inches of water")}, "inH2O", Q::Pressure, kWater* kGravity* kInch},
+    {{Tr("Units", "kPa")}, "", Q::Pressure, 1000.0, "Kilopascals"},
+    {{Tr("Units", "Pa")}, "", Q::Pressure, 1.0, "Pascals"},
+    {{Tr("Units", "Horsepower"), Tr("Units", "Horse power")}, "hp", Q::Power, kHorsepower},
+    {{Tr("Units", "Horsepower, metric"), Tr("Units", "Metric horsepower")}, "PS", Q::Power, kMetricHorsepower},
+    {{Tr("Units", "Horsepower-hours")}, "hph|hp-h", Q::Energy, kHorsepower* kHour},
+    {{Tr("Units", "Foot-pounds per minute"), Tr("Units", "Foot-pounds per min")},
+     "ft-lb/min",
+     Q::Power,
+     kFootPound / kMinute,
+     "",
+     "",
+     1},
+    {{Tr("Units", "Foot-pounds per sec")}, "ft-lb/s", Q::Power, kFootPound},
+    {{Tr("Units", "Kilogram-meters per sec"), Tr("Units", "Kilograms-m per sec")}, "kgm/s", Q::Power, kKilogramForce},
+    // Temp
+    {{Tr("Units", "Celsius")}, "C|\u00b0C|degC", Q::Temperature, 0.0, "", "", 0, &kCelsiusScale},
+    {{Tr("Units", "Fahrenheit")}, "F|\u00b0F|degF", Q::Temperature, 0.0, "", "", 0, &kFahrenheitScale},
+    {{Tr("Units", "Kelvin")}, "K", Q::Temperature, 0.0, "", "", 0, &kKelvinScale},
+    // Speed
+    {{Tr("Units", "Cm per second"), Tr("Units", "Cm per sec")}, "cm/s", Q::Speed, 0.01},
+    {{Tr("Units", "Degrees per sec")}, "deg/s|\u00b0/s", Q::AngularSpeed, kPi / 180.0},
+    {{Tr("Units", "Feet per minute")}, "ft/min|fpm", Q::Speed, kFoot / kMinute},
+    {{Tr("Units", "Feet per second"), Tr("Units", "Feet per sec")}, "ft/s|fps", Q::Speed, kFoot},
+    {{Tr("Units", "Feet per sec sq")}, "ft/s2|ft/s\u00b2", Q::Acceleration, kFoot},
+    {{Tr("Units", "Kilometers per hour"), Tr("Units", "Kilometers per hr")}, "km/h|kph", Q::Speed, 1000.0 / kHour},
+    {{Tr("Units", "Kilometers per sec.")}, "km/s", Q::Speed, 1000.0},
+    {{Tr("Units", "Knots")}, "kn|kt", Q::Speed, kNauticalMile / kHour},
+    {{Tr("Units", "Meters per second"), Tr("Units", "Meters per sec"), Tr("Units", "Meters per sec.")},
+     "m/s",
+     Q::Speed,
+     1.0},
+    {{Tr("Units", "Miles per hr"), Tr("Units", "Miles per hour")}, "mph|mi/h", Q::Speed, kMile / kHour, "", "", 1},
+    {{Tr("Units", "Miles per hour sq")}, "mi/h2|mi/h\u00b2", Q::Acceleration, kMile / (kHour * kHour)},
+    {{Tr("Units", "Miles per sec.")}, "mi/s", Q::Speed, kMile},
+    {{Tr("Units", "Nautical miles per hr")}, "nmi/h", Q::Speed, kNauticalMile / kHour},
+    {{Tr("Units", "Radians per second"), Tr("Units", "Radians per sec")}, "rad/s", Q::AngularSpeed, 1.0},
+    {{Tr("Units", "Speed of light")}, "c", Q::Speed, kSpeedOfLight},
+    {{Tr("Units", "RPM")}, "", Q::AngularSpeed, 2.0 * kPi / kMinute},
+    // The units beside the catalogue's: the SI prefixes ("SI": the SI
+    // brochure, tables 5, 7 and 8) and the common units ("NIST": NIST SP 811,
+    // appendix B.8/B.9) of the same quantities. Sizes are in metres, square
+    // and cubic metres, kilograms, newtons, joules, watts, pascals, radians
+    // and metres per second squared.
+    // Length: SI prefixes of the metre (SI), and the common units (NIST).
+    {{Tr("Units", "Millimeters")}, "mm", Q::Length, 1e-3, "Millimetres"},
+    {{Tr("Units", "Micrometers")}, "\u00b5m|\u03bcm|um", Q::Length, 1e-6, "Micrometres|Microns"},
+    {{Tr("Units", "Nanometers")}, "nm", Q::Length, 1e-9, "Nanometres"},
+    {{Tr("Units", "Decimeters")}, "dm", Q::Length, 1e-1, "Decimetres"},
+    {{Tr("Units", "Astronomical units")}, "au|AU", Q::Length, 149597870700.0},  // IAU 2012 resolution B2; SI table 8
+    {{Tr("Units", "Fathoms")}, "ftm", Q::Length, 6.0 * kFoot},                  // 6 ft
+    {{Tr("Units", "Furlongs")}, "", Q::Length, 660.0 * kFoot},                  // 660 ft
+    // Area
+    {{Tr("Units", "Ares")}, "", Q::Area, 100.0},  // SI table 8
+    {{Tr("Units", "Square decimeters")}, "dm2|dm\u00b2", Q::Area, 1e-2, "Square decimetres"},
+    // Volume: SI prefixes of the litre (SI), cubic forms of the length
+    // units, and the US and imperial kitchen measures (NIST).
+    {{Tr("Units", "Milliliters")}, "mL|ml", Q::Volume, 1e-6, "Millilitres"},
+    {{Tr("Units", "Centiliters")}, "cL|cl", Q::Volume, 1e-5, "Centilitres"},
+    {{Tr("Units", "Deciliters")}, "dL|dl", Q::Volume, 1e-4, "Decilitres"},
+    {{Tr("Units", "Cubic millimeters")}, "mm3|mm\u00b3", Q::Volume, 1e-9, "Cubic millimetres"},
+    {{Tr("Units", "Cubic decimeters")}, "dm3|dm\u00b3", Q::Volume, 1e-3, "Cubic decimetres"},
+    {{Tr("Units", "Cubic kilometers")}, "km3|km\u00b3", Q::Volume, 1e9, "Cubic kilometres"},
+    {{Tr("Units", "Cubic miles")}, "mi3|mi\u00b3", Q::Volume, kMile* kMile* kMile},
+    {{Tr("Units", "US cups")}, "", Q::Volume, 8.0 * kUsFluidOunce, "Cups"},
+    {{Tr("Units", "US pints")}, "pt", Q::Volume, 16.0 * kUsFluidOunce, "Pints"},
+    {{Tr("Units", "US quarts")}, "qt", Q::Volume, 32.0 * kUsFluidOunce, "Quarts"},
+    {{Tr("Units", "US fluid ounces")}, "floz|fl oz", Q::Volume, kUsFluidOunce, "Fluid ounces"},
+    {{Tr("Units", "Imperial pints")}, "imppt", Q::Volume, 20.0 * kImperialFluidOunce},
+    {{Tr("Units", "Imperial fluid ounces")}, "impfloz", Q::Volume, kImperialFluidOunce},
+    {{Tr("Units", "Teaspoons")}, "tsp", Q::Volume, kUsFluidOunce / 6.0},     // 1/6 US fl oz
+    {{Tr("Units", "Tablespoons")}, "tbsp", Q::Volume, kUsFluidOunce / 2.0},  // 1/2 US fl oz
+    // Mass: SI prefixes of the gram, and the common units (NIST).
+    {{Tr("Units", "Micrograms")}, "\u00b5g|\u03bcg|ug", Q::Mass, 1e-9},
+    {{Tr("Units", "Tonnes")}, "t", Q::Mass, 1000.0, "Metric tons"},   // SI table 8
+    {{Tr("Units", "Stones")}, "st", Q::Mass, 14.0 * kPound},          // 14 lb
+    {{Tr("Units", "Carats")}, "ct", Q::Mass, 2e-4, "Metric carats"},  // 200 mg
+    {{Tr("Units", "Short tons")}, "", Q::Mass, 2000.0 * kPound},
+    {{Tr("Units", "Long tons")}, "", Q::Mass, 2240.0 * kPound},
+    // Force
+    {{Tr("Units", "Newtons")}, "N", Q::Force, 1.0},
+    {{Tr("Units", "Kilonewtons")}, "kN", Q::Force, 1e3},
+    {{Tr("Units", "Pounds-force")}, "lbf", Q::Force, kPound* kGravity, "Pound-force"},
+    {{Tr("Units", "Kilograms-force")}, "kgf", Q::Force, kGravity, "Kilogram-force"},
+    // Energy
+    {{Tr("Units", "Joules")}, "J", Q::Energy, 1.0},
+    {{Tr("Units", "Kilojoules")}, "kJ", Q::Energy, 1e3},
+    {{Tr("Units", "Megajoules")}, "MJ", Q::Energy, 1e6},
+    {{Tr("Units", "Watt-hours")}, "Wh", Q::Energy, 3600.0},
+    {{Tr("Units", "Kilowatt-hours")}, "kWh", Q::Energy, 3.6e6},
+    {{Tr("Units", "Electronvolts")},
+     "eV",
+     Q::Energy,
+     1.602176634e-19,
+     "Electron volts"},  // exact since 2019 (SI table 8)
+    // Power
+    {{Tr("Units", "Watts")}, "W", Q::Power, 1.0},
+    {{Tr("Units", "Kilowatts")}, "kW", Q::Power, 1e3},
+    {{Tr("Units", "Megawatts")}, "MW", Q::Power, 1e6},
+    // Pressure
+    {{Tr("Units", "Hectopascals")}, "hPa", Q::Pressure, 1e2},
+    {{Tr("Units", "Megapascals")}, "MPa", Q::Pressure, 1e6},
+    {{Tr("Units", "Millibars")}, "mbar", Q::Pressure, 1e2},
+    {{Tr("Units", "Torr")}, "Torr|torr", Q::Pressure, 101325.0 / 760.0},  // 1/760 of the standard atmosphere
+    {{Tr("Units", "Millimeters of mercury")}, "mmHg", Q::Pressure, kMercury* kGravity * 1e-3, "Millimetres of mercury"},
+    // Acceleration
+    {{Tr("Units", "Standard gravity")}, "gn", Q::Acceleration, kGravity},
+    // Angle
+    {{Tr("Units", "Gradians")}, "grad|gon", Q::Angle, kPi / 200.0, "Gons|Grads"},
+    {{Tr("Units", "Arcminutes")}, "arcmin|\u2032", Q::Angle, kPi / 10800.0, "Minutes of arc"},
+    {{Tr("Units", "Arcseconds")}, "arcsec|\u2033", Q::Angle, kPi / 648000.0, "Seconds of arc"},
+};
+
+}  // namespace rows
+
+using rows::kUnits;
+inline constexpr std::size_t kUnitCount = sizeof(kUnits) / sizeof(kUnits[0]);
+
+constexpr const UnitRow& RowOf(UnitId unit) { return kUnits[static_cast<std::size_t>(unit)]; }
+
+// One of a unit's names, as a list shows it: the unit and which of its
+// names.
+struct Spelling {
+    UnitId unit;
+    unsigned char at;
+};
+
+constexpr const char* Text(Spelling spelling) { return RowOf(spelling.unit).names[spelling.at]; }
+
+// The unit and place of the name `name`, matched exactly; a name no row
+// has stops the compilation where a table writes it.
+constexpr Spelling Spelled(std::string_view name) {
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        for (unsigned char at = 0; at < kMaxSpellings && kUnits[i].names[at]; ++at) {
+            if (name == kUnits[i].names[at]) return {static_cast<UnitId>(i), at};
+        }
+    }
+    throw "no unit has this name";
+}
+
+constexpr catalogue::Definition DefinitionOf(UnitId unit) {
+    const UnitRow& row = RowOf(unit);
+    if (row.scale) return {row.kind, row.inSi, *row.scale};
+    return {row.kind, row.inSi};
+}
+
+// The items of a list separated by '|'.
+template <typename Each>
+void ForEachItem(std::string_view list, Each each) {
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        each(list.substr(0, bar));
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+}
+
+}  // namespace units

@@ -75,8 +75,15 @@ struct ValueRefused {
     std::string valueText;
     valuetext::ValueRefusal why;
 };
+// A temperature colder than absolute zero: the value as typed, the unit it
+// was typed in and absolute zero in that unit.
+struct BelowAbsoluteZero {
+    std::string valueText;
+    std::string unit;
+    double absoluteZero = 0.0;
+};
 using Refusal = std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames,
-                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal>;
+                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal, BelowAbsoluteZero>;
 
 // What the fields of a conversion say, still as typed: the value text when
 // one was typed, the source name and the target name (empty when none).
@@ -123,7 +130,8 @@ std::optional<double> ResultOf(const Answer& answer, int places);
 // A pair the lists do not hold, converted by the units' definitions, is an
 // answer instead. Why not otherwise: the resolver's refusal of a name or
 // pair that does not resolve, the value reader's of a value that is no
-// number. The value is read as `mark` says, and kept as typed.
+// number, and a temperature typed below absolute zero. The value is read as
+// `mark` says, and kept as typed.
 std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
                                             numtext::DecimalMark mark = numtext::DecimalMark::Point);
 

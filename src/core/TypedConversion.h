@@ -105,8 +105,8 @@ struct Reading {
 std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected,
                                           numtext::DecimalMark mark = numtext::DecimalMark::Point);
 
-// A conversion no list of the window holds, by the units' definitions
-// ("1 yd m"), answered where it was typed: the two names as the resolver
+// A conversion no list of the window holds ("1 yd m"), answered where it
+// was typed: the two names as the resolver
 // found them, the value as typed and as read ("1" when none was typed) and
 // the conversion.
 struct Answer {
@@ -127,7 +127,7 @@ std::optional<double> ResultOf(const Answer& answer, int places);
 // Reads `line` as [VALUE] FROM [[to|in] TO]. A unit that is only a target
 // leads to the first source that reaches it, with it as the target. A
 // custom unit leads to the *Custom* category, a catalogue unit to its own.
-// A pair the lists do not hold, converted by the units' definitions, is an
+// A pair the lists do not hold, converted by the units' sizes, is an
 // answer instead. Why not otherwise: the resolver's refusal of a name or
 // pair that does not resolve, the value reader's of a value that is no
 // number, and a temperature typed below absolute zero. The value is read as

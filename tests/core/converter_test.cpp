@@ -270,7 +270,7 @@ TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
         m_converter->chooseSource(Named(m_converter->sources(), source).key());
         ASSERT_TRUE(m_converter->readValue("12.5"));
         auto rows = m_converter->allConversions();
-        // The source's own targets first; the rest by definitions.
+        // The source's own targets first; the other units of the quantity after.
         const auto derived =
             std::find_if(rows.begin(), rows.end(), [](const converter::ConversionRow& r) { return r.otherOfKind; });
         ASSERT_TRUE(std::all_of(derived, rows.end(), [](const converter::ConversionRow& r) { return r.otherOfKind; }));
@@ -285,7 +285,7 @@ TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
 }
 
 // After the source's own targets, every other unit of its quantity, each
-// once, converted by the units' definitions; a custom unit that measures
+// once; a custom unit that measures
 // the quantity among them. A temperature has no such rows.
 TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
     WriteCustom("Mirvane\r\nSmoots Meters 1.7\r\nChains Links 100\r\n");

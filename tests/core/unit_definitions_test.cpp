@@ -131,8 +131,8 @@ TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
     }
 }
 
-// The factor a conversion by definitions uses, as All Conversions and the
-// command line get it; NaN when `target` is no unit of the source's quantity.
+// The factor of a pair no list holds, as All Conversions and the command
+// line get it; NaN when `target` is no unit of the source's quantity.
 double FactorByDefinitions(const std::string& source, const std::string& target) {
     const auto targetKey = quantities::KeyOf(target);
     for (const auto& other : quantities::DerivedTargets(source, {})) {

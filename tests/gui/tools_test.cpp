@@ -538,8 +538,8 @@ TEST_F(ToolsTest, CopyCommandsCopyNothingOnceTheResultIsStale) {
 
 // The rows of the All Conversions table, as "Unit = Result".
 // "Unit = result" for each row of the source's own targets, or, with
-// `others`, for each row under the heading of the units converted by their
-// definitions.
+// `others`, for each row under the heading of the other units of the
+// quantity.
 QStringList TableRows(const QTableWidget* table, bool others = false) {
     QStringList rows;
     bool under = false;
@@ -558,7 +558,7 @@ struct SourceCase {
     const char* category;
     const char* from;
     const char* value;
-    const char* other;  // a row converted by definitions; nullptr: there are none
+    const char* other;  // a row among the other units of the quantity; nullptr: there are none
 };
 
 TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {

@@ -56,19 +56,14 @@
         <translation>%1 %2 =</translation>
     </message>
     <message>
-        <source>Converted by the units&apos; definitions</source>
-        <extracomment>Marks a row of All Conversions that is no target of the source in the window&apos;s lists.</extracomment>
-        <translation>Nach den Definitionen der Einheiten umgerechnet</translation>
-    </message>
-    <message>
-        <source>Other units, by their definitions</source>
-        <extracomment>Heads the rows of All Conversions converted by the definitions of the two units, after the source&apos;s own targets.</extracomment>
-        <translation>Weitere Einheiten, nach ihren Definitionen</translation>
-    </message>
-    <message>
         <source>%1 %2 = %3 %4</source>
         <extracomment>One row copied: the value, the source unit, the result and the target unit.</extracomment>
         <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>Other units of this quantity</source>
+        <extracomment>Heads the rows of All Conversions for the units of the source&apos;s quantity that are no targets of it in the window&apos;s lists, after the source&apos;s own targets.</extracomment>
+        <translation>Weitere Einheiten dieser Größe</translation>
     </message>
 </context>
 <context>
@@ -279,6 +274,11 @@
         <extracomment>The options could not be written as the window closed: %1 is the file, %2 the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
         <translation>Die Optionen konnten nicht in der Datei „%1“ gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>%1 %3 is below absolute zero, which is %2 %3. Nothing is colder.</source>
+        <extracomment>&quot;Calculate!&quot; with a temperature colder than absolute zero: %1 is the value, %2 absolute zero in the same unit, %3 the unit.</extracomment>
+        <translation>%1 %3 liegt unter dem absoluten Nullpunkt, der bei %2 %3 liegt. Nichts ist kälter.</translation>
+    </message>
 </context>
 <context>
     <name>CustomUnitsDialog</name>
@@ -425,11 +425,6 @@
     <message>
         <source>&amp;Go</source>
         <translation>&amp;Los</translation>
-    </message>
-    <message>
-        <source>%1 %2 = %3 %4, by the units&apos; definitions</source>
-        <extracomment>Find Unit&apos;s answer for a pair the window&apos;s lists do not hold: &quot;1 Yards = 0.91 Meters, by the units&apos; definitions&quot;. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
-        <translation>%1 %2 = %3 %4, nach den Definitionen der Einheiten</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
@@ -723,6 +718,16 @@
         <extracomment>%1 is a unit the custom unit file custom.qd defines after line %2, where its reading stops; &quot;Tools &gt; Custom Units&quot; is the menu item of the window that shows that file and what stops its reading.</extracomment>
         <translation>unbekannte Einheit %1; custom.qd:%2 beendet das Lesen Ihrer Einheiten, siehe Extras &gt; Eigene Einheiten</translation>
     </message>
+    <message>
+        <source>%1 %2 = %3 %4</source>
+        <extracomment>Find Unit&apos;s answer for a pair the window&apos;s lists do not hold: &quot;1 Yards = 0.91 Meters&quot;. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
+        <translation>%1 %2 = %3 %4</translation>
+    </message>
+    <message>
+        <source>the value %1 is below absolute zero, which is %3 in %2</source>
+        <extracomment>A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in that unit.</extracomment>
+        <translation>der Wert %1 liegt unter dem absoluten Nullpunkt, der in %2 bei %3 liegt</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>
@@ -890,6 +895,11 @@
     <message>
         <source>Copy the result of the last conversion calculated, without its unit</source>
         <translation>Das Ergebnis der zuletzt berechneten Umrechnung ohne Einheit kopieren</translation>
+    </message>
+    <message>
+        <source>below absolute zero</source>
+        <extracomment>An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.</extracomment>
+        <translation>unter dem absoluten Nullpunkt</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1587,10 @@
     <message>
         <source>Arcseconds</source>
         <translation>Bogensekunden</translation>
+    </message>
+    <message>
+        <source>International-table calories</source>
+        <translation>Internationale Tafelkalorien</translation>
     </message>
 </context>
 </TS>

@@ -51,10 +51,13 @@ written.
 Results: as the window shows them, rounded to the places (halves away from
 zero), with up to 15 significant digits, in exponent form from 1e+015 up and
 below 0.0001 (1.2e+021, 5e-005). A value or a result too large for a double
-is refused. Kelvin conversions use 273, not 273.15. Any unit converts to any
-unit of its quantity: by the catalogue's figure where it lists the pair (see
---list CATEGORY), by the units' definitions in SI terms otherwise. Units of
-two quantities are refused.
+is refused. Every conversion follows the units' definitions in SI terms
+(the SI brochure and NIST SP 811), value times from over to; a mass
+converts to a force where the catalogue lists the pair (see --list
+CATEGORY), as its weight under standard gravity. Any unit converts to any
+unit of its quantity; units of two quantities are refused. Temperatures
+convert between their scales, 0 Celsius being 273.15 Kelvin; a temperature
+below absolute zero (-273.15 Celsius, -459.67 Fahrenheit) is refused.
 
 Exit status: 0 on success; 1 when a batch line was refused, the custom unit
 file has a problem, the input could not be read to its end, the output could

@@ -70,6 +70,9 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
         return Refused::Refused("the factor from " + Quote(found.from) + " to " + Quote(found.to) +
                                 " is too large for a double");
     }
+    if (const auto cold = calculation::Refuses(found.conversion, value)) {
+        return Refused::Refused(refusalwords::BelowAbsoluteZeroWords(valueText, found.from, cold->absoluteZero));
+    }
     const double result = calculation::RoundToPlaces(calculation::Convert(found.conversion, value), m_places);
     if (!std::isfinite(result)) {
         return Refused::Refused(refusalwords::ResultTooLargeWords(valueText, found.from, found.to));

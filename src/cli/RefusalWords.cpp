@@ -162,6 +162,11 @@ std::string ResultTooLargeWords(std::string_view valueText, std::string_view fro
     return "the result of " + Quote(valueText) + " " + Quote(from) + " in " + Quote(to) + " is too large for a double";
 }
 
+std::string BelowAbsoluteZeroWords(std::string_view valueText, std::string_view unit, double absoluteZero) {
+    return "the value " + Quote(valueText) + " is below absolute zero, which is " +
+           numtext::FormatDouble(absoluteZero) + " in " + Quote(unit);
+}
+
 std::string Words(typedconversion::SplitError error) {
     if (error == typedconversion::SplitError::QuoteNotClosed) return "a double quote is not closed";
     return "a closing double quote must be followed by a blank";
@@ -191,6 +196,9 @@ std::string Words(const typedconversion::Refusal& refusal) {
                           },
                           [](const ValueRefused& value) { return ValueRefusedWords(value.valueText, value.why); },
                           [](const typednames::Refusal& names) { return Words(names); },
+                          [](const typedconversion::BelowAbsoluteZero& cold) {
+                              return BelowAbsoluteZeroWords(cold.valueText, cold.unit, cold.absoluteZero);
+                          },
                       },
                       refusal);
 }

@@ -25,6 +25,9 @@ std::string Words(const typednames::UnknownName& refusal);
 // double".
 std::string ResultTooLargeWords(std::string_view valueText, std::string_view from, std::string_view to);
 
+// "the value "-300" is below absolute zero, which is -273.15 in "Celsius"".
+std::string BelowAbsoluteZeroWords(std::string_view valueText, std::string_view unit, double absoluteZero);
+
 // "a double quote is not closed".
 std::string Words(typedconversion::SplitError error);
 // A split error, a blank line, a wrong number of fields, a refused value

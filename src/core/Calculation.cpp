@@ -8,9 +8,10 @@
 namespace calculation {
 
 double ByScales::Apply(double value) const {
-    double inBase = (value + from.before) * from.factor;
+    if (value == from.lowest) return to.lowest;
+    double inBase = (value + from.before) * from.times / from.over;
     if (from.zero != to.zero) inBase = inBase + (from.zero - to.zero);
-    return inBase * to.inverse - to.before;
+    return inBase * to.over / to.times - to.before;
 }
 
 std::optional<double> Conversion::factor() const {
@@ -20,6 +21,12 @@ std::optional<double> Conversion::factor() const {
 
 double Convert(const Conversion& conversion, double value) {
     return std::visit([value](const auto& way) { return way.Apply(value); }, conversion.way);
+}
+
+std::optional<BelowAbsoluteZero> Refuses(const Conversion& conversion, double value) {
+    const auto* scales = std::get_if<ByScales>(&conversion.way);
+    if (!scales || !(value < scales->from.lowest)) return std::nullopt;
+    return BelowAbsoluteZero{value, scales->from.lowest};
 }
 
 // Scale to one digit past the wanted places, push a half away from zero, cut

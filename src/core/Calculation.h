@@ -29,6 +29,7 @@ struct ByFactor {
 // From one offset scale to another, through the base unit both are read in.
 // Where the two scales share their zero it is never added and taken off
 // again, so each step is the one a formula between the two would write.
+// Absolute zero in one scale is absolute zero in the other, exactly.
 struct ByScales {
     catalogue::OffsetScale from;
     catalogue::OffsetScale to;
@@ -53,6 +54,17 @@ struct Conversion {
 
 // The unrounded result.
 double Convert(const Conversion& conversion, double value);
+
+// A temperature colder than absolute zero, which no conversion takes: the
+// value, and absolute zero in the same scale.
+struct BelowAbsoluteZero {
+    double value;
+    double absoluteZero;
+};
+
+// Why `value` does not convert, judged in its own scale before converting;
+// nothing when it converts.
+std::optional<BelowAbsoluteZero> Refuses(const Conversion& conversion, double value);
 
 // Rounds a result to `places` decimal places, halves away from zero, on the
 // double as stored; negative places round to tens, hundreds and so on.

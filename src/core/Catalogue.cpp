@@ -104,7 +104,7 @@ std::optional<PairInfo> FindPair(std::string_view source, std::string_view targe
     if (row == index::kPairs.end() || index::View(row->source) != source || index::View(row->target) != target) {
         return std::nullopt;
     }
-    return PairInfo{kPairs[row->row].factor, row->byScales};
+    return PairInfo{data::FactorOf(kPairs[row->row]), row->byScales};
 }
 
 namespace {

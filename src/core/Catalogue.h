@@ -1,6 +1,7 @@
 #pragma once
 // The fixed unit catalogue: the seven built-in categories, the source units
-// each offers, the target units of every source and the factor of every pair.
+// each offers, the target units of every source and the factor of every pair,
+// which its two units' sizes give.
 // Plain data and lookups; the main window fills its lists from here. What
 // each unit is comes from the table of units (core/UnitTable.h).
 

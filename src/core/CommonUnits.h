@@ -3,8 +3,8 @@
 // the metre, gram, litre, pascal, joule, watt and newton, and the common
 // units of the same quantities): the rows of the table of units
 // (core/UnitTable.h) that no list shows, and the names that stand for
-// several units at once. The command line and Find Unit convert with them
-// by their definitions; the window's lists never show them.
+// several units at once. The command line and Find Unit convert with them;
+// the window's lists never show them.
 
 #include <cstddef>
 #include <optional>

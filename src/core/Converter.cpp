@@ -281,16 +281,15 @@ void Converter::resetValues() {
     m_resultStands = false;
 }
 
-std::optional<double> Converter::convertTo(const ListUnit& to) const {
+std::optional<calculation::Conversion> Converter::conversionTo(const ListUnit& to) const {
     const ListUnit* from = source();
     if (!from || from->kind == ListUnit::Kind::NewEntry) return std::nullopt;
-    const auto conversion = isCustomCategory() ? calculation::Conversion::Factor(m_factor)
-                                               : calculation::FindConversion(from->name, to.name, {});
-    if (!conversion) return std::nullopt;
-    return calculation::Convert(*conversion, m_value);
+    if (isCustomCategory()) return calculation::Conversion::Factor(m_factor);
+    return calculation::FindConversion(from->name, to.name, {});
 }
 
 void Converter::calculate(bool valueRead) {
+    m_refusal.reset();
     if (newUnitAsked()) {
         m_result = 0.0;
         m_resultStands = false;
@@ -298,12 +297,19 @@ void Converter::calculate(bool valueRead) {
     }
     const ListUnit* from = source();
     const ListUnit* to = target();
+    const auto conversion =
+        m_category == catalogue::CategoryId::Temp && to ? conversionTo(*to) : std::optional<calculation::Conversion>{};
+    if (conversion) m_refusal = calculation::Refuses(*conversion, m_value);
+    if (m_refusal) {
+        m_resultStands = false;
+        return;
+    }
     m_fromLabel = from ? *from : ListUnit{};
     m_toLabel = to ? *to : ListUnit{};
-    // Temp by the formula of its two units; everything else by the current
-    // factor. Lists that name no Temp pair leave the old result.
+    // Temp between the scales of its two units; everything else by the
+    // current factor. Lists that name no Temp pair leave the old result.
     if (m_category == catalogue::CategoryId::Temp) {
-        if (const auto converted = to ? convertTo(*to) : std::nullopt) m_result = *converted;
+        if (conversion) m_result = calculation::Convert(*conversion, m_value);
     } else {
         m_result = m_value * m_factor;
     }
@@ -374,9 +380,11 @@ void Converter::swap() {
 std::vector<ConversionRow> Converter::allConversions() const {
     std::vector<ConversionRow> rows;
     for (const auto& to : m_targets) {
-        const double converted = convertTo(to).value_or(0.0);
+        const auto conversion = conversionTo(to);
+        const bool cold = conversion && calculation::Refuses(*conversion, m_value);
+        const double converted = conversion && !cold ? calculation::Convert(*conversion, m_value) : 0.0;
         rows.push_back(
-            {to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key(), false, to.written()});
+            {to.name, calculation::RoundToPlaces(converted, m_options.decimals), to.key(), false, to.written(), cold});
     }
     const ListUnit* from = source();
     if (!from || from->kind == ListUnit::Kind::NewEntry) return rows;

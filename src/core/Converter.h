@@ -8,8 +8,8 @@
 // what this answers; what it shows in words is its own.
 //
 // One rule converts, for "Calculate!" and for every row of All Conversions
-// alike: Temp by the formula of its two units' scales, every other category
-// by a factor (a custom unit's own, or the catalogue pair's).
+// alike: Temp between its two units' scales, every other category by a
+// factor (a custom unit's own, or the one the two units' sizes give).
 
 #include <array>
 #include <functional>
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Calculation.h"
 #include "core/CatalogueIds.h"
 #include "core/CustomUnitLayout.h"
 #include "core/CustomUnits.h"
@@ -77,14 +78,15 @@ struct SwapCheck {
 };
 
 // One row of All Conversions: a target of the source, and the value in it;
-// or another unit of the source's quantity, converted by the definitions of
-// the two units.
+// or another unit of the source's quantity. A temperature below absolute
+// zero has no value in any unit.
 struct ConversionRow {
     std::string target;
     double result = 0.0;
     int key = -1;  // the target's identity, as ListUnit::key(), or the other unit's
-    bool byDefinitions = false;
+    bool otherOfKind = false;
     bool written = false;  // a custom unit's name, shown as written
+    bool belowAbsoluteZero = false;
 };
 
 class Converter {
@@ -195,8 +197,11 @@ public:
     // value converted and rounded. `valueRead` says whether the value was
     // taken from what the user typed; only then does the result stand for
     // Copy Result. With the New entry chosen nothing is converted: the result
-    // is 0 and the labels stay.
+    // is 0 and the labels stay. A temperature below absolute zero is
+    // refused: the result and the labels stay, and refusal() says why.
     void calculate(bool valueRead);
+    // Why the last "Calculate!" converted nothing; nothing when it did.
+    const std::optional<calculation::BelowAbsoluteZero>& refusal() const { return m_refusal; }
 
     double value() const { return m_value; }
     double result() const { return m_result; }
@@ -218,17 +223,16 @@ public:
     SwapCheck swapCheck() const;
     // The value in each target of the source, in the target list's order;
     // then in every other unit of the source's quantity, the catalogue's and
-    // the custom units that measure it, by the units' definitions, in the
-    // lists' order of names.
+    // the custom units that measure it, in the lists' order of names.
     std::vector<ConversionRow> allConversions() const;
 
 private:
     void fillSources(const catalogue::Category* category);
     void fillTargets();
     void takeFactor();
-    // The conversion from the chosen source to `target`, rounded; nothing
-    // where there is none.
-    std::optional<double> convertTo(const ListUnit& target) const;
+    // The conversion from the chosen source to `target`; nothing where there
+    // is none.
+    std::optional<calculation::Conversion> conversionTo(const ListUnit& target) const;
     // Puts `list` in the shown order and answers, for each position in the
     // kept order, the unit's place in the list.
     std::vector<int> sortList(std::vector<ListUnit>& list) const;
@@ -254,6 +258,7 @@ private:
     std::optional<ListUnit> m_fromLabel;
     std::optional<ListUnit> m_toLabel;
     bool m_resultStands = false;
+    std::optional<calculation::BelowAbsoluteZero> m_refusal;
 };
 
 }  // namespace converter

@@ -148,7 +148,7 @@ Catalogue Read() {
             for (const auto& target : targets) {
                 const std::size_t row = *RowOf(source, target);
                 catalogue.pairs.emplace(std::pair{source, target},
-                                        Pair{row, data::kPairs[row].factor == data::kByScales});
+                                        Pair{row, data::kPairs[row].way == data::PairWay::ByScales});
             }
             catalogue.sources.push_back(source);
             for (const auto& target : targets) catalogue.targets.push_back(target);

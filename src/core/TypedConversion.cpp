@@ -162,10 +162,19 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                 answer.valueText = *place.valueText;
                 answer.value = numtext::ReadDouble(valueRead).value_or(1.0);
             }
+            if (const auto cold = calculation::Refuses(answer.conversion, answer.value)) {
+                return BelowAbsoluteZero{answer.valueText, answer.from, cold->absoluteZero};
+            }
             return answer;
         }
         place.source = std::move(found.from);
         place.target = std::move(found.to);
+    }
+    if (place.valueText) {
+        // A temperature is judged in its own scale, whichever target follows.
+        const auto scale = catalogue::ScaleOfName(place.source);
+        const double value = numtext::ReadDouble(valueRead).value_or(0.0);
+        if (scale && value < scale->lowest) return BelowAbsoluteZero{*place.valueText, place.source, scale->lowest};
     }
     place.category = CategoryOf(place.source, place.target, names);
     return place;

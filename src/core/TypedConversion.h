@@ -75,8 +75,15 @@ struct ValueRefused {
     std::string valueText;
     valuetext::ValueRefusal why;
 };
+// A temperature colder than absolute zero: the value as typed, the unit it
+// was typed in and absolute zero in that unit.
+struct BelowAbsoluteZero {
+    std::string valueText;
+    std::string unit;
+    double absoluteZero = 0.0;
+};
 using Refusal = std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames,
-                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal>;
+                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal, BelowAbsoluteZero>;
 
 // What the fields of a conversion say, still as typed: the value text when
 // one was typed, the source name and the target name (empty when none).
@@ -98,8 +105,8 @@ struct Reading {
 std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected,
                                           numtext::DecimalMark mark = numtext::DecimalMark::Point);
 
-// A conversion no list of the window holds, by the units' definitions
-// ("1 yd m"), answered where it was typed: the two names as the resolver
+// A conversion no list of the window holds ("1 yd m"), answered where it
+// was typed: the two names as the resolver
 // found them, the value as typed and as read ("1" when none was typed) and
 // the conversion.
 struct Answer {
@@ -120,10 +127,11 @@ std::optional<double> ResultOf(const Answer& answer, int places);
 // Reads `line` as [VALUE] FROM [[to|in] TO]. A unit that is only a target
 // leads to the first source that reaches it, with it as the target. A
 // custom unit leads to the *Custom* category, a catalogue unit to its own.
-// A pair the lists do not hold, converted by the units' definitions, is an
+// A pair the lists do not hold, converted by the units' sizes, is an
 // answer instead. Why not otherwise: the resolver's refusal of a name or
 // pair that does not resolve, the value reader's of a value that is no
-// number. The value is read as `mark` says, and kept as typed.
+// number, and a temperature typed below absolute zero. The value is read as
+// `mark` says, and kept as typed.
 std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
                                             numtext::DecimalMark mark = numtext::DecimalMark::Point);
 

@@ -10,9 +10,9 @@
 // file writes them. When none of these forms a conversion with the other
 // name given, the other spellings of the same unit are tried last.
 //
-// A pair the catalogue lists, or a custom record's own pair, converts by its
-// figure. Any other two units of one quantity convert by their definitions,
-// value × from ÷ to, names matched in either place: a custom unit whose
+// A custom record's own pair converts by its factor. Any two units of one
+// quantity convert by their sizes, value × from ÷ to, as the catalogue's
+// pairs do, names matched in either place: a custom unit whose
 // record leads, directly or through other custom units, to a catalogue unit
 // with a size measures what that unit measures. Units of two quantities, and
 // a custom unit whose records lead round in a loop, are refused.
@@ -57,8 +57,8 @@
 
 namespace typednames {
 
-// A pair of names resolved to a conversion: by the catalogue's figure or a
-// custom record's, or, for a pair neither lists, by the units' definitions.
+// A pair of names resolved to a conversion: a pair the catalogue or a custom
+// record lists, or (byDefinitions) a pair of one quantity neither lists.
 struct Resolved {
     std::string from;
     std::string to;
@@ -248,7 +248,7 @@ private:
     std::vector<Names> CandidatesIn(std::string_view typed, std::initializer_list<const Role*> roles) const;
     // The same, found in either role, both roles' names at each way.
     std::vector<Names> CandidatesEither(std::string_view typed) const;
-    // A pair of units of one quantity by their definitions, or why not.
+    // A pair of units of one quantity no list holds, or why not.
     std::optional<std::variant<Resolved, Refusal>> ResolveByDefinitions(std::string_view from,
                                                                         const std::vector<Names>& fromLevels,
                                                                         std::string_view to,
@@ -285,8 +285,8 @@ private:
     std::unordered_map<std::string, std::string> m_shownNameOf;
     Role m_sources;
     Role m_targets;
-    // The units beside the catalogue's, found only where a pair may convert
-    // by definitions.
+    // The units beside the catalogue's, found only where a pair no list
+    // holds may convert.
     Role m_others;
     // Short names by their text folded to lower case, as written, and the
     // names to suggest; made by MakeSuggestions.

@@ -1,9 +1,9 @@
 #pragma once
 // What each unit of the catalogue measures, and how much of it one unit is in
 // SI terms, or the scale it is read in, by its row in the table of units
-// (core/UnitTable.h). The catalogue's figures are its own; these are the
-// standard ones, from which any unit converts to any other of its quantity
-// (value × from ÷ to). The spellings of one unit share its definition.
+// (core/UnitTable.h): the standard figures, from which every unit converts
+// to any other of its quantity (value × from ÷ to), the catalogue's pairs
+// among them. The spellings of one unit share its definition.
 
 #include <optional>
 #include <string_view>

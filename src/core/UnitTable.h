@@ -23,13 +23,16 @@
 namespace catalogue {
 
 // A scale read with an offset, as a temperature is: a value v of it is
-// (v + before) × factor + zero in the base unit of its kind, and a value b of
-// that unit, its zero taken off, is b × inverse − before in it.
+// (v + before) × times ÷ over + zero in the base unit of its kind, and a
+// value b of that unit, its zero taken off, is b × over ÷ times − before in
+// it. Nothing is colder than absolute zero, which the scale reads as
+// `lowest`.
 struct OffsetScale {
     double before;
-    double factor;
-    double inverse;
+    double times;
+    double over;
     double zero;
+    double lowest;
 };
 
 // A unit's kind and its size in SI terms, or for a temperature its scale,
@@ -89,7 +92,8 @@ constexpr double kKilogramForce = kGravity;
 constexpr double kFootPound = kFoot * kPoundForce;  // foot pound-force, J
 constexpr double kHorsepower = 550.0 * kFootPound;  // 550 ft·lbf/s, W
 constexpr double kMetricHorsepower = 75.0 * kKilogramForce;
-constexpr double kCalorie = 4.1868;                          // international-table calorie, J
+constexpr double kCalorie = 4.184;                           // thermochemical calorie, J
+constexpr double kCalorieIT = 4.1868;                        // international-table calorie, J
 constexpr double kBtu = 1055.05585262;                       // international-table Btu, J
 constexpr double kUsGallon = 231.0 * kInch * kInch * kInch;  // 3.785411784 L
 constexpr double kImperialGallon = 4.54609e-3;
@@ -107,11 +111,14 @@ constexpr double kCubicInch = kInch * kInch * kInch;
 constexpr double kMinute = 60.0;
 constexpr double kHour = 3600.0;
 
-// The temperature scales on kelvin, as the program has always converted
-// them: 273 rather than 273.15, and 5/9 as the nearest double.
-inline constexpr catalogue::OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0};
-inline constexpr catalogue::OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.0};
-inline constexpr catalogue::OffsetScale kFahrenheitScale{-32.0, 0.5555555555555556, 1.8, 273.0};
+// The temperature scales on kelvin (SI brochure, 2.3.1; NIST SP 811, 4.2.1.1
+// and B.8): 0 °C is 273.15 K, a degree Fahrenheit is exactly 5/9 of a
+// kelvin and 32 °F is 0 °C, so absolute zero is -273.15 °C and -459.67 °F.
+// The Celsius and Fahrenheit scales share their zero, so that a conversion
+// between them never adds 273.15 and takes it off again.
+inline constexpr catalogue::OffsetScale kKelvinScale{0.0, 1.0, 1.0, 0.0, 0.0};
+inline constexpr catalogue::OffsetScale kCelsiusScale{0.0, 1.0, 1.0, 273.15, -273.15};
+inline constexpr catalogue::OffsetScale kFahrenheitScale{-32.0, 5.0, 9.0, 273.15, -459.67};
 
 namespace Q = kinds::named;
 using translatable::Tr;
@@ -298,6 +305,9 @@ inline constexpr UnitRow kUnits[] = {
      Q::Energy,
      1.602176634e-19,
      "Electron volts"},  // exact since 2019 (SI table 8)
+    // The international-table calorie (NIST B.8), beside the catalogue's
+    // thermochemical one.
+    {{Tr("Units", "International-table calories")}, "cal_IT", Q::Energy, kCalorieIT},
     // Power
     {{Tr("Units", "Watts")}, "W", Q::Power, 1.0},
     {{Tr("Units", "Kilowatts")}, "kW", Q::Power, 1e3},

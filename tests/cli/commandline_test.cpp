@@ -59,17 +59,17 @@ struct ConvertCase {
 const ConvertCase kConversions[] = {
     {"CelsiusToFahrenheit", "37", "Celsius", "Fahrenheit", "2", "98.6"},
     {"FahrenheitToCelsius", "100", "Fahrenheit", "Celsius", "2", "37.78"},
-    {"FahrenheitToKelvin", "32", "Fahrenheit", "Kelvin", "2", "273"},
-    {"KelvinToCelsius", "0", "Kelvin", "Celsius", "2", "-273"},
-    {"KelvinToFahrenheit", "300", "Kelvin", "Fahrenheit", "2", "80.6"},
-    {"CelsiusToKelvinNegative", "-40", "Celsius", "Kelvin", "2", "233"},
+    {"FahrenheitToKelvin", "32", "Fahrenheit", "Kelvin", "2", "273.15"},
+    {"KelvinToCelsius", "0", "Kelvin", "Celsius", "2", "-273.15"},
+    {"KelvinToFahrenheit", "300", "Kelvin", "Fahrenheit", "2", "80.33"},
+    {"CelsiusToKelvinNegative", "-40", "Celsius", "Kelvin", "2", "233.15"},
     {"PoundsToKilograms", "10", "Pounds", "Kilograms", "2", "4.54"},
     {"InchesToFeetSixPlaces", "1", "Inches", "Feet", "6", "0.083333"},
     {"HalfAwayFromZero", "0.5", "Knots", "Nautical miles per hr", "0", "1"},
     {"NegativeHalfAwayFromZero", "-0.5", "Knots", "Nautical miles per hr", "0", "-1"},
     {"SmallNegativeIsNegativeZero", "-0.0004", "Knots", "Nautical miles per hr", "3", "-0"},
     {"SmallPositiveIsZero", "0.0004", "Knots", "Nautical miles per hr", "3", "0"},
-    {"LargeInExponentForm", "1000", "Light-years", "Kilometers", "2", "9.46e+015"},
+    {"LargeInExponentForm", "1000", "Light-years", "Kilometers", "2", "9.4607304725808e+015"},
     {"ExponentValue", "1e3", "Feet", "Inches", "2", "12000"},
     {"BlanksAroundTheValue", " 2.5\t", "Feet", "Inches", "2", "30"},
     {"TargetWithFullStop", "1", "Speed of light", "Meters per sec.", "0", "299792458"},
@@ -81,11 +81,20 @@ const ConvertCase kConversions[] = {
     {"CustomNamesKeepTheirCase", "1.5", "foo", "qux", "2", "7.5"},
     {"CustomBesideACatalogueSource", "3", "Feet", "Yards", "4", "1"},
     {"CatalogueBesideACustomSource", "1", "Feet", "Inches", "2", "12"},
-    // Pairs the catalogue does not list convert by the units' definitions.
+    // Pairs the catalogue does not list convert too.
     {"TargetOnlyName", "1", "Yards", "Meters", "4", "0.9144"},
     {"AgainstTheCataloguesDirection", "1", "cm", "m", "2", "0.01"},
     {"PairNotHeld", "1000", "Meters", "Miles", "3", "0.621"},
     {"UnitToItself", "-40", "Fahrenheit", "Fahrenheit", "2", "-40"},
+    // Absolute zero itself converts, in any scale.
+    {"AbsoluteZeroFahrenheit", "-459.67", "Fahrenheit", "Kelvin", "2", "0"},
+    {"AbsoluteZeroCelsius", "-273.15", "Celsius", "Fahrenheit", "2", "-459.67"},
+    {"BoilingPoint", "100", "Celsius", "Fahrenheit", "6", "212"},
+    {"GramForce", "1", "Grams", "Dynes", "3", "980.665"},
+    {"PoundForce", "1", "Pounds", "Poundals", "6", "32.174049"},
+    {"MetreInFeet", "1", "Meters", "Feet", "6", "3.28084"},
+    {"ThermochemicalCalorie", "1", "kcal", "J", "2", "4184"},
+    {"InternationalTableCalorie", "1", "cal_IT", "J", "4", "4.1868"},
     {"ToACustomUnit", "1000", "Feet", "Furlongs", "2", "1.52"},
     {"CustomUnitByItsTarget", "8", "Furlongs", "Miles", "2", "1"},
     // A name of a unit beside the catalogue, in any case, beside a custom
@@ -226,6 +235,16 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"AcrossQuantities",
          {"--convert", "1", "ft", "kg"},
          "cannot convert \"ft\" (\"Feet\", a length) to \"kg\" (\"Kilograms\", a mass)"},
+        {"EnergyIsNoPower",
+         {"--convert", "100", "J", "W"},
+         "cannot convert \"J\" (\"Joules\", an energy) to \"W\" (\"Watts\", a power)"},
+        // A temperature is judged in the scale it is typed in.
+        {"BelowAbsoluteZero",
+         {"--convert", "-273.16", "Celsius", "Kelvin"},
+         "the value \"-273.16\" is below absolute zero, which is -273.15 in \"Celsius\""},
+        {"BelowAbsoluteZeroInFahrenheit",
+         {"--convert", "-500", "F", "C"},
+         "the value \"-500\" is below absolute zero, which is -459.67 in \"Fahrenheit\""},
         {"UnknownTarget", {"--convert", "1", "Feet", "Inchs"}, "unknown unit \"Inchs\"; did you mean \"Inches\"?"},
         {"SymbolInAnotherCase",
          {"--convert", "1", "g", "Mg"},
@@ -328,19 +347,20 @@ TEST_F(CommandLineTest, ListsCategoriesAndUnitsInListOrder) {
               "Dimensions\n\tLength\n\tArea\n\tVolume\nForces\n\tWeight\n\tPressure\n"
               "Other\n\tTemp\n\tSpeed\n\t*Custom*\n");
 
-    // Factors at full precision; sources in case-insensitive order; short
-    // names in the last column.
+    // Factors to 15 digits, those of the units' definitions (1 ft = 30.48
+    // cm, 1 in = 2.54 cm, π/180 rad to the degree); sources in
+    // case-insensitive order; short names in the last column.
     const auto length = RunCommandLine({"--list", "Length"});
     EXPECT_EQ(length.status, 0);
-    EXPECT_EQ(length.out.rfind("Centimeters\tcm\n\tFeet\t0.0328083\tft\n\tInches\t0.3937\tin\n"
-                               "Degrees (arc)\tdeg \u00b0\n\tRadians\t0.017453292\trad\nFeet\tft\n",
+    EXPECT_EQ(length.out.rfind("Centimeters\tcm\n\tFeet\t0.0328083989501312\tft\n\tInches\t0.393700787401575\tin\n"
+                               "Degrees (arc)\tdeg \u00b0\n\tRadians\t0.0174532925199433\trad\nFeet\tft\n",
                                0),
               0u);
-    EXPECT_NE(length.out.find("Inches\tin\n\tCentimeters\t2.54000508\tcm\n\tFeet\t0.0833333333333333\tft\n"),
+    EXPECT_NE(length.out.find("Inches\tin\n\tCentimeters\t2.54\tcm\n\tFeet\t0.0833333333333333\tft\n"),
               std::string::npos);
     EXPECT_NE(RunCommandLine({"--list", "Speed"})
-                  .out.find("Radians per second\trad/s\n\tDegrees per sec\t57.29578"
-                            "\tdeg/s \u00b0/s\nRPM\n\tRadians per sec\t0.10472\t"),
+                  .out.find("Radians per second\trad/s\n\tDegrees per sec\t57.2957795130823"
+                            "\tdeg/s \u00b0/s\nRPM\n\tRadians per sec\t0.10471975511966\t"),
               std::string::npos);
     EXPECT_EQ(RunCommandLine({"--list", "Temp"}).out,
               "Celsius\tC \u00b0C degC\n\tFahrenheit\tby formula\tF \u00b0F degF\n\tKelvin\tby formula\tK\n"
@@ -674,7 +694,7 @@ TEST_F(CommandLineTest, HelpAndVersion) {
                   std::string::npos);
         EXPECT_NE(help.out.find("from " + numtext::FormatDouble(1e15) + " up"), std::string::npos);
         EXPECT_NE(help.out.find(numtext::FormatDouble(1.2e21)), std::string::npos);
-        EXPECT_NE(help.out.find("Kelvin conversions use 273,"), std::string::npos);
+        EXPECT_NE(help.out.find("0 Celsius being 273.15 Kelvin"), std::string::npos);
         EXPECT_EQ(help.err, "");
         // Each option on a line of its own, its description in one column.
         const auto options = help.out.find("Options:\n");

@@ -181,14 +181,14 @@ TEST(TypedNames, ConversionIsTheCataloguesOrTheRecords) {
     const auto conversion = [&](const char* from, const char* to) {
         return std::get<typednames::Resolved>(resolver.Resolve(from, to)).conversion;
     };
-    EXPECT_EQ(conversion("lb", "kg").factor(), 0.45359243);
+    EXPECT_DOUBLE_EQ(conversion("lb", "kg").factor().value_or(0.0), 0.45359237);
     EXPECT_EQ(conversion("Feet", "Yards").factor(), 0.333333);  // a custom record beside a catalogue source
-    EXPECT_EQ(conversion("ft", "in").factor(), 12.0);
+    EXPECT_DOUBLE_EQ(conversion("ft", "in").factor().value_or(0.0), 12.0);
     // Kelvin to Fahrenheit, between the two scales.
     const auto formula = conversion("K", "F");
     EXPECT_FALSE(formula.factor());
-    EXPECT_EQ(calculation::Convert(formula, 273), 32);
-    EXPECT_EQ(calculation::Convert(formula, 0), (0 - 273) * 1.8 + 32);
+    EXPECT_DOUBLE_EQ(calculation::Convert(formula, 273.15), 32);
+    EXPECT_EQ(calculation::Convert(formula, 0), -459.67);
 }
 
 // The names the window shows in another language, given as a table of

@@ -121,29 +121,37 @@ struct FactorCase {
     double factor;
 };
 
+// The factors are those of the units' definitions (NIST SP 811, appendix B;
+// the IAU for the parsec): the international foot and pound, the light-year
+// of the Julian year, the conventional density of water and standard
+// gravity.
 TEST(Catalogue, PairFactorMatchesBothNamesExactly) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kPoundForce = 0.45359237 * 9.80665;  // N
     const FactorCase cases[] = {
-        {"Meters", "Yards", 1.093611},
+        {"Meters", "Yards", 1.0 / 0.9144},
         {"Yards", "Meters", 0.0},
         {"feet", "Inches", 0.0},
         {"Feet ", "Inches", 0.0},
         {"Feet", "Inches", 12.0},
         {"Inches", "Feet", 1.0 / 12.0},
-        {"Light-years", "Parsecs", 0.3067484662576687},
-        {"Acres", "Square kilometers", 0.004046780785884828},
-        {"Pounds", "Kilograms", 0.45359243},
-        {"Cubic feet of water", "Pounds", 62.42833},
+        {"Light-years", "Parsecs", 9460730472580800.0 / (648000.0 / kPi * 149597870700.0)},
+        {"Acres", "Square kilometers", 4046.8564224e-6},
+        {"Pounds", "Kilograms", 0.45359237},
+        // A cubic foot of water at 1000 kg/m³ weighs 62.427961 lb.
+        {"Cubic feet of water", "Pounds", 0.028316846592 * 1000.0 / 0.45359237},
         {"Speed of light", "Meters per sec.", 299792458.0},
         {"Speed of light", "Meters per sec", 0.0},
-        {"Foot-pounds per minute", "Horse power", 3.0303030303030302e-05},
-        {"Pounds per sq in", "Atomospheres", 0.0680457},
+        // A horsepower is 33,000 ft·lbf/min.
+        {"Foot-pounds per minute", "Horse power", 1.0 / 33000.0},
+        {"Pounds per sq in", "Atomospheres", kPoundForce / (0.0254 * 0.0254) / 101325.0},
         {"Celsius", "Fahrenheit", 0.0},
         {"", "", 0.0},
         // A cubic yard is 27 cubic feet.
-        {"Cubic feet", "Cubic yards", 0.037037037037037035},
+        {"Cubic feet", "Cubic yards", 1.0 / 27.0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PairFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
+        EXPECT_DOUBLE_EQ(PairFactor(c.source, c.target), c.factor) << c.source << " -> " << c.target;
     }
 }
 
@@ -188,23 +196,29 @@ TEST(Catalogue, LookupsFindExactlyWhatTheListsShow) {
     EXPECT_FALSE(catalogue::FindPair("Feet", "Inches")->byScales);
 }
 
-// The pairs whose figures were once wrong: the window's lookup and the
-// command line's conversion both give the right figure, and the renamed
-// target stands where the old name stood, so saved positions restore it.
+// The pairs whose figures were once wrong (a lost digit, a wrong label)
+// follow their units' definitions like every other: the window's lookup and
+// the command line's conversion both give it, and the renamed target stands
+// where the old name stood, so saved positions restore it.
 TEST(Catalogue, CorrectedFiguresInTheWindowAndOnTheCommandLine) {
+    constexpr double kMercuryInch = 13595.1 * 9.80665 * 0.0254;  // Pa, the conventional inch of mercury
     const FactorCase cases[] = {
-        {"Kilogram per sq in", "Grams per sq cm", 155.0003}, {"Feet of water", "Cm of mercury", 2.24199},
-        {"Pounds per sq in", "Inches of mercury", 2.036009}, {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
+        // 1000 g over 6.4516 cm².
+        {"Kilogram per sq in", "Grams per sq cm", 1000.0 / 6.4516},
+        // 304.8 mm of water of 1000 kg/m³ against 10 mm of mercury of 13595.1 kg/m³.
+        {"Feet of water", "Cm of mercury", 304.8 / 135.951},
+        {"Pounds per sq in", "Inches of mercury", 0.45359237 * 9.80665 / (0.0254 * 0.0254) / kMercuryInch},
+        // 5280 feet per 3600 seconds squared.
+        {"Miles per hour sq", "Feet per sec sq", 11.0 / 27000.0},
         {"Grams per cu cm", "Kilograms per cu m", 1000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
-        EXPECT_EQ(PairFactor(c.source, c.target), c.factor);
+        EXPECT_DOUBLE_EQ(PairFactor(c.source, c.target), c.factor);
         const auto conversion = calculation::FindConversion(c.source, c.target, {});
         ASSERT_TRUE(conversion.has_value());
-        EXPECT_EQ(calculation::Convert(*conversion, 2.0), 2.0 * c.factor);
+        EXPECT_EQ(calculation::Convert(*conversion, 2.0), 2.0 * PairFactor(c.source, c.target));
     }
-    EXPECT_NEAR(PairFactor("Miles per hour sq", "Feet per sec sq"), 0.000407407, 1e-9);
 
     EXPECT_EQ(catalogue::TargetNames("Grams per cu cm"), (Names{"Kilograms per cu m", "Pounds per cu ft"}));
     EXPECT_EQ(PairFactor("Grams per cu cm", "Kilograms per cm"), 0.0);
@@ -264,7 +278,8 @@ TEST(CatalogueIdentity, CategoriesByPlaceWithTheirPictures) {
 }
 
 // The Temp formulas, picked by the scales of the two units, whatever list
-// positions they stand at.
+// positions they stand at: 0 °C is 273.15 K and a degree Fahrenheit 5/9 of
+// a kelvin.
 TEST(CatalogueIdentity, TempConvertsByTheScalesOfItsUnits) {
     struct Case {
         const char* from;
@@ -273,18 +288,18 @@ TEST(CatalogueIdentity, TempConvertsByTheScalesOfItsUnits) {
         double expected;
     };
     const Case cases[] = {
-        {"Celsius", "Fahrenheit", 37, 37 * 1.8 + 32},
-        {"Celsius", "Kelvin", 0, 273},
-        {"Fahrenheit", "Celsius", 100, (100 - 32) * 0.5555555555555556},
-        {"Fahrenheit", "Kelvin", 32, 273},
-        {"Kelvin", "Celsius", 0, -273},
-        {"Kelvin", "Fahrenheit", 273, 32},
+        {"Celsius", "Fahrenheit", 37, 98.6},
+        {"Celsius", "Kelvin", 0, 273.15},
+        {"Fahrenheit", "Celsius", 100, 68.0 * 5.0 / 9.0},
+        {"Fahrenheit", "Kelvin", 32, 273.15},
+        {"Kelvin", "Celsius", 0, -273.15},
+        {"Kelvin", "Fahrenheit", 273.15, 32},
     };
     for (const auto& c : cases) {
         const auto conversion = calculation::FindConversion(c.from, c.to, {});
         ASSERT_TRUE(conversion && std::holds_alternative<calculation::ByScales>(conversion->way))
             << c.from << " -> " << c.to;
-        EXPECT_EQ(calculation::Convert(*conversion, c.value), c.expected) << c.from << " -> " << c.to;
+        EXPECT_NEAR(calculation::Convert(*conversion, c.value), c.expected, 1e-12) << c.from << " -> " << c.to;
     }
 }
 

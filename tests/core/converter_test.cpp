@@ -89,13 +89,13 @@ TEST_F(ConverterTest, ACategoryShowsItsSourcesWithTheFirstPairChosen) {
     EXPECT_EQ(m_converter->source()->name, "Centimeters");
     EXPECT_EQ(NamesOf(m_converter->targets()), (Names{"Feet", "Inches"}));
     EXPECT_EQ(m_converter->target()->name, "Feet");
-    EXPECT_EQ(m_converter->factor(), 0.0328083);
+    EXPECT_DOUBLE_EQ(m_converter->factor(), 0.01 / 0.3048);  // the international foot
     EXPECT_EQ(m_converter->sourcePosition(), 0);
 
     // Every unit is known by its identity, whatever its place.
     Choose("Miles", "Nautical miles");
     EXPECT_EQ(m_converter->source()->unit, *catalogue::UnitNamed("Miles"));
-    EXPECT_EQ(m_converter->factor(), 0.8683925);
+    EXPECT_DOUBLE_EQ(m_converter->factor(), 1609.344 / 1852.0);
     EXPECT_EQ(m_converter->targetPosition(), 3);
 
     // A place that holds no category empties both lists; a group outside
@@ -143,9 +143,9 @@ TEST_F(ConverterTest, TempConvertsByItsUnitsFormulas) {
         double shown;
     };
     const Case cases[] = {
-        {"Celsius", "Fahrenheit", "37", 98.6},   {"Celsius", "Kelvin", "10", 283},
-        {"Fahrenheit", "Celsius", "100", 37.78}, {"Fahrenheit", "Kelvin", "32", 273},
-        {"Kelvin", "Celsius", "0", -273},        {"Kelvin", "Fahrenheit", "373", 212},
+        {"Celsius", "Fahrenheit", "37", 98.6},   {"Celsius", "Kelvin", "10", 283.15},
+        {"Fahrenheit", "Celsius", "100", 37.78}, {"Fahrenheit", "Kelvin", "32", 273.15},
+        {"Kelvin", "Celsius", "0", -273.15},     {"Kelvin", "Fahrenheit", "373.15", 212},
     };
     m_converter->showCategoryAt(kOther, kTemp);
     for (const auto& c : cases) {
@@ -158,6 +158,31 @@ TEST_F(ConverterTest, TempConvertsByItsUnitsFormulas) {
     m_converter->setOptions({0, 1, 1, std::nullopt});
     EXPECT_EQ(Calculate("5"), 212);
     EXPECT_EQ(m_converter->toLabel().value().name, "");
+}
+
+// A temperature is judged in its own scale before it converts: absolute
+// zero converts, anything colder is refused, and "Calculate!" then keeps
+// the result it had, and All Conversions shows no value in any row.
+TEST_F(ConverterTest, ATemperatureBelowAbsoluteZeroConvertsNothing) {
+    m_converter->showCategoryAt(kOther, kTemp);
+    Choose("Celsius", "Kelvin");
+    EXPECT_EQ(Calculate("20"), 293.15);
+    EXPECT_EQ(Calculate("-273.16"), 293.15);
+    ASSERT_TRUE(m_converter->refusal());
+    EXPECT_EQ(m_converter->refusal()->value, -273.16);
+    EXPECT_EQ(m_converter->refusal()->absoluteZero, -273.15);
+    EXPECT_FALSE(m_converter->resultStands());
+    const auto rows = m_converter->allConversions();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) EXPECT_TRUE(row.belowAbsoluteZero) << row.target;
+
+    EXPECT_EQ(Calculate("-273.15"), 0.0);
+    EXPECT_FALSE(m_converter->refusal());
+    EXPECT_FALSE(m_converter->allConversions().front().belowAbsoluteZero);
+    Choose("Fahrenheit", "Kelvin");
+    EXPECT_EQ(Calculate("-459.67"), 0.0);
+    EXPECT_EQ(Calculate("-459.68"), 0.0);
+    EXPECT_EQ(m_converter->refusal()->absoluteZero, -459.67);
 }
 
 TEST_F(ConverterTest, TheNewEntryIsNoUnit) {
@@ -245,11 +270,10 @@ TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
         m_converter->chooseSource(Named(m_converter->sources(), source).key());
         ASSERT_TRUE(m_converter->readValue("12.5"));
         auto rows = m_converter->allConversions();
-        // The source's own targets first; the rest by definitions.
+        // The source's own targets first; the other units of the quantity after.
         const auto derived =
-            std::find_if(rows.begin(), rows.end(), [](const converter::ConversionRow& r) { return r.byDefinitions; });
-        ASSERT_TRUE(
-            std::all_of(derived, rows.end(), [](const converter::ConversionRow& r) { return r.byDefinitions; }));
+            std::find_if(rows.begin(), rows.end(), [](const converter::ConversionRow& r) { return r.otherOfKind; });
+        ASSERT_TRUE(std::all_of(derived, rows.end(), [](const converter::ConversionRow& r) { return r.otherOfKind; }));
         rows.erase(derived, rows.end());
         ASSERT_EQ(rows.size(), m_converter->targets().size());
         for (const auto& row : rows) {
@@ -261,7 +285,7 @@ TEST_F(ConverterTest, AllConversionsAgreeWithCalculate) {
 }
 
 // After the source's own targets, every other unit of its quantity, each
-// once, converted by the units' definitions; a custom unit that measures
+// once; a custom unit that measures
 // the quantity among them. A temperature has no such rows.
 TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
     WriteCustom("Mirvane\r\nSmoots Meters 1.7\r\nChains Links 100\r\n");
@@ -292,7 +316,7 @@ TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
         std::set<int> keys;
         for (const auto& row : m_converter->allConversions()) {
             EXPECT_TRUE(keys.insert(row.key).second) << "a unit twice: " << row.target;
-            if (row.byDefinitions) derived[row.target] = row.result;
+            if (row.otherOfKind) derived[row.target] = row.result;
         }
         EXPECT_EQ(derived.size(), c.count);
         for (const auto& [name, result] : c.some) EXPECT_EQ(derived[name], result) << name;
@@ -354,7 +378,7 @@ TEST_F(ConverterTest, ListsShowTheirOwnOrderAndKeepTheOptionsFilesPositions) {
     // All Conversions: the targets as the list shows them.
     std::vector<std::string> rows;
     for (const auto& row : other.allConversions()) {
-        if (!row.byDefinitions) rows.push_back(row.target);
+        if (!row.otherOfKind) rows.push_back(row.target);
     }
     EXPECT_EQ(rows, NamesOf(other.targets()));
 

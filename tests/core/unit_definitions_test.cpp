@@ -1,50 +1,27 @@
 // The definitions of the units in SI terms, against published figures; the
 // conversions they give, there and back; and every factor of the fixed
-// catalogue derived again from them. The catalogue's figures are its own
-// roundings, so a pair may differ from the derived factor a little; one off
-// by more than 2 % is a wrong figure (a lost digit, a wrong label) unless it
-// is a rounding the program keeps on purpose, listed below.
+// catalogue, which is the one its two units' definitions give.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "PairFactor.h"
+#include "core/Calculation.h"
 #include "core/Catalogue.h"
 #include "core/Quantities.h"
 #include "core/TypedNames.h"
 #include "core/UnitDefinitions.h"
+#include "core/UnitTable.h"
 
 namespace {
 
 constexpr double kGravity = 9.80665;  // standard gravity, m/s2
-
-// Roundings the catalogue keeps as users know them from earlier versions; each
-// keeps exactly its figure here instead of meeting the 2 % bound.
-struct Kept {
-    const char* source;
-    const char* target;
-    double figure;
-    const char* reason;
-};
-
-const Kept kKept[] = {
-    {"Light-years", "Miles", 5.8e12, "the light-year rounded to 5.8 million million miles"},
-    {"Speed of light", "Miles per sec.", 186000.0, "the speed of light rounded to 186,000 mi/s"},
-    {"Speed of light", "Kilometers per sec.", 300000.0, "the speed of light rounded to 300,000 km/s"},
-    {"Kilometers per hour", "Meters per sec", 0.2777, "1/3.6 cut to four digits"},
-};
-
-const Kept* FindKept(const std::string& source, const std::string& target) {
-    for (const auto& kept : kKept) {
-        if (source == kept.source && target == kept.target) return &kept;
-    }
-    return nullptr;
-}
 
 struct CataloguePair {
     std::string source, target;
@@ -80,32 +57,61 @@ double DerivedFactor(const std::string& source, const std::string& target) {
     return std::nan("");
 }
 
-TEST(UnitDefinitions, EveryCatalogueFactorMatchesTheDefinitionsWithinTwoPercent) {
+TEST(UnitDefinitions, EveryCatalogueFactorIsTheOneTheDefinitionsGive) {
     const auto pairs = PairsWithFactors();
     ASSERT_GT(pairs.size(), 150u);
     for (const auto& pair : pairs) {
         SCOPED_TRACE(pair.source + " -> " + pair.target);
         const double derived = DerivedFactor(pair.source, pair.target);
-        if (std::isnan(derived)) {
-            ADD_FAILURE() << "no definition, or the two names measure different things";
-            continue;
-        }
-        if (const Kept* kept = FindKept(pair.source, pair.target)) {
-            EXPECT_EQ(pair.factor, kept->figure) << kept->reason;
-            continue;
-        }
-        EXPECT_NEAR(pair.factor / derived, 1.0, 0.02) << "catalogue " << pair.factor << ", derived " << derived;
+        ASSERT_FALSE(std::isnan(derived)) << "no definition, or the two names measure different things";
+        EXPECT_DOUBLE_EQ(pair.factor, derived);
     }
 }
 
-TEST(UnitDefinitions, KeptRoundingsNameCataloguePairsNearTheirDefinitions) {
-    // A kept figure is a rounding, not a licence for any figure: an entry
-    // must name a real pair and still come within a few percent.
-    for (const auto& kept : kKept) {
-        SCOPED_TRACE(std::string(kept.source) + " -> " + kept.target);
-        EXPECT_EQ(PairFactor(kept.source, kept.target), kept.figure);
-        EXPECT_NEAR(kept.figure / DerivedFactor(kept.source, kept.target), 1.0, 0.05);
+// The figures the catalogue once kept rounded as users knew them (5.8
+// million million miles to the light-year, 186,000 mi/s, 300,000 km/s, and
+// 0.2777 m/s for a km/h) are their definitions' now.
+TEST(UnitDefinitions, TheOnceKeptRoundingsFollowTheirDefinitions) {
+    const struct {
+        const char* source;
+        const char* target;
+        double figure;
+    } cases[] = {
+        {"Light-years", "Miles", 9460730472580800.0 / 1609.344},
+        {"Speed of light", "Miles per sec.", 299792458.0 / 1609.344},
+        {"Speed of light", "Kilometers per sec.", 299792.458},
+        {"Kilometers per hour", "Meters per sec", 1.0 / 3.6},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(PairFactor(c.source, c.target), c.figure) << c.source << " -> " << c.target;
     }
+}
+
+// The catalogue's two pairs from a mass to a force are its weight under
+// standard gravity (NIST SP 811, B.8): a gram-force is 980.665 dynes, a
+// pound-force 9.80665 / 0.3048 poundals (32.17405).
+TEST(UnitDefinitions, AMassConvertsToAForceAsItsWeight) {
+    const struct {
+        const char* source;
+        const char* target;
+        double factor;
+    } cases[] = {
+        {"Grams", "Dynes", 980.665},
+        {"Pounds", "Poundals", kGravity / 0.3048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
+        const auto conversion = calculation::FindConversion(c.source, c.target, {});
+        ASSERT_TRUE(conversion.has_value());
+        EXPECT_DOUBLE_EQ(conversion->factor().value_or(0.0), c.factor);
+        EXPECT_DOUBLE_EQ(calculation::Convert(*conversion, 10.0), 10.0 * c.factor);
+    }
+    EXPECT_NEAR(PairFactor("Pounds", "Poundals"), 32.17405, 5e-6);
+    // Typed the other way round, or between other units of the two
+    // quantities, a mass and a force do not convert.
+    const typednames::Resolver names({});
+    EXPECT_TRUE(std::holds_alternative<typednames::Refusal>(names.Resolve("Dynes", "Grams")));
+    EXPECT_TRUE(std::holds_alternative<typednames::Refusal>(names.Resolve("kg", "N")));
 }
 
 // Every name of the catalogue has a definition, its spellings the same one.
@@ -125,8 +131,8 @@ TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
     }
 }
 
-// The factor a conversion by definitions uses, as All Conversions and the
-// command line get it; NaN when `target` is no unit of the source's quantity.
+// The factor of a pair no list holds, as All Conversions and the command
+// line get it; NaN when `target` is no unit of the source's quantity.
 double FactorByDefinitions(const std::string& source, const std::string& target) {
     const auto targetKey = quantities::KeyOf(target);
     for (const auto& other : quantities::DerivedTargets(source, {})) {
@@ -162,7 +168,8 @@ TEST(UnitDefinitions, ConversionsByDefinitionMatchPublishedFigures) {
         {"Slugs", "Kilograms", 14.59390, 1e-6},
         {"Poundals", "Dynes", 13825.4954376, 1e-12},
         {"Foot-pounds", "Ergs", 1.3558179483314004e7, 1e-14},
-        {"Btu", "Gram-calories", 1055.05585262 / 4.1868, 1e-14},
+        {"Btu", "Gram-calories", 1055.05585262 / 4.184, 1e-14},
+        {"Btu", "International-table calories", 1055.05585262 / 4.1868, 1e-14},
         {"Horsepower-hours", "Btu", 2544.433, 1e-6},
         {"Horsepower", "Kilogram-meters per sec", 745.69987 / 9.80665, 1e-8},
         {"Horsepower, metric", "Foot-pounds per sec", 735.49875 / 1.3558179483314004, 1e-8},
@@ -230,6 +237,209 @@ TEST(UnitDefinitions, CustomUnitsJoinTheQuantityTheyReach) {
     const auto own = std::get<typednames::Resolved>(names.Resolve("Chains", "Furlongs"));
     EXPECT_FALSE(own.byDefinitions);
     EXPECT_EQ(own.conversion.factor(), 0.1);
+}
+
+// Every unit of the table of units against its published size in SI units
+// (metres, square and cubic metres, kilograms, seconds, newtons, joules,
+// watts, pascals, radians). "exact" figures are defined so and compared to
+// the last bit or two; the others are given to the digits they are
+// published with (seven in NIST SP 811, appendix B.8, unless said), and the
+// unit's size must round to them. Sources: NIST Special Publication 811
+// (2008), appendix B.8 ("NIST"); the SI brochure, 9th edition, tables 5, 7
+// and 8 ("SI"); the IAU resolutions of 2012 (B2) and 2015 (B2) ("IAU").
+// Where NIST gives only the figure of the U.S. survey foot (acre, furlong,
+// fathom), the unit is the one of the international foot, and its defining
+// multiple of the foot is written out.
+struct Published {
+    double figure;
+    double tolerance;  // relative
+};
+constexpr double kExact = 1e-15;
+constexpr double kSeven = 6e-7;  // seven significant digits
+constexpr double kPi = 3.14159265358979323846;
+
+const std::map<std::string, Published>& PublishedSizes() {
+    static const std::map<std::string, Published> sizes{
+        // Length
+        {"Centimeters", {1e-2, kExact}},                   // SI
+        {"Millimeters", {1e-3, kExact}},                   // SI
+        {"Micrometers", {1e-6, kExact}},                   // SI
+        {"Nanometers", {1e-9, kExact}},                    // SI
+        {"Decimeters", {1e-1, kExact}},                    // SI
+        {"Meters", {1.0, kExact}},                         // SI
+        {"Kilometers", {1e3, kExact}},                     // SI
+        {"Inches", {2.54e-2, kExact}},                     // NIST, exact
+        {"Feet", {3.048e-1, kExact}},                      // NIST, exact
+        {"Yards", {9.144e-1, kExact}},                     // NIST, exact
+        {"Miles", {1.609344e3, kExact}},                   // NIST, exact
+        {"Nautical miles", {1.852e3, kExact}},             // NIST, exact
+        {"Fathoms", {6.0 * 0.3048, kExact}},               // 6 ft
+        {"Furlongs", {660.0 * 0.3048, kExact}},            // 660 ft
+        {"Astronomical units", {1.495978707e11, kExact}},  // IAU 2012; SI table 8
+        {"Light-years", {9.46073e15, 1e-6}},               // NIST, six digits
+        {"Parsecs", {3.085678e16, kSeven}},                // NIST
+        // Angle
+        {"Radians", {1.0, kExact}},                // SI
+        {"Degrees (arc)", {1.745329e-2, kSeven}},  // NIST
+        {"Arcminutes", {2.908882e-4, kSeven}},     // NIST
+        {"Arcseconds", {4.848137e-6, kSeven}},     // NIST
+        {"Gradians", {1.570796e-2, kSeven}},       // NIST (gon)
+        {"Revolutions", {6.283185, kSeven}},       // NIST (revolution, 2π rad)
+        // Area
+        {"Square millimeters", {1e-6, kExact}},      // SI
+        {"Square centimeters", {1e-4, kExact}},      // SI
+        {"Square decimeters", {1e-2, kExact}},       // SI
+        {"Square meters", {1.0, kExact}},            // SI
+        {"Square kilometers", {1e6, kExact}},        // SI
+        {"Ares", {1e2, kExact}},                     // SI table 8
+        {"Hectares", {1e4, kExact}},                 // SI table 8
+        {"Square inches", {6.4516e-4, kExact}},      // NIST, exact
+        {"Square feet", {9.290304e-2, kExact}},      // NIST, exact
+        {"Square yards", {8.361274e-1, kSeven}},     // NIST
+        {"Square miles", {2.589988e6, kSeven}},      // NIST (international mile)
+        {"Acres", {43560.0 * 9.290304e-2, kExact}},  // 43,560 ft²
+        // Volume and flow
+        {"Cubic millimeters", {1e-9, kExact}},             // SI
+        {"Cubic centimeters", {1e-6, kExact}},             // SI
+        {"Cubic decimeters", {1e-3, kExact}},              // SI
+        {"Cubic meters", {1.0, kExact}},                   // SI
+        {"Cubic kilometers", {1e9, kExact}},               // SI
+        {"Milliliters", {1e-6, kExact}},                   // SI table 8 (litre)
+        {"Centiliters", {1e-5, kExact}},                   // SI table 8
+        {"Deciliters", {1e-4, kExact}},                    // SI table 8
+        {"Liters", {1e-3, kExact}},                        // SI table 8: 1 L = 1 dm³
+        {"Cubic inches", {1.638706e-5, kSeven}},           // NIST
+        {"Cubic feet", {2.831685e-2, kSeven}},             // NIST
+        {"Cubic yards", {7.645549e-1, kSeven}},            // NIST
+        {"Cubic miles", {4.168182e9, kSeven}},             // NIST
+        {"Gallons", {3.785412e-3, kSeven}},                // NIST (U.S. liquid gallon)
+        {"Imperial gallons", {4.54609e-3, kExact}},        // NIST, exact
+        {"Imperial pints", {4.54609e-3 / 8.0, kExact}},    // 1/8 imperial gallon
+        {"Imperial fluid ounces", {2.841306e-5, kSeven}},  // NIST
+        {"US fluid ounces", {2.957353e-5, kSeven}},        // NIST
+        {"US cups", {2.365882e-4, kSeven}},                // NIST
+        {"US pints", {4.731765e-4, kSeven}},               // NIST (U.S. liquid pint)
+        {"US quarts", {9.463529e-4, kSeven}},              // NIST (U.S. liquid quart)
+        {"Teaspoons", {4.928922e-6, kSeven}},              // NIST
+        {"Tablespoons", {1.478676e-5, kSeven}},            // NIST
+        {"Liters per sec", {1e-3, kExact}},                // SI
+        {"Cu m per min", {1.666667e-2, kSeven}},           // 1 m³ per 60 s
+        {"Cubic feet per minute", {4.719474e-4, kSeven}},  // NIST
+        // Mass
+        {"Micrograms", {1e-9, kExact}},                        // SI
+        {"Milligrams", {1e-6, kExact}},                        // SI
+        {"Grams", {1e-3, kExact}},                             // SI
+        {"Kilograms", {1.0, kExact}},                          // SI
+        {"Tonnes", {1e3, kExact}},                             // SI table 8
+        {"Carats", {2e-4, kExact}},                            // NIST (metric carat), exact
+        {"Grains", {6.479891e-5, kExact}},                     // NIST, exact
+        {"Ounces", {2.834952e-2, kSeven}},                     // NIST (avoirdupois)
+        {"Pounds", {4.5359237e-1, kExact}},                    // NIST, exact
+        {"Stones", {14.0 * 4.5359237e-1, kExact}},             // 14 lb
+        {"Short tons", {9.071847e2, kSeven}},                  // NIST
+        {"Long tons", {1.016047e3, kSeven}},                   // NIST
+        {"Slugs", {1.459390e1, kSeven}},                       // NIST
+        {"Cubic feet of water", {2.831685e-2 * 1e3, kSeven}},  // a cubic foot at 1000 kg/m³
+        // Mass per length and density
+        {"Grams per cm", {1e-1, kExact}},            // SI
+        {"Kilogram per meter", {1.0, kExact}},       // SI
+        {"Pounds per ft", {1.488164, kSeven}},       // NIST
+        {"Pounds per in", {1.785797e1, kSeven}},     // NIST
+        {"Grams per cu cm", {1e3, kExact}},          // SI
+        {"Kilogram per cu m", {1.0, kExact}},        // SI
+        {"Pounds per cu ft", {1.601846e1, kSeven}},  // NIST
+        {"Pounds per cu in", {2.767990e4, kSeven}},  // NIST
+        // Force
+        {"Newtons", {1.0, kExact}},              // SI
+        {"Kilonewtons", {1e3, kExact}},          // SI
+        {"Dynes", {1e-5, kExact}},               // NIST, exact
+        {"Poundals", {1.382550e-1, kSeven}},     // NIST
+        {"Pounds-force", {4.448222, kSeven}},    // NIST
+        {"Kilograms-force", {9.80665, kExact}},  // NIST, exact
+        // Energy
+        {"Joules", {1.0, kExact}},                            // SI
+        {"Kilojoules", {1e3, kExact}},                        // SI
+        {"Megajoules", {1e6, kExact}},                        // SI
+        {"Ergs", {1e-7, kExact}},                             // NIST, exact
+        {"Watt-hours", {3.6e3, kExact}},                      // NIST, exact
+        {"Kilowatt-hours", {3.6e6, kExact}},                  // NIST, exact
+        {"Electronvolts", {1.602176634e-19, kExact}},         // SI table 8, exact
+        {"Gram-calories", {4.184, kExact}},                   // NIST (thermochemical calorie), exact
+        {"Kilogram-calories", {4.184e3, kExact}},             // NIST (thermochemical kilocalorie), exact
+        {"International-table calories", {4.1868, kExact}},   // NIST (calorie_IT), exact
+        {"Btu", {1.055056e3, kSeven}},                        // NIST (Btu_IT)
+        {"Foot-pounds", {1.355818, kSeven}},                  // NIST (foot pound-force)
+        {"Kilogram-meters", {9.80665, kExact}},               // NIST (kilogram-force meter), exact
+        {"Horsepower-hours", {7.456999e2 * 3600.0, kSeven}},  // NIST horsepower for an hour
+        // Power
+        {"Watts", {1.0, kExact}},                           // SI
+        {"Kilowatts", {1e3, kExact}},                       // SI
+        {"Megawatts", {1e6, kExact}},                       // SI
+        {"Horsepower", {7.456999e2, kSeven}},               // NIST (550 ft·lbf/s)
+        {"Horsepower, metric", {7.354988e2, kSeven}},       // NIST
+        {"Foot-pounds per minute", {2.259697e-2, kSeven}},  // NIST
+        {"Foot-pounds per sec", {1.355818, kSeven}},        // NIST
+        {"Kilogram-meters per sec", {9.80665, kExact}},     // a kilogram-force meter per second
+        // Pressure
+        {"Pa", {1.0, kExact}},                                  // SI
+        {"Hectopascals", {1e2, kExact}},                        // SI
+        {"kPa", {1e3, kExact}},                                 // SI
+        {"Megapascals", {1e6, kExact}},                         // SI
+        {"Millibars", {1e2, kExact}},                           // NIST, exact
+        {"Bars", {1e5, kExact}},                                // NIST, exact
+        {"Atmospheres", {1.01325e5, kExact}},                   // NIST (standard atmosphere), exact
+        {"Torr", {1.333224e2, kSeven}},                         // NIST
+        {"Millimeters of mercury", {1.333224e2, kSeven}},       // NIST (conventional)
+        {"Cm of mercury", {1.333224e3, kSeven}},                // NIST (conventional)
+        {"Inches of mercury", {3.386389e3, kSeven}},            // NIST (conventional)
+        {"Inches of water", {2.490889e2, kSeven}},              // NIST (conventional)
+        {"Feet of water", {2.989067e3, kSeven}},                // NIST (conventional)
+        {"Grams per sq cm", {9.80665e1, kExact}},               // NIST (gram-force per cm²), exact
+        {"Kilogram per sq m", {9.80665, kExact}},               // NIST (kilogram-force per m²), exact
+        {"Kilograms per sq cm", {9.80665e4, kExact}},           // NIST (kilogram-force per cm²), exact
+        {"Kilogram per sq in", {9.80665 / 6.4516e-4, kExact}},  // a kilogram-force per square inch
+        {"Pounds per sq ft", {4.788026e1, kSeven}},             // NIST (pound-force per ft²)
+        {"Pounds per sq in", {6.894757e3, kSeven}},             // NIST (pound-force per in²)
+        // Speed and acceleration
+        {"Meters per second", {1.0, kExact}},                 // SI
+        {"Cm per second", {1e-2, kExact}},                    // SI
+        {"Kilometers per sec.", {1e3, kExact}},               // SI
+        {"Kilometers per hour", {2.777778e-1, kSeven}},       // NIST
+        {"Feet per minute", {5.08e-3, kExact}},               // NIST, exact
+        {"Feet per second", {3.048e-1, kExact}},              // NIST, exact
+        {"Miles per hr", {4.4704e-1, kExact}},                // NIST, exact
+        {"Miles per sec.", {1.609344e3, kExact}},             // NIST, exact
+        {"Knots", {5.144444e-1, kSeven}},                     // NIST
+        {"Nautical miles per hr", {5.144444e-1, kSeven}},     // NIST (knot)
+        {"Speed of light", {299792458.0, kExact}},            // SI, exact
+        {"Feet per sec sq", {3.048e-1, kExact}},              // NIST, exact
+        {"Miles per hour sq", {4.4704e-1 / 3600.0, kExact}},  // a mile per hour gained each second, over 3600
+        {"Standard gravity", {9.80665, kExact}},              // NIST, exact
+        // Angular speed
+        {"Radians per second", {1.0, kExact}},       // SI
+        {"Degrees per sec", {1.745329e-2, kSeven}},  // NIST
+        {"RPM", {1.047198e-1, kSeven}},              // NIST (revolution per minute)
+    };
+    return sizes;
+}
+
+TEST(UnitDefinitions, EveryUnitHasItsPublishedSize) {
+    const auto& sizes = PublishedSizes();
+    std::set<std::string> checked;
+    for (const auto& row : units::kUnits) {
+        const std::string name = row.names[0];
+        if (row.scale) continue;  // the temperature scales: ConversionWays checks their fixed points
+        const auto published = sizes.find(name);
+        if (published == sizes.end()) {
+            ADD_FAILURE() << name << " has no published figure here";
+            continue;
+        }
+        checked.insert(name);
+        EXPECT_NEAR(row.inSi / published->second.figure, 1.0, published->second.tolerance) << name;
+    }
+    // No figure here for a unit the table does not hold.
+    for (const auto& [name, published] : sizes) EXPECT_TRUE(checked.count(name)) << name;
+    EXPECT_NEAR(units::RowOf(*catalogue::UnitNamed("Revolutions")).inSi, 2.0 * kPi, 1e-15);
 }
 
 }  // namespace

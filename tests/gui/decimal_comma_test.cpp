@@ -248,9 +248,9 @@ TEST_F(DecimalCommaTest, FindUnitReadsTheValueWithACommaAndAnswersWithOne) {
         const char* text;   // its text, or how it begins
     };
     const Said cases[] = {
-        {"2,5 yd m", "findAnswer", "2,5 Yards = 2,29 Meters, by the units' definitions"},
-        {"1.5 yd m", "findAnswer", "1,5 Yards = 1,37 Meters, by the units' definitions"},
-        {"mm", "findAnswer", "1 Millimeters = 0,001 Meters, by the units' definitions"},
+        {"2,5 yd m", "findAnswer", "2,5 Yards = 2,29 Meters"},
+        {"1.5 yd m", "findAnswer", "1,5 Yards = 1,37 Meters"},
+        {"mm", "findAnswer", "1 Millimeters = 0,001 Meters"},
         {"1.000,5 lb kg", "findReason",
          "the value \"1.000,5\" is refused: a number takes one decimal comma or point, and no thousands separators"},
         // Alone, it is read as a name, as typed.

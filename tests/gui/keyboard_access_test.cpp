@@ -380,10 +380,10 @@ TEST_F(KeyboardAccessTest, FindUnitTakesTheNextLineAfterAnAnswer) {
         enter(typed);
         EXPECT_TRUE(answer->isVisible());
     }
-    EXPECT_EQ(g_announced, (QStringList{QStringLiteral("10 Yards = 9.14 Meters, by the units' definitions"),
-                                        QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions"),
-                                        QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions")}));
-    EXPECT_EQ(answer->text(), QStringLiteral("1 Meters = 100 Centimeters, by the units' definitions"));
+    EXPECT_EQ(g_announced,
+              (QStringList{QStringLiteral("10 Yards = 9.14 Meters"), QStringLiteral("1 Meters = 100 Centimeters"),
+                           QStringLiteral("1 Meters = 100 Centimeters")}));
+    EXPECT_EQ(answer->text(), QStringLiteral("1 Meters = 100 Centimeters"));
     EXPECT_EQ(copied(), answer->text());
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     enter("Smoot");

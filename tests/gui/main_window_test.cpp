@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, StartsOnLengthWithTheFirstPairReady) {
     EXPECT_EQ(from->currentText(), QStringLiteral("Centimeters"));
     EXPECT_EQ(Items(to), (QStringList{"Feet", "Inches"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Feet"));
-    EXPECT_EQ(window->factor(), 0.0328083);
+    EXPECT_DOUBLE_EQ(window->factor(), 0.01 / 0.3048);  // the international foot
     EXPECT_EQ(value->text(), QStringLiteral("0"));
     EXPECT_EQ(result->text(), QStringLiteral("0"));
     EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -121,12 +121,15 @@ struct CategoryCase {
 
 TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
     const CategoryCase cases[] = {
-        {"Forces", "Weight", "Gram-calories", "Btu", 0.0039685, {45, 41}},
-        {"Forces", "Pressure", "Atmospheres", "Bars", 1.0133, {45, 41}},
-        {"Dimensions", "Area", "Acres", "Hectares", 0.4047, {45, 41}},
-        {"Dimensions", "Volume", "Cubic centimeters", "Cubic inches", 0.06102338, {44, 40}},
-        {"Dimensions", "Length", "Centimeters", "Feet", 0.0328083, {45, 41}},
-        {"Other", "Speed", "Cm per second", "Feet per second", 0.0328083, {43, 48}},
+        // The factors of the definitions: the thermochemical calorie of
+        // 4.184 J and the international-table Btu, the standard atmosphere,
+        // 43,560 square feet to the acre, the inch of 2.54 cm.
+        {"Forces", "Weight", "Gram-calories", "Btu", 4.184 / 1055.05585262, {45, 41}},
+        {"Forces", "Pressure", "Atmospheres", "Bars", 1.01325, {45, 41}},
+        {"Dimensions", "Area", "Acres", "Hectares", 0.40468564224, {45, 41}},
+        {"Dimensions", "Volume", "Cubic centimeters", "Cubic inches", 1.0 / 16.387064, {44, 40}},
+        {"Dimensions", "Length", "Centimeters", "Feet", 0.01 / 0.3048, {45, 41}},
+        {"Other", "Speed", "Cm per second", "Feet per second", 0.01 / 0.3048, {43, 48}},
         {"Other", "Temp", "Celsius", "Fahrenheit", 0.0, {45, 41}},
     };
     auto* picture = Find<QLabel>("categoryPicture");
@@ -138,7 +141,7 @@ TEST_F(MainWindowTest, EachCategoryShowsItsFirstPairAndResetsTheEdits) {
         EXPECT_EQ(from->currentText(), QLatin1String(c.firstSource));
         EXPECT_EQ(from->currentIndex(), 0);
         EXPECT_EQ(to->currentText(), QLatin1String(c.firstTarget));
-        EXPECT_EQ(window->factor(), c.factor);
+        EXPECT_DOUBLE_EQ(window->factor(), c.factor);
         EXPECT_EQ(value->text(), QStringLiteral("0"));
         EXPECT_EQ(result->text(), QStringLiteral("0"));
         EXPECT_EQ(fromLabel->text(), QStringLiteral("From:"));
@@ -168,11 +171,11 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     ChooseInList(from, QStringLiteral("Feet"));
     EXPECT_EQ(Items(to), (QStringList{"Centimeters", "Inches", "Meters"}));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(window->factor(), 30.4800613);
+    EXPECT_DOUBLE_EQ(window->factor(), 30.48);
 
     value->setText(QStringLiteral("123456789012"));
     ChooseInList(to, QStringLiteral("Meters"));
-    EXPECT_EQ(window->factor(), 0.3048006);
+    EXPECT_DOUBLE_EQ(window->factor(), 0.3048);
     EXPECT_EQ(window->focusWidget(), value);
     EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
     EXPECT_EQ(value->cursorPosition(), 0);
@@ -180,14 +183,14 @@ TEST_F(MainWindowTest, ClosingTheListsRefillsAndFetchesAgain) {
     // Closing the source list unchanged resets the target to the first.
     OpenAndCloseList(from);
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(window->factor(), 30.4800613);
+    EXPECT_DOUBLE_EQ(window->factor(), 30.48);
 
     // Closing the target list unchanged fetches the factor again: another
     // target's factor is held while the list shows Centimeters once more.
     ChooseInList(to, QStringLiteral("Meters"));
     qobject_cast<ui::UnitComboBox*>(to)->selectQuietly(to->findText(QStringLiteral("Centimeters")));
     OpenAndCloseList(to);
-    EXPECT_EQ(window->factor(), 30.4800613);
+    EXPECT_DOUBLE_EQ(window->factor(), 30.48);
 }
 
 // A closed list stepped through with the keyboard or the wheel refreshes
@@ -214,24 +217,21 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         QApplication::sendEvent(from, &event);
     };
     const QStringList feetTargets{"Centimeters", "Inches", "Meters"};
+    constexpr double kPi = 3.14159265358979323846;
     const Step steps[] = {
-        {"Down", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Degrees (arc)", {"Radians"}, 0.017453292},
-        {"Down again", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Feet", feetTargets, 30.4800613},
-        {"Down a third time",
-         [this] { QTest::keyClick(from, Qt::Key_Down); },
-         "Inches",
-         {"Centimeters", "Feet"},
-         2.54000508},
-        {"End", [this] { QTest::keyClick(from, Qt::Key_End); }, "Revolutions", {"Radians"}, 6.283185},
-        {"Up", [this] { QTest::keyClick(from, Qt::Key_Up); }, "Radians", {"Degrees (arc)"}, 57.29578},
-        {"Home", [this] { QTest::keyClick(from, Qt::Key_Home); }, "Centimeters", {"Feet", "Inches"}, 0.0328083},
+        {"Down", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Degrees (arc)", {"Radians"}, kPi / 180.0},
+        {"Down again", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Feet", feetTargets, 30.48},
+        {"Down a third time", [this] { QTest::keyClick(from, Qt::Key_Down); }, "Inches", {"Centimeters", "Feet"}, 2.54},
+        {"End", [this] { QTest::keyClick(from, Qt::Key_End); }, "Revolutions", {"Radians"}, 2.0 * kPi},
+        {"Up", [this] { QTest::keyClick(from, Qt::Key_Up); }, "Radians", {"Degrees (arc)"}, 180.0 / kPi},
+        {"Home", [this] { QTest::keyClick(from, Qt::Key_Home); }, "Centimeters", {"Feet", "Inches"}, 1.0 / 30.48},
         // Typed letters search across several letters, as in any list.
         {"typed Mi",
          [this] { QTest::keyClicks(from, QStringLiteral("Mi")); },
          "Miles",
          {"Feet", "Kilometers", "Meters", "Nautical miles"},
          5280.0},
-        {"wheel up", [&wheel] { wheel(120); }, "Meters", {"Feet", "Inches", "Yards"}, 3.280833},
+        {"wheel up", [&wheel] { wheel(120); }, "Meters", {"Feet", "Inches", "Yards"}, 1.0 / 0.3048},
         {"wheel down twice",
          [&wheel] {
              wheel(-120);
@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
          },
          "Radians",
          {"Degrees (arc)"},
-         57.29578},
+         180.0 / kPi},
     };
     from->setFocus();
     for (const auto& step : steps) {
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         EXPECT_EQ(from->currentText(), QLatin1String(step.source));
         EXPECT_EQ(Items(to), step.targets);
         EXPECT_EQ(to->currentIndex(), 0);
-        EXPECT_EQ(window->factor(), step.factor);
+        EXPECT_DOUBLE_EQ(window->factor(), step.factor);
         EXPECT_EQ(window->focusWidget(), from);
         EXPECT_FALSE(from->view()->isVisible());
         expectUntouchedValue(step.name);
@@ -261,19 +261,19 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
     to->setFocus();
     QTest::keyClick(to, Qt::Key_Down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(window->factor(), 12.0);
+    EXPECT_DOUBLE_EQ(window->factor(), 12.0);
     QTest::keyClick(to, Qt::Key_End);
     EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-    EXPECT_EQ(window->factor(), 0.3048006);
+    EXPECT_DOUBLE_EQ(window->factor(), 0.3048);
     QTest::keyClicks(to, QStringLiteral("Ce"));
     EXPECT_EQ(to->currentText(), QStringLiteral("Centimeters"));
-    EXPECT_EQ(window->factor(), 30.4800613);
+    EXPECT_DOUBLE_EQ(window->factor(), 30.48);
     const QPoint centre = to->rect().center();
     QWheelEvent down(centre, to->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(to, &down);
     EXPECT_EQ(to->currentText(), QStringLiteral("Inches"));
-    EXPECT_EQ(window->factor(), 12.0);
+    EXPECT_DOUBLE_EQ(window->factor(), 12.0);
     EXPECT_EQ(window->focusWidget(), to);
     expectUntouchedValue("target list");
 
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, StepsThroughAClosedListKeepTheFocusOnIt) {
         QTest::keyClick(to->view(), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_EQ(to->currentText(), QStringLiteral("Meters"));
-        EXPECT_EQ(window->factor(), 0.3048006);
+        EXPECT_DOUBLE_EQ(window->factor(), 0.3048);
         EXPECT_EQ(window->focusWidget(), value);
         EXPECT_EQ(value->selectedText(), QStringLiteral("1234567890"));
         ChooseInList(from, QStringLiteral("Feet"));
@@ -330,9 +330,9 @@ struct TempCase {
 
 TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
     const TempCase cases[] = {
-        {"Celsius", "Fahrenheit", "37", "98.6"},   {"Celsius", "Kelvin", "10", "283"},
-        {"Fahrenheit", "Celsius", "100", "37.78"}, {"Fahrenheit", "Kelvin", "32", "273"},
-        {"Kelvin", "Celsius", "0", "-273"},        {"Kelvin", "Fahrenheit", "373", "212"},
+        {"Celsius", "Fahrenheit", "37", "98.6"},   {"Celsius", "Kelvin", "10", "283.15"},
+        {"Fahrenheit", "Celsius", "100", "37.78"}, {"Fahrenheit", "Kelvin", "32", "273.15"},
+        {"Kelvin", "Celsius", "0", "-273.15"},     {"Kelvin", "Fahrenheit", "373.15", "212"},
     };
     ShowCategory(QStringLiteral("Other"), QStringLiteral("Temp"));
     for (const auto& c : cases) {
@@ -343,6 +343,30 @@ TEST_F(MainWindowTest, TemperaturesFollowTheirFormulas) {
         Calculate(QLatin1String(c.value));
         EXPECT_EQ(result->text(), QLatin1String(c.shown));
     }
+}
+
+// A temperature below absolute zero: the result edit keeps what it showed,
+// and a message box gives the reason; absolute zero itself converts.
+TEST_F(MainWindowTest, ATemperatureBelowAbsoluteZeroIsRefusedWithItsReason) {
+    ShowCategory(QStringLiteral("Other"), QStringLiteral("Temp"));
+    ChooseInList(from, QStringLiteral("Celsius"));
+    ChooseInList(to, QStringLiteral("Kelvin"));
+    Calculate(QStringLiteral("20"));
+    EXPECT_EQ(result->text(), QStringLiteral("293.15"));
+    m_messages.clear();
+    Calculate(QStringLiteral("-273.16"));
+    EXPECT_EQ(MessageTexts(),
+              QStringList{QStringLiteral("-273.16 Celsius is below absolute zero, which is -273.15 Celsius. "
+                                         "Nothing is colder.")});
+    EXPECT_EQ(m_messages[0].icon, ui::Icon::Exclamation);
+    EXPECT_EQ(result->text(), QStringLiteral("293.15"));
+
+    m_messages.clear();
+    ChooseInList(from, QStringLiteral("Fahrenheit"));
+    ChooseInList(to, QStringLiteral("Kelvin"));
+    Calculate(QStringLiteral("-459.67"));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(result->text(), QStringLiteral("0"));
 }
 
 TEST_F(MainWindowTest, ExponentFormsAndNegativeZeroAreShownAsTheyStand) {

@@ -134,7 +134,7 @@ protected:
         ExpectConversion(window, 0, 0, 0, 0);
         EXPECT_EQ(FromUnitList(window)->currentText(), QStringLiteral("Centimeters"));
         EXPECT_EQ(ToUnitList(window)->currentText(), QStringLiteral("Feet"));
-        EXPECT_EQ(window.factor(), 0.0328083);
+        EXPECT_DOUBLE_EQ(window.factor(), 1.0 / 30.48);  // the international foot
     }
     static void ExpectOptions(const ConverterWindow& window, int decimals, int save, int remember) {
         EXPECT_EQ(window.options().decimals, decimals);
@@ -317,7 +317,8 @@ TEST_F(OptionsTest, OptionsAndTheLastConversionComeBackAtTheNextStart) {
     EXPECT_EQ(CategoryTab(*window)->tabText(1), QStringLiteral("Pressure"));
     EXPECT_EQ(FromUnitList(*window)->currentText(), QStringLiteral("Foot-pounds"));
     EXPECT_EQ(ToUnitList(*window)->currentText(), QStringLiteral("Meter-Kilograms"));
-    EXPECT_EQ(window->factor(), 0.138255);
+    // A foot pound-force in kilogram-force metres: 0.3048 × 0.45359237 kg.
+    EXPECT_DOUBLE_EQ(window->factor(), 0.3048 * 0.45359237);
     ExpectShownOptions(*window, QStringLiteral("5"), true, true);
     EXPECT_TRUE(m_messages.empty());
     Close(*window);
@@ -410,7 +411,8 @@ TEST_F(OptionsTest, HandEditedValuesAreUsedAsRead) {
     ASSERT_NE(value, nullptr);
     value->setText(QStringLiteral("1.111111111"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("calculateButton")), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(window->result(), 0.036453667);
+    // 1.111111111 cm over 30.48 cm to the foot, to 9 places.
+    EXPECT_DOUBLE_EQ(window->result(), 0.036453777);
 
     RunConfig(*window, [&](ConfigControls& c) {
         EXPECT_EQ(c.decimals->text(), QStringLiteral("9"));
@@ -441,15 +443,16 @@ TEST_F(OptionsTest, SoManyPlacesThatTheScalingOverflowsShowTheResultUnrounded) {
         auto* result = window->findChild<QLineEdit*>(QStringLiteral("resultEdit"));
         auto* calculate = window->findChild<QPushButton*>(QStringLiteral("calculateButton"));
         ASSERT_TRUE(value && result && calculate);
-        // Start-up's pair, Centimeters to Feet.
+        // Start-up's pair, Centimeters to Feet: 1 / 30.48, shown to 15
+        // digits.
         value->setText(QStringLiteral("1e10"));
         QTest::mouseClick(calculate, Qt::LeftButton);
-        EXPECT_EQ(result->text(), QStringLiteral("328083000"));
+        EXPECT_EQ(result->text(), QStringLiteral("328083989.501312"));
         value->setText(QStringLiteral("0.1"));
         QTest::mouseClick(calculate, Qt::LeftButton);
-        EXPECT_EQ(result->text(), QStringLiteral("0.00328083"));
+        EXPECT_EQ(result->text(), QStringLiteral("0.00328083989501312"));
         QTest::mouseClick(calculate, Qt::LeftButton);
-        EXPECT_EQ(result->text(), QStringLiteral("0.00328083"));
+        EXPECT_EQ(result->text(), QStringLiteral("0.00328083989501312"));
         EXPECT_TRUE(m_messages.empty()) << MessageTexts().join(QLatin1Char('|')).toStdString();
         window->hide();
     }

@@ -276,14 +276,14 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
         const char* sentence;
     };
     const Answered cases[] = {
-        {"10 yd m", {"10", "yd", "m"}, "10 Yards = 9.14 Meters, by the units' definitions"},
-        {"1 m to cm", {"1", "m", "cm"}, "1 Meters = 100 Centimeters, by the units' definitions"},
-        {"8 Furlongs mi", {"8", "Furlongs", "mi"}, "8 Furlongs = 1 Miles, by the units' definitions"},
-        {"bar psi", {"1", "bar", "psi"}, "1 Bar = 14.5 PSI, by the units' definitions"},
+        {"10 yd m", {"10", "yd", "m"}, "10 Yards = 9.14 Meters"},
+        {"1 m to cm", {"1", "m", "cm"}, "1 Meters = 100 Centimeters"},
+        {"8 Furlongs mi", {"8", "Furlongs", "mi"}, "8 Furlongs = 1 Miles"},
+        {"bar psi", {"1", "bar", "psi"}, "1 Bar = 14.5 PSI"},
         // Units beside the catalogue's; one alone, in the unit of its
         // quantity, as its definition says.
-        {"2 kWh MJ", {"2", "kWh", "MJ"}, "2 Kilowatt-hours = 7.2 Megajoules, by the units' definitions"},
-        {"mm", {"1", "mm", "m", "--places", "15"}, "1 Millimeters = 0.001 Meters, by the units' definitions"},
+        {"2 kWh MJ", {"2", "kWh", "MJ"}, "2 Kilowatt-hours = 7.2 Megajoules"},
+        {"mm", {"1", "mm", "m", "--places", "15"}, "1 Millimeters = 0.001 Meters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -344,7 +344,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
                                  "a\x01"
                                  "b Feet",
                                  std::string(70, 'q') + " Feet", "Links Meters", "m Chains", "Chains m", "10 lb ft",
-                                 "C m/s", "lb/in2 inHg", "Cc Meters"};
+                                 "C m/s", "lb/in2 inHg", "Cc Meters",
+                                 // A temperature below absolute zero, alone and in a pair.
+                                 "-300 C", "-459.68 F K"};
     FindUnitDialog find(custom, 2);
     auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
     auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
@@ -375,9 +377,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
         EXPECT_EQ(FindUnitRefusals::text(*refusal).toStdString(), refusalwords::Words(*refusal));
     }
     // Two split errors, no line, too few fields, too many, a word between
-    // the names, a joining word last, seven faults of a value and seven
-    // refusals of names.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7) << "the lines leave out a kind of refusal";
+    // the names, a joining word last, seven faults of a value, seven
+    // refusals of names and a temperature below absolute zero.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7 + 1) << "the lines leave out a kind of refusal";
     // A result too large for a double, of a pair answered in the dialog.
     edit->setText(QStringLiteral("1e307 pc cm"));
     find.accept();
@@ -401,7 +403,7 @@ TEST_F(ToolsTest, SwapExchangesOnlyAReversePair) {
     Start();
     auto* swap = Find<QAction>("swapUnitsAction");
     const SwapCase cases[] = {
-        {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048.01"},
+        {"Dimensions", "Length", "Centimeters", "Feet", "100", "Feet -> Centimeters", "3048"},
         {"Other", "Temp", "Celsius", "Fahrenheit", "212", "Fahrenheit -> Celsius", "100"},
         {"Other", "*Custom*", "Smoots", "Meters", "4", "Meters -> Smoots", "2"},
         {"Other", "Speed", "Feet per minute", "Miles per hour", "1", nullptr,
@@ -536,8 +538,8 @@ TEST_F(ToolsTest, CopyCommandsCopyNothingOnceTheResultIsStale) {
 
 // The rows of the All Conversions table, as "Unit = Result".
 // "Unit = result" for each row of the source's own targets, or, with
-// `others`, for each row under the heading of the units converted by their
-// definitions.
+// `others`, for each row under the heading of the other units of the
+// quantity.
 QStringList TableRows(const QTableWidget* table, bool others = false) {
     QStringList rows;
     bool under = false;
@@ -556,7 +558,7 @@ struct SourceCase {
     const char* category;
     const char* from;
     const char* value;
-    const char* other;  // a row converted by definitions; nullptr: there are none
+    const char* other;  // a row among the other units of the quantity; nullptr: there are none
 };
 
 TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
@@ -595,8 +597,8 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         }
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(TableRows(table), shown);
-        // The other units of the quantity follow under a heading, each
-        // marked; a custom unit of the quantity among them.
+        // The other units of the quantity follow under a heading; a custom
+        // unit of the quantity among them.
         const QStringList others = TableRows(table, true);
         if (c.other) {
             EXPECT_TRUE(others.contains(QLatin1String(c.other))) << others.join(QStringLiteral("; ")).toStdString();
@@ -606,14 +608,11 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         for (int row = 0; row < table->rowCount(); ++row) {
             const QTableWidgetItem* unit = table->item(row, 0);
             if (table->columnSpan(row, 0) == 2) {
-                EXPECT_EQ(unit->text(), QStringLiteral("Other units, by their definitions"));
+                EXPECT_EQ(unit->text(), QStringLiteral("Other units of this quantity"));
                 EXPECT_FALSE(unit->flags() & Qt::ItemIsSelectable);
             } else if (row >= shown.size()) {
-                EXPECT_EQ(table->item(row, 1)->toolTip(), QStringLiteral("Converted by the units' definitions"));
                 said << QLatin1String(c.value) + QLatin1Char(' ') + QLatin1String(c.from) + QStringLiteral(" = ") +
                             table->item(row, 1)->text() + QLatin1Char(' ') + unit->text();
-            } else {
-                EXPECT_EQ(table->item(row, 1)->toolTip(), QString());
             }
         }
         // The line above says what the rows convert, and a screen reader
@@ -631,6 +630,18 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
         EXPECT_EQ(QApplication::clipboard()->text(), said.join(QLatin1Char('\n')));
     }
 
+    // A temperature below absolute zero has a value in no row, and
+    // "Calculate!" says why.
+    ClickTab(GroupTab(*window), QStringLiteral("Other"));
+    ClickTab(CategoryTab(*window), QStringLiteral("Temp"));
+    ChooseInList(from, QStringLiteral("Celsius"));
+    m_messages.clear();
+    Calculate(QStringLiteral("-300"));
+    EXPECT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Fahrenheit = below absolute zero"),
+                                             QStringLiteral("Kelvin = below absolute zero")}));
+    m_messages.clear();
+
     // A new source, new places and a new category follow at once.
     ClickTab(GroupTab(*window), QStringLiteral("Dimensions"));
     ChooseInList(from, QStringLiteral("Inches"));
@@ -638,8 +649,7 @@ TEST_F(ToolsTest, AllConversionsShowWhatCalculateShowsForEveryTarget) {
     Calculate(QStringLiteral("10"));
     EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.83")}));
     SetDecimalPlaces(*window, 4);
-    EXPECT_EQ(TableRows(table),
-              (QStringList{QStringLiteral("Centimeters = 25.4001"), QStringLiteral("Feet = 0.8333")}));
+    EXPECT_EQ(TableRows(table), (QStringList{QStringLiteral("Centimeters = 25.4"), QStringLiteral("Feet = 0.8333")}));
 
     // The window's keys work from the table: Ctrl+Tab steps the category,
     // Ctrl+R swaps.
@@ -705,11 +715,11 @@ TEST_F(ToolsTest, AllConversionsSelectionFollowsItsUnitsWhenTheRowsChange) {
     const Step steps[] = {
         // The two units move up a row each.
         {"Kilometers per hour", {QStringLiteral("Knots"), QStringLiteral("Miles per hr")}, "Miles per hr"},
-        // Knots is no target of this source: it moves down among the units
-        // converted by their definitions, still selected.
+        // Knots is no target of this source: it moves down among the other
+        // units of the quantity, still selected.
         {"Meters per second", {QStringLiteral("Miles per hr"), QStringLiteral("Knots")}, "Miles per hr"},
-        // Neither is a target here; both are there by their definitions,
-        // each under the name that part gives it.
+        // Neither is a target here; both are among the other units, each
+        // under the name that part gives it.
         {"Feet per minute", {QStringLiteral("Miles per hour"), QStringLiteral("Knots")}, "Miles per hour"},
     };
     for (const Step& step : steps) {
@@ -871,7 +881,7 @@ TEST_F(ToolsTest, EveryCommandIsReachableFromTheMenuByKeyboard) {
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_W);
     EXPECT_EQ(Shown(), QStringLiteral("Dimensions, Length, Feet -> Centimeters"));
-    EXPECT_EQ(result->text(), QStringLiteral("3048.01"));
+    EXPECT_EQ(result->text(), QStringLiteral("3048"));
     menu = openTools();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_A);

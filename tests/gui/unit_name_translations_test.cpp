@@ -238,7 +238,7 @@ TEST_F(UnitNameTranslationsTest, FindUnitFindsAUnitByTheNameShownInGerman) {
 
     // What the dialog says names the units in German; what was typed stays.
     const auto answerWords = [](const char* value, const char* from, const char* result, const char* to) {
-        return QCoreApplication::translate("FindUnitDialog", "%1 %2 = %3 %4, by the units' definitions")
+        return QCoreApplication::translate("FindUnitDialog", "%1 %2 = %3 %4")
             .arg(QLatin1String(value), QString::fromUtf8(from), QLatin1String(result), QString::fromUtf8(to));
     };
     const auto quoted = [](const char* name) {

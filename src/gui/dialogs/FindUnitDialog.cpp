@@ -169,6 +169,9 @@ void FindUnitDialog::accept() {
     if (auto* refusal = std::get_if<typedconversion::Refusal>(&found)) {
         // The program's units by the names the window shows.
         if (auto* names = std::get_if<typednames::Refusal>(refusal)) *names = m_names.Shown(std::move(*names));
+        if (auto* cold = std::get_if<typedconversion::BelowAbsoluteZero>(refusal)) {
+            cold->unit = m_names.ShownName(cold->unit);
+        }
         refuse(FindUnitRefusals::text(*refusal, m_numbers.decimalComma()));
         return;
     }
@@ -199,9 +202,9 @@ void FindUnitDialog::refuse(const QString& why) {
 void FindUnitDialog::answer(const typedconversion::Answer& answer, double result) {
     m_reason->hide();
     m_edit->setAccessibleDescription(QString());
-    //: Find Unit's answer for a pair the window's lists do not hold: "1 Yards = 0.91 Meters, by the units'
-    //: definitions". %1 and %3 are numbers, %2 and %4 unit names.
-    const QString sentence = tr("%1 %2 = %3 %4, by the units' definitions")
+    //: Find Unit's answer for a pair the window's lists do not hold: "1 Yards = 0.91 Meters". %1 and %3 are
+    //: numbers, %2 and %4 unit names.
+    const QString sentence = tr("%1 %2 = %3 %4")
                                  .arg(m_numbers.toShown(answer.value), QString::fromStdString(answer.from),
                                       m_numbers.toShown(result), QString::fromStdString(answer.to));
     // Shown again each time, so that the same answer is heard again.

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "core/Kinds.h"
+#include "core/NumberText.h"
 
 QString FindUnitRefusals::quote(std::string_view text) {
     //: A name or text the user typed, in quotation marks.
@@ -245,5 +246,13 @@ QString FindUnitRefusals::text(const typedconversion::Refusal& refusal, bool dec
     }
     if (const auto* fields = std::get_if<TooFewFields>(&refusal)) return fieldCount(fields->count);
     if (const auto* value = std::get_if<ValueRefused>(&refusal)) return text(*value, decimalComma);
+    if (const auto* cold = std::get_if<BelowAbsoluteZero>(&refusal)) {
+        QString zero = QString::fromStdString(numtext::FormatDouble(cold->absoluteZero));
+        if (decimalComma) zero.replace(QLatin1Char('.'), QLatin1Char(','));
+        //: A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in
+        //: that unit.
+        return tr("the value %1 is below absolute zero, which is %3 in %2")
+            .arg(quote(cold->valueText), quote(cold->unit), zero);
+    }
     return text(std::get<typednames::Refusal>(refusal));
 }

@@ -68,19 +68,17 @@ constexpr int kHeadingKey = std::numeric_limits<int>::min();
 
 void AllConversionsWindow::showRows(const std::vector<Row>& rows) {
     const auto firstDerived =
-        std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.byDefinitions; }) - rows.begin();
+        std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.otherOfKind; }) - rows.begin();
     const bool heading = firstDerived < static_cast<std::ptrdiff_t>(rows.size());
     const int count = static_cast<int>(rows.size()) + (heading ? 1 : 0);
     m_table->clearSpans();
     if (m_table->rowCount() != count) m_table->setRowCount(count);
     m_keys.clear();
-    //: Marks a row of All Conversions that is no target of the source in the window's lists.
-    const QString marked = tr("Converted by the units' definitions");
     int row = 0;
     for (std::size_t i = 0; i < rows.size(); ++i, ++row) {
         if (heading && static_cast<std::ptrdiff_t>(i) == firstDerived) showHeadingRow(row++);
         const Row& shown = rows[i];
-        const auto set = [this, row, &shown, &marked](int column, const QString& text, Qt::Alignment alignment) {
+        const auto set = [this, row](int column, const QString& text, Qt::Alignment alignment) {
             QTableWidgetItem* item = m_table->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -90,9 +88,6 @@ void AllConversionsWindow::showRows(const std::vector<Row>& rows) {
             item->setTextAlignment(alignment);
             item->setFont(m_table->font());
             if (item->text() != text) item->setText(text);
-            const QString mark = shown.byDefinitions ? marked : QString();
-            item->setToolTip(mark);
-            item->setData(Qt::AccessibleDescriptionRole, mark);
         };
         set(0, shown.unit, Qt::AlignLeft | Qt::AlignVCenter);
         set(1, shown.result, Qt::AlignRight | Qt::AlignVCenter);
@@ -113,11 +108,9 @@ void AllConversionsWindow::showHeadingRow(int row) {
         item->setFlags(Qt::ItemIsEnabled);
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         item->setFont(font);
-        //: Heads the rows of All Conversions converted by the definitions of the two units, after the source's own
-        //: targets.
-        item->setText(column == 0 ? tr("Other units, by their definitions") : QString());
-        item->setToolTip(QString());
-        item->setData(Qt::AccessibleDescriptionRole, QString());
+        //: Heads the rows of All Conversions for the units of the source's quantity that are no targets of it in
+        //: the window's lists, after the source's own targets.
+        item->setText(column == 0 ? tr("Other units of this quantity") : QString());
     }
     m_table->setSpan(row, 0, 1, 2);
     m_keys << kHeadingKey;

@@ -6,9 +6,8 @@
 // window of the converter window, and gives it new rows whenever the source,
 // the category, the value or the places change. A line above the table says
 // what it converts ("12.5 Centimeters ="). The source's own targets come
-// first; the other units of its quantity, converted by the units'
-// definitions, follow under a heading row of their own, each marked by its
-// tooltip. Selected rows copy as lines "VALUE FROM = RESULT TO".
+// first; the other units of its quantity follow under a heading row of
+// their own. Selected rows copy as lines "VALUE FROM = RESULT TO".
 
 #include <QString>
 #include <QWidget>
@@ -25,7 +24,7 @@ public:
         QString unit;
         QString result;
         int key = -1;  // the target's identity: a selection follows it
-        bool byDefinitions = false;
+        bool otherOfKind = false;
     };
 
     explicit AllConversionsWindow(QWidget* parent = nullptr);
@@ -45,7 +44,7 @@ protected:
 
 private:
     void showRows(const std::vector<Row>& rows);
-    // The row above the units converted by their definitions.
+    // The row above the other units of the source's quantity.
     void showHeadingRow(int row);
     void selectKeys(const QList<int>& selected, int current);
 

@@ -292,6 +292,17 @@ void ConverterWindow::showCategoryPicture() { m_ui.showPicture(); }
 
 void ConverterWindow::onCalculate() {
     m_converter.calculate(readEdits());
+    if (const auto& cold = m_converter.refusal()) {
+        //: "Calculate!" with a temperature colder than absolute zero: %1 is the value, %2 absolute zero in the
+        //: same unit, %3 the unit.
+        ui::messageBox(this,
+                       tr("%1 %3 is below absolute zero, which is %2 %3. Nothing is colder.")
+                           .arg(m_numbers.toShown(cold->value), m_numbers.toShown(cold->absoluteZero),
+                                ui::shownName(m_converter.source()->name, m_converter.source()->written())),
+                       ui::Icon::Exclamation);
+        updateTools();
+        return;
+    }
     showValues();
     // The result edit seldom has the focus, and a screen reader presents
     // only the focused control's changes: say the conversion in words that

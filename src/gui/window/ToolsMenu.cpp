@@ -162,9 +162,11 @@ void ToolsMenu::onAllConversions() {
 
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
-    for (const auto& row : m_converter.allConversions())
-        rows.push_back(
-            {ui::shownName(row.target, row.written), m_numbers.toShown(row.result), row.key, row.byDefinitions});
+    for (const auto& row : m_converter.allConversions()) {
+        //: An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.
+        const QString result = row.belowAbsoluteZero ? tr("below absolute zero") : m_numbers.toShown(row.result);
+        rows.push_back({ui::shownName(row.target, row.written), result, row.key, row.otherOfKind});
+    }
     const converter::ListUnit* source = m_converter.source();
     m_allConversions->setConversions(m_numbers.toShown(m_converter.value()),
                                      source ? ui::shownName(source->name, source->written()) : QString(), rows);

@@ -728,6 +728,79 @@
         <extracomment>A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in that unit.</extracomment>
         <translation>der Wert %1 liegt unter dem absoluten Nullpunkt, der in %2 bei %3 liegt</translation>
     </message>
+    <message>
+        <source>a time</source>
+        <translation>eine Zeit</translation>
+    </message>
+    <message>
+        <source>a data size</source>
+        <translation>eine Datengröße</translation>
+    </message>
+    <message>
+        <source>a data rate</source>
+        <translation>eine Datenrate</translation>
+    </message>
+    <message>
+        <source>a fuel consumption</source>
+        <translation>ein Kraftstoffverbrauch</translation>
+    </message>
+    <message>
+        <source>a fuel economy</source>
+        <translation>eine Kraftstoffeffizienz</translation>
+    </message>
+    <message>
+        <source>an electric consumption</source>
+        <translation>ein Stromverbrauch</translation>
+    </message>
+    <message>
+        <source>an electric range</source>
+        <translation>eine elektrische Reichweite</translation>
+    </message>
+    <message>
+        <source>a pace</source>
+        <translation>ein Lauftempo</translation>
+    </message>
+    <message>
+        <source>a torque</source>
+        <translation>ein Drehmoment</translation>
+    </message>
+    <message>
+        <source>an irradiance</source>
+        <translation>eine Bestrahlungsstärke</translation>
+    </message>
+    <message>
+        <source>a voltage</source>
+        <translation>eine Spannung</translation>
+    </message>
+    <message>
+        <source>a current</source>
+        <translation>eine Stromstärke</translation>
+    </message>
+    <message>
+        <source>a resistance</source>
+        <translation>ein Widerstand</translation>
+    </message>
+    <message>
+        <source>a charge</source>
+        <translation>eine Ladung</translation>
+    </message>
+    <message>
+        <source>a capacitance</source>
+        <translation>eine Kapazität</translation>
+    </message>
+    <message>
+        <source>an illuminance</source>
+        <translation>eine Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>a luminous flux</source>
+        <translation>ein Lichtstrom</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 %2 to %3: the one is the reciprocal of the other, and 0 has none</source>
+        <extracomment>A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2 and %3 the two units, each with what it measures.</extracomment>
+        <translation>%1 %2 lässt sich nicht in %3 umrechnen: das eine ist der Kehrwert des anderen, und 0 hat keinen</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>
@@ -900,6 +973,11 @@
         <source>below absolute zero</source>
         <extracomment>An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.</extracomment>
         <translation>unter dem absoluten Nullpunkt</translation>
+    </message>
+    <message>
+        <source>0 has no reciprocal</source>
+        <extracomment>In All Conversions, beside a unit that is the reciprocal of the source&apos;s (a pace of a speed).</extracomment>
+        <translation>0 hat keinen Kehrwert</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1669,386 @@
     <message>
         <source>International-table calories</source>
         <translation>Internationale Tafelkalorien</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>Microseconds</source>
+        <translation>Mikrosekunden</translation>
+    </message>
+    <message>
+        <source>Nanoseconds</source>
+        <translation>Nanosekunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilobyte</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Megabyte</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigabyte</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Terabyte</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Petabyte</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibibyte</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mebibyte</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibibyte</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tebibyte</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobit</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Megabit</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabit</translation>
+    </message>
+    <message>
+        <source>Kibibits</source>
+        <translation>Kibibit</translation>
+    </message>
+    <message>
+        <source>Mebibits</source>
+        <translation>Mebibit</translation>
+    </message>
+    <message>
+        <source>Gibibits</source>
+        <translation>Gibibit</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Kilobits per second</source>
+        <translation>Kilobit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Megabits per second</source>
+        <translation>Megabit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Gigabits per second</source>
+        <translation>Gigabit pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Bytes per second</source>
+        <translation>Byte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Kilobytes per second</source>
+        <translation>Kilobyte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Megabytes per second</source>
+        <translation>Megabyte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Mebibytes per second</source>
+        <translation>Mebibyte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Megahertz</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahertz</translation>
+    </message>
+    <message>
+        <source>Liters per 100 km</source>
+        <translation>Liter pro 100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers per liter</source>
+        <translation>Kilometer pro Liter</translation>
+    </message>
+    <message>
+        <source>Miles per gallon</source>
+        <translation>Meilen pro Gallone</translation>
+    </message>
+    <message>
+        <source>Miles per imperial gallon</source>
+        <translation>Meilen pro imperiale Gallone</translation>
+    </message>
+    <message>
+        <source>Miles per liter</source>
+        <translation>Meilen pro Liter</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours per 100 km</source>
+        <translation>Kilowattstunden pro 100 km</translation>
+    </message>
+    <message>
+        <source>Watt-hours per km</source>
+        <translation>Wattstunden pro km</translation>
+    </message>
+    <message>
+        <source>Miles per kilowatt-hour</source>
+        <translation>Meilen pro Kilowattstunde</translation>
+    </message>
+    <message>
+        <source>Kilometers per kilowatt-hour</source>
+        <translation>Kilometer pro Kilowattstunde</translation>
+    </message>
+    <message>
+        <source>Minutes per kilometer</source>
+        <translation>Minuten pro Kilometer</translation>
+    </message>
+    <message>
+        <source>Minutes per mile</source>
+        <translation>Minuten pro Meile</translation>
+    </message>
+    <message>
+        <source>Seconds per 100 meters</source>
+        <translation>Sekunden pro 100 Meter</translation>
+    </message>
+    <message>
+        <source>Newton meters</source>
+        <translation>Newtonmeter</translation>
+    </message>
+    <message>
+        <source>Kilonewton meters</source>
+        <translation>Kilonewtonmeter</translation>
+    </message>
+    <message>
+        <source>Pound-force feet</source>
+        <translation>Pound-force-Fuß</translation>
+    </message>
+    <message>
+        <source>Pound-force inches</source>
+        <translation>Pound-force-Zoll</translation>
+    </message>
+    <message>
+        <source>Kilogram-force meters</source>
+        <translation>Kilopondmeter</translation>
+    </message>
+    <message>
+        <source>Points (typographic)</source>
+        <translation>Typografische Punkte</translation>
+    </message>
+    <message>
+        <source>Picas</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>CSS pixels</source>
+        <translation>CSS-Pixel</translation>
+    </message>
+    <message>
+        <source>Twips</source>
+        <translation>Twips</translation>
+    </message>
+    <message>
+        <source>Watts per square meter</source>
+        <translation>Watt pro Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Kilowatts per square meter</source>
+        <translation>Kilowatt pro Quadratmeter</translation>
+    </message>
+    <message>
+        <source>Btu per hour square foot</source>
+        <translation>Btu pro Stunde und Quadratfuß</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>Kilovolts</source>
+        <translation>Kilovolt</translation>
+    </message>
+    <message>
+        <source>Amperes</source>
+        <translation>Ampere</translation>
+    </message>
+    <message>
+        <source>Milliamperes</source>
+        <translation>Milliampere</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>Kiloohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>Coulombs</source>
+        <translation>Coulomb</translation>
+    </message>
+    <message>
+        <source>Milliampere-hours</source>
+        <translation>Milliamperestunden</translation>
+    </message>
+    <message>
+        <source>Ampere-hours</source>
+        <translation>Amperestunden</translation>
+    </message>
+    <message>
+        <source>Farads</source>
+        <translation>Farad</translation>
+    </message>
+    <message>
+        <source>Microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>Nanofarads</source>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>Picofarads</source>
+        <translation>Pikofarad</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Foot-candles</source>
+        <translation>Footcandle</translation>
+    </message>
+    <message>
+        <source>Lumens</source>
+        <translation>Lumen</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>Chains (Längenmaß)</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Leagues</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Tausendstel Zoll</translation>
+    </message>
+    <message>
+        <source>Ångströms</source>
+        <translation>Ångström</translation>
+    </message>
+    <message>
+        <source>Troy ounces</source>
+        <translation>Feinunzen</translation>
+    </message>
+    <message>
+        <source>Daltons</source>
+        <translation>Dalton</translation>
+    </message>
+    <message>
+        <source>Oil barrels</source>
+        <translation>Barrel (Öl)</translation>
+    </message>
+    <message>
+        <source>Therms</source>
+        <translation>Therms</translation>
+    </message>
+    <message>
+        <source>Kilopounds per sq in</source>
+        <translation>Kilopound pro Quadratzoll</translation>
+    </message>
+    <message>
+        <source>Kips</source>
+        <translation>Kips</translation>
+    </message>
+    <message>
+        <source>Gallons per minute</source>
+        <translation>Gallonen pro Minute</translation>
+    </message>
+    <message>
+        <source>Hectoliters</source>
+        <translation>Hektoliter</translation>
+    </message>
+    <message>
+        <source>Microliters</source>
+        <translation>Mikroliter</translation>
+    </message>
+    <message>
+        <source>Gigajoules</source>
+        <translation>Gigajoule</translation>
+    </message>
+    <message>
+        <source>Milliradians</source>
+        <translation>Milliradiant</translation>
     </message>
 </context>
 </TS>

@@ -728,6 +728,79 @@
         <extracomment>A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in that unit.</extracomment>
         <translation>el valor %1 está por debajo del cero absoluto, que es %3 en %2</translation>
     </message>
+    <message>
+        <source>a time</source>
+        <translation>un tiempo</translation>
+    </message>
+    <message>
+        <source>a data size</source>
+        <translation>un tamaño de datos</translation>
+    </message>
+    <message>
+        <source>a data rate</source>
+        <translation>una tasa de datos</translation>
+    </message>
+    <message>
+        <source>a fuel consumption</source>
+        <translation>un consumo de combustible</translation>
+    </message>
+    <message>
+        <source>a fuel economy</source>
+        <translation>un rendimiento de combustible</translation>
+    </message>
+    <message>
+        <source>an electric consumption</source>
+        <translation>un consumo eléctrico</translation>
+    </message>
+    <message>
+        <source>an electric range</source>
+        <translation>una autonomía eléctrica</translation>
+    </message>
+    <message>
+        <source>a pace</source>
+        <translation>un ritmo</translation>
+    </message>
+    <message>
+        <source>a torque</source>
+        <translation>un par de torsión</translation>
+    </message>
+    <message>
+        <source>an irradiance</source>
+        <translation>una irradiancia</translation>
+    </message>
+    <message>
+        <source>a voltage</source>
+        <translation>un voltaje</translation>
+    </message>
+    <message>
+        <source>a current</source>
+        <translation>una corriente</translation>
+    </message>
+    <message>
+        <source>a resistance</source>
+        <translation>una resistencia</translation>
+    </message>
+    <message>
+        <source>a charge</source>
+        <translation>una carga</translation>
+    </message>
+    <message>
+        <source>a capacitance</source>
+        <translation>una capacitancia</translation>
+    </message>
+    <message>
+        <source>an illuminance</source>
+        <translation>una iluminancia</translation>
+    </message>
+    <message>
+        <source>a luminous flux</source>
+        <translation>un flujo luminoso</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 %2 to %3: the one is the reciprocal of the other, and 0 has none</source>
+        <extracomment>A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2 and %3 the two units, each with what it measures.</extracomment>
+        <translation>no se puede convertir %1 %2 a %3: uno es el recíproco del otro, y 0 no tiene</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>
@@ -900,6 +973,11 @@
         <source>below absolute zero</source>
         <extracomment>An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.</extracomment>
         <translation>por debajo del cero absoluto</translation>
+    </message>
+    <message>
+        <source>0 has no reciprocal</source>
+        <extracomment>In All Conversions, beside a unit that is the reciprocal of the source&apos;s (a pace of a speed).</extracomment>
+        <translation>0 no tiene recíproco</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1669,386 @@
     <message>
         <source>International-table calories</source>
         <translation>Calorías internacionales</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Milisegundos</translation>
+    </message>
+    <message>
+        <source>Microseconds</source>
+        <translation>Microsegundos</translation>
+    </message>
+    <message>
+        <source>Nanoseconds</source>
+        <translation>Nanosegundos</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilobytes</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Megabytes</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigabytes</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Terabytes</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Petabytes</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibibytes</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mebibytes</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibibytes</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tebibytes</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobits</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Megabits</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabits</translation>
+    </message>
+    <message>
+        <source>Kibibits</source>
+        <translation>Kibibits</translation>
+    </message>
+    <message>
+        <source>Mebibits</source>
+        <translation>Mebibits</translation>
+    </message>
+    <message>
+        <source>Gibibits</source>
+        <translation>Gibibits</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits por segundo</translation>
+    </message>
+    <message>
+        <source>Kilobits per second</source>
+        <translation>Kilobits por segundo</translation>
+    </message>
+    <message>
+        <source>Megabits per second</source>
+        <translation>Megabits por segundo</translation>
+    </message>
+    <message>
+        <source>Gigabits per second</source>
+        <translation>Gigabits por segundo</translation>
+    </message>
+    <message>
+        <source>Bytes per second</source>
+        <translation>Bytes por segundo</translation>
+    </message>
+    <message>
+        <source>Kilobytes per second</source>
+        <translation>Kilobytes por segundo</translation>
+    </message>
+    <message>
+        <source>Megabytes per second</source>
+        <translation>Megabytes por segundo</translation>
+    </message>
+    <message>
+        <source>Mebibytes per second</source>
+        <translation>Mebibytes por segundo</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hercios</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohercios</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Megahercios</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahercios</translation>
+    </message>
+    <message>
+        <source>Liters per 100 km</source>
+        <translation>Litros por 100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers per liter</source>
+        <translation>Kilómetros por litro</translation>
+    </message>
+    <message>
+        <source>Miles per gallon</source>
+        <translation>Millas por galón</translation>
+    </message>
+    <message>
+        <source>Miles per imperial gallon</source>
+        <translation>Millas por galón imperial</translation>
+    </message>
+    <message>
+        <source>Miles per liter</source>
+        <translation>Millas por litro</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours per 100 km</source>
+        <translation>Kilovatios hora por 100 km</translation>
+    </message>
+    <message>
+        <source>Watt-hours per km</source>
+        <translation>Vatios hora por km</translation>
+    </message>
+    <message>
+        <source>Miles per kilowatt-hour</source>
+        <translation>Millas por kilovatio hora</translation>
+    </message>
+    <message>
+        <source>Kilometers per kilowatt-hour</source>
+        <translation>Kilómetros por kilovatio hora</translation>
+    </message>
+    <message>
+        <source>Minutes per kilometer</source>
+        <translation>Minutos por kilómetro</translation>
+    </message>
+    <message>
+        <source>Minutes per mile</source>
+        <translation>Minutos por milla</translation>
+    </message>
+    <message>
+        <source>Seconds per 100 meters</source>
+        <translation>Segundos por 100 metros</translation>
+    </message>
+    <message>
+        <source>Newton meters</source>
+        <translation>Newton metros</translation>
+    </message>
+    <message>
+        <source>Kilonewton meters</source>
+        <translation>Kilonewton metros</translation>
+    </message>
+    <message>
+        <source>Pound-force feet</source>
+        <translation>Libras-fuerza pie</translation>
+    </message>
+    <message>
+        <source>Pound-force inches</source>
+        <translation>Libras-fuerza pulgada</translation>
+    </message>
+    <message>
+        <source>Kilogram-force meters</source>
+        <translation>Kilogramos-fuerza metro</translation>
+    </message>
+    <message>
+        <source>Points (typographic)</source>
+        <translation>Puntos tipográficos</translation>
+    </message>
+    <message>
+        <source>Picas</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>CSS pixels</source>
+        <translation>Píxeles CSS</translation>
+    </message>
+    <message>
+        <source>Twips</source>
+        <translation>Twips</translation>
+    </message>
+    <message>
+        <source>Watts per square meter</source>
+        <translation>Vatios por metro cuadrado</translation>
+    </message>
+    <message>
+        <source>Kilowatts per square meter</source>
+        <translation>Kilovatios por metro cuadrado</translation>
+    </message>
+    <message>
+        <source>Btu per hour square foot</source>
+        <translation>Btu por hora pie cuadrado</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Voltios</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Milivoltios</translation>
+    </message>
+    <message>
+        <source>Kilovolts</source>
+        <translation>Kilovoltios</translation>
+    </message>
+    <message>
+        <source>Amperes</source>
+        <translation>Amperios</translation>
+    </message>
+    <message>
+        <source>Milliamperes</source>
+        <translation>Miliamperios</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohmios</translation>
+    </message>
+    <message>
+        <source>Kiloohms</source>
+        <translation>Kiloohmios</translation>
+    </message>
+    <message>
+        <source>Coulombs</source>
+        <translation>Culombios</translation>
+    </message>
+    <message>
+        <source>Milliampere-hours</source>
+        <translation>Miliamperios hora</translation>
+    </message>
+    <message>
+        <source>Ampere-hours</source>
+        <translation>Amperios hora</translation>
+    </message>
+    <message>
+        <source>Farads</source>
+        <translation>Faradios</translation>
+    </message>
+    <message>
+        <source>Microfarads</source>
+        <translation>Microfaradios</translation>
+    </message>
+    <message>
+        <source>Nanofarads</source>
+        <translation>Nanofaradios</translation>
+    </message>
+    <message>
+        <source>Picofarads</source>
+        <translation>Picofaradios</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Luxes</translation>
+    </message>
+    <message>
+        <source>Foot-candles</source>
+        <translation>Pies-candela</translation>
+    </message>
+    <message>
+        <source>Lumens</source>
+        <translation>Lúmenes</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>Cadenas de agrimensor</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Leguas</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Milésimas de pulgada</translation>
+    </message>
+    <message>
+        <source>Ångströms</source>
+        <translation>Ångströms</translation>
+    </message>
+    <message>
+        <source>Troy ounces</source>
+        <translation>Onzas troy</translation>
+    </message>
+    <message>
+        <source>Daltons</source>
+        <translation>Daltons</translation>
+    </message>
+    <message>
+        <source>Oil barrels</source>
+        <translation>Barriles de petróleo</translation>
+    </message>
+    <message>
+        <source>Therms</source>
+        <translation>Termias</translation>
+    </message>
+    <message>
+        <source>Kilopounds per sq in</source>
+        <translation>Kilolibras por pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Kips</source>
+        <translation>Kips</translation>
+    </message>
+    <message>
+        <source>Gallons per minute</source>
+        <translation>Galones por minuto</translation>
+    </message>
+    <message>
+        <source>Hectoliters</source>
+        <translation>Hectolitros</translation>
+    </message>
+    <message>
+        <source>Microliters</source>
+        <translation>Microlitros</translation>
+    </message>
+    <message>
+        <source>Gigajoules</source>
+        <translation>Gigajulios</translation>
+    </message>
+    <message>
+        <source>Milliradians</source>
+        <translation>Milirradianes</translation>
     </message>
 </context>
 </TS>

@@ -728,6 +728,79 @@
         <extracomment>A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in that unit.</extracomment>
         <translation>la valeur %1 est en dessous du zéro absolu, qui est à %3 en %2</translation>
     </message>
+    <message>
+        <source>a time</source>
+        <translation>une durée</translation>
+    </message>
+    <message>
+        <source>a data size</source>
+        <translation>une taille de données</translation>
+    </message>
+    <message>
+        <source>a data rate</source>
+        <translation>un débit de données</translation>
+    </message>
+    <message>
+        <source>a fuel consumption</source>
+        <translation>une consommation de carburant</translation>
+    </message>
+    <message>
+        <source>a fuel economy</source>
+        <translation>un rendement de carburant</translation>
+    </message>
+    <message>
+        <source>an electric consumption</source>
+        <translation>une consommation électrique</translation>
+    </message>
+    <message>
+        <source>an electric range</source>
+        <translation>une autonomie électrique</translation>
+    </message>
+    <message>
+        <source>a pace</source>
+        <translation>une allure</translation>
+    </message>
+    <message>
+        <source>a torque</source>
+        <translation>un couple</translation>
+    </message>
+    <message>
+        <source>an irradiance</source>
+        <translation>un éclairement énergétique</translation>
+    </message>
+    <message>
+        <source>a voltage</source>
+        <translation>une tension</translation>
+    </message>
+    <message>
+        <source>a current</source>
+        <translation>une intensité</translation>
+    </message>
+    <message>
+        <source>a resistance</source>
+        <translation>une résistance</translation>
+    </message>
+    <message>
+        <source>a charge</source>
+        <translation>une charge</translation>
+    </message>
+    <message>
+        <source>a capacitance</source>
+        <translation>une capacité</translation>
+    </message>
+    <message>
+        <source>an illuminance</source>
+        <translation>un éclairement</translation>
+    </message>
+    <message>
+        <source>a luminous flux</source>
+        <translation>un flux lumineux</translation>
+    </message>
+    <message>
+        <source>cannot convert %1 %2 to %3: the one is the reciprocal of the other, and 0 has none</source>
+        <extracomment>A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2 and %3 the two units, each with what it measures.</extracomment>
+        <translation>impossible de convertir %1 %2 en %3 : l&apos;un est l&apos;inverse de l&apos;autre, et 0 n&apos;en a pas</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>
@@ -900,6 +973,11 @@
         <source>below absolute zero</source>
         <extracomment>An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.</extracomment>
         <translation>en dessous du zéro absolu</translation>
+    </message>
+    <message>
+        <source>0 has no reciprocal</source>
+        <extracomment>In All Conversions, beside a unit that is the reciprocal of the source&apos;s (a pace of a speed).</extracomment>
+        <translation>0 n&apos;a pas d&apos;inverse</translation>
     </message>
 </context>
 <context>
@@ -1591,6 +1669,386 @@
     <message>
         <source>International-table calories</source>
         <translation>Calories internationales</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Milliseconds</source>
+        <translation>Millisecondes</translation>
+    </message>
+    <message>
+        <source>Microseconds</source>
+        <translation>Microsecondes</translation>
+    </message>
+    <message>
+        <source>Nanoseconds</source>
+        <translation>Nanosecondes</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Octets</translation>
+    </message>
+    <message>
+        <source>Kilobytes</source>
+        <translation>Kilooctets</translation>
+    </message>
+    <message>
+        <source>Megabytes</source>
+        <translation>Mégaoctets</translation>
+    </message>
+    <message>
+        <source>Gigabytes</source>
+        <translation>Gigaoctets</translation>
+    </message>
+    <message>
+        <source>Terabytes</source>
+        <translation>Téraoctets</translation>
+    </message>
+    <message>
+        <source>Petabytes</source>
+        <translation>Pétaoctets</translation>
+    </message>
+    <message>
+        <source>Kibibytes</source>
+        <translation>Kibioctets</translation>
+    </message>
+    <message>
+        <source>Mebibytes</source>
+        <translation>Mébioctets</translation>
+    </message>
+    <message>
+        <source>Gibibytes</source>
+        <translation>Gibioctets</translation>
+    </message>
+    <message>
+        <source>Tebibytes</source>
+        <translation>Tébioctets</translation>
+    </message>
+    <message>
+        <source>Kilobits</source>
+        <translation>Kilobits</translation>
+    </message>
+    <message>
+        <source>Megabits</source>
+        <translation>Mégabits</translation>
+    </message>
+    <message>
+        <source>Gigabits</source>
+        <translation>Gigabits</translation>
+    </message>
+    <message>
+        <source>Kibibits</source>
+        <translation>Kibibits</translation>
+    </message>
+    <message>
+        <source>Mebibits</source>
+        <translation>Mébibits</translation>
+    </message>
+    <message>
+        <source>Gibibits</source>
+        <translation>Gibibits</translation>
+    </message>
+    <message>
+        <source>Bits per second</source>
+        <translation>Bits par seconde</translation>
+    </message>
+    <message>
+        <source>Kilobits per second</source>
+        <translation>Kilobits par seconde</translation>
+    </message>
+    <message>
+        <source>Megabits per second</source>
+        <translation>Mégabits par seconde</translation>
+    </message>
+    <message>
+        <source>Gigabits per second</source>
+        <translation>Gigabits par seconde</translation>
+    </message>
+    <message>
+        <source>Bytes per second</source>
+        <translation>Octets par seconde</translation>
+    </message>
+    <message>
+        <source>Kilobytes per second</source>
+        <translation>Kilooctets par seconde</translation>
+    </message>
+    <message>
+        <source>Megabytes per second</source>
+        <translation>Mégaoctets par seconde</translation>
+    </message>
+    <message>
+        <source>Mebibytes per second</source>
+        <translation>Mébioctets par seconde</translation>
+    </message>
+    <message>
+        <source>Hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>Kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>Megahertz</source>
+        <translation>Mégahertz</translation>
+    </message>
+    <message>
+        <source>Gigahertz</source>
+        <translation>Gigahertz</translation>
+    </message>
+    <message>
+        <source>Liters per 100 km</source>
+        <translation>Litres aux 100 km</translation>
+    </message>
+    <message>
+        <source>Kilometers per liter</source>
+        <translation>Kilomètres par litre</translation>
+    </message>
+    <message>
+        <source>Miles per gallon</source>
+        <translation>Miles par gallon</translation>
+    </message>
+    <message>
+        <source>Miles per imperial gallon</source>
+        <translation>Miles par gallon impérial</translation>
+    </message>
+    <message>
+        <source>Miles per liter</source>
+        <translation>Miles par litre</translation>
+    </message>
+    <message>
+        <source>Kilowatt-hours per 100 km</source>
+        <translation>Kilowattheures aux 100 km</translation>
+    </message>
+    <message>
+        <source>Watt-hours per km</source>
+        <translation>Wattheures par km</translation>
+    </message>
+    <message>
+        <source>Miles per kilowatt-hour</source>
+        <translation>Miles par kilowattheure</translation>
+    </message>
+    <message>
+        <source>Kilometers per kilowatt-hour</source>
+        <translation>Kilomètres par kilowattheure</translation>
+    </message>
+    <message>
+        <source>Minutes per kilometer</source>
+        <translation>Minutes par kilomètre</translation>
+    </message>
+    <message>
+        <source>Minutes per mile</source>
+        <translation>Minutes par mile</translation>
+    </message>
+    <message>
+        <source>Seconds per 100 meters</source>
+        <translation>Secondes aux 100 mètres</translation>
+    </message>
+    <message>
+        <source>Newton meters</source>
+        <translation>Newtons-mètres</translation>
+    </message>
+    <message>
+        <source>Kilonewton meters</source>
+        <translation>Kilonewtons-mètres</translation>
+    </message>
+    <message>
+        <source>Pound-force feet</source>
+        <translation>Livres-force-pieds</translation>
+    </message>
+    <message>
+        <source>Pound-force inches</source>
+        <translation>Livres-force-pouces</translation>
+    </message>
+    <message>
+        <source>Kilogram-force meters</source>
+        <translation>Kilogrammes-force-mètres</translation>
+    </message>
+    <message>
+        <source>Points (typographic)</source>
+        <translation>Points typographiques</translation>
+    </message>
+    <message>
+        <source>Picas</source>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>CSS pixels</source>
+        <translation>Pixels CSS</translation>
+    </message>
+    <message>
+        <source>Twips</source>
+        <translation>Twips</translation>
+    </message>
+    <message>
+        <source>Watts per square meter</source>
+        <translation>Watts par mètre carré</translation>
+    </message>
+    <message>
+        <source>Kilowatts per square meter</source>
+        <translation>Kilowatts par mètre carré</translation>
+    </message>
+    <message>
+        <source>Btu per hour square foot</source>
+        <translation>Btu par heure pied carré</translation>
+    </message>
+    <message>
+        <source>Volts</source>
+        <translation>Volts</translation>
+    </message>
+    <message>
+        <source>Millivolts</source>
+        <translation>Millivolts</translation>
+    </message>
+    <message>
+        <source>Kilovolts</source>
+        <translation>Kilovolts</translation>
+    </message>
+    <message>
+        <source>Amperes</source>
+        <translation>Ampères</translation>
+    </message>
+    <message>
+        <source>Milliamperes</source>
+        <translation>Milliampères</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohms</translation>
+    </message>
+    <message>
+        <source>Kiloohms</source>
+        <translation>Kiloohms</translation>
+    </message>
+    <message>
+        <source>Coulombs</source>
+        <translation>Coulombs</translation>
+    </message>
+    <message>
+        <source>Milliampere-hours</source>
+        <translation>Milliampères-heures</translation>
+    </message>
+    <message>
+        <source>Ampere-hours</source>
+        <translation>Ampères-heures</translation>
+    </message>
+    <message>
+        <source>Farads</source>
+        <translation>Farads</translation>
+    </message>
+    <message>
+        <source>Microfarads</source>
+        <translation>Microfarads</translation>
+    </message>
+    <message>
+        <source>Nanofarads</source>
+        <translation>Nanofarads</translation>
+    </message>
+    <message>
+        <source>Picofarads</source>
+        <translation>Picofarads</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Foot-candles</source>
+        <translation>Pieds-bougies</translation>
+    </message>
+    <message>
+        <source>Lumens</source>
+        <translation>Lumens</translation>
+    </message>
+    <message>
+        <source>Chains</source>
+        <translation>Chaînes d&apos;arpenteur</translation>
+    </message>
+    <message>
+        <source>Leagues</source>
+        <translation>Lieues</translation>
+    </message>
+    <message>
+        <source>Mils</source>
+        <translation>Millièmes de pouce</translation>
+    </message>
+    <message>
+        <source>Ångströms</source>
+        <translation>Ångströms</translation>
+    </message>
+    <message>
+        <source>Troy ounces</source>
+        <translation>Onces troy</translation>
+    </message>
+    <message>
+        <source>Daltons</source>
+        <translation>Daltons</translation>
+    </message>
+    <message>
+        <source>Oil barrels</source>
+        <translation>Barils de pétrole</translation>
+    </message>
+    <message>
+        <source>Therms</source>
+        <translation>Therms</translation>
+    </message>
+    <message>
+        <source>Kilopounds per sq in</source>
+        <translation>Kilolivres par pouce carré</translation>
+    </message>
+    <message>
+        <source>Kips</source>
+        <translation>Kips</translation>
+    </message>
+    <message>
+        <source>Gallons per minute</source>
+        <translation>Gallons par minute</translation>
+    </message>
+    <message>
+        <source>Hectoliters</source>
+        <translation>Hectolitres</translation>
+    </message>
+    <message>
+        <source>Microliters</source>
+        <translation>Microlitres</translation>
+    </message>
+    <message>
+        <source>Gigajoules</source>
+        <translation>Gigajoules</translation>
+    </message>
+    <message>
+        <source>Milliradians</source>
+        <translation>Milliradians</translation>
     </message>
 </context>
 </TS>

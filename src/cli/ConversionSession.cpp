@@ -73,6 +73,10 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
     if (const auto cold = calculation::Refuses(found.conversion, value)) {
         return Refused::Refused(refusalwords::BelowAbsoluteZeroWords(valueText, found.from, cold->absoluteZero));
     }
+    if (calculation::RefusesZero(found.conversion, value)) {
+        return Refused::Refused(refusalwords::Words(
+            typedconversion::ZeroWithout(std::string(valueText), found.from, found.to, m_names->Custom())));
+    }
     const double result = calculation::RoundToPlaces(calculation::Convert(found.conversion, value), m_places);
     if (!std::isfinite(result)) {
         return Refused::Refused(refusalwords::ResultTooLargeWords(valueText, found.from, found.to));

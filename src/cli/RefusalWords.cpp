@@ -167,6 +167,12 @@ std::string BelowAbsoluteZeroWords(std::string_view valueText, std::string_view 
            numtext::FormatDouble(absoluteZero) + " in " + Quote(unit);
 }
 
+std::string Words(const typedconversion::ZeroHasNoReciprocal& refusal) {
+    return "cannot convert " + refusal.valueText + " " + Quote(refusal.from) + " (" +
+           QuantityWords(refusal.fromQuantity) + ") to " + Quote(refusal.to) + " (" +
+           QuantityWords(refusal.toQuantity) + "): the one is the reciprocal of the other, and 0 has none";
+}
+
 std::string Words(typedconversion::SplitError error) {
     if (error == typedconversion::SplitError::QuoteNotClosed) return "a double quote is not closed";
     return "a closing double quote must be followed by a blank";
@@ -199,6 +205,7 @@ std::string Words(const typedconversion::Refusal& refusal) {
                           [](const typedconversion::BelowAbsoluteZero& cold) {
                               return BelowAbsoluteZeroWords(cold.valueText, cold.unit, cold.absoluteZero);
                           },
+                          [](const typedconversion::ZeroHasNoReciprocal& zero) { return Words(zero); },
                       },
                       refusal);
 }

@@ -28,6 +28,10 @@ std::string ResultTooLargeWords(std::string_view valueText, std::string_view fro
 // "the value "-300" is below absolute zero, which is -273.15 in "Celsius"".
 std::string BelowAbsoluteZeroWords(std::string_view valueText, std::string_view unit, double absoluteZero);
 
+// "cannot convert 0 "mpg" (a fuel economy) to "L/100km" (a fuel consumption):
+// the one is the reciprocal of the other, and 0 has none".
+std::string Words(const typedconversion::ZeroHasNoReciprocal& refusal);
+
 // "a double quote is not closed".
 std::string Words(typedconversion::SplitError error);
 // A split error, a blank line, a wrong number of fields, a refused value

@@ -29,6 +29,22 @@ std::optional<BelowAbsoluteZero> Refuses(const Conversion& conversion, double va
     return BelowAbsoluteZero{value, scales->from.lowest};
 }
 
+bool RefusesZero(const Conversion& conversion, double value) {
+    return value == 0.0 && std::holds_alternative<ByReciprocal>(conversion.way);
+}
+
+std::optional<Conversion> Between(const catalogue::Definition& from, const catalogue::Definition& to) {
+    if (from.kind == to.kind) {
+        if (from.scale && to.scale) return Conversion::Scales(*from.scale, *to.scale);
+        if (from.scale || to.scale) return std::nullopt;
+        return Conversion::Factor(from.inSi / to.inSi);
+    }
+    // v of `from` is v × from in SI terms, its reciprocal 1 ÷ (v × from),
+    // which is 1 ÷ (v × from × to) of `to`.
+    if (kinds::AreReciprocal(from.kind, to.kind)) return Conversion::Reciprocal(1.0 / (from.inSi * to.inSi));
+    return std::nullopt;
+}
+
 // Scale to one digit past the wanted places, push a half away from zero, cut
 // the extra digit off and scale back. Each step is a double operation, so a
 // decimal half whose double lies just below it (1.005) rounds down.

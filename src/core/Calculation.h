@@ -66,6 +66,16 @@ struct BelowAbsoluteZero {
 // nothing when it converts.
 std::optional<BelowAbsoluteZero> Refuses(const Conversion& conversion, double value);
 
+// A zero in a conversion by a reciprocal, which has no reciprocal.
+bool RefusesZero(const Conversion& conversion, double value);
+
+// How a unit of one definition converts to a unit of another: by the ratio
+// of their sizes within one kind, between their scales for a temperature, by
+// the reciprocal of their sizes' product between a kind and its reciprocal
+// (a fuel economy and a fuel consumption); nothing for units of kinds that
+// do not convert.
+std::optional<Conversion> Between(const catalogue::Definition& from, const catalogue::Definition& to);
+
 // Rounds a result to `places` decimal places, halves away from zero, on the
 // double as stored; negative places round to tens, hundreds and so on.
 double RoundToPlaces(double value, int places);

@@ -410,8 +410,13 @@ std::vector<ConversionRow> Converter::allConversions() const {
             const auto& others = commonunits::Units();
             key = kFirstCommonKey - static_cast<int>(std::find(others.begin(), others.end(), *common) - others.begin());
         }
-        const double result = calculation::RoundToPlaces(m_value * other.factor, m_options.decimals);
-        derived.push_back({other.name, result, key, true, written});
+        ConversionRow row{other.name, 0.0, key, true, written};
+        row.zeroHasNoReciprocal = calculation::RefusesZero(other.conversion, m_value);
+        if (!row.zeroHasNoReciprocal) {
+            row.result =
+                calculation::RoundToPlaces(calculation::Convert(other.conversion, m_value), m_options.decimals);
+        }
+        derived.push_back(std::move(row));
     }
     std::stable_sort(derived.begin(), derived.end(), [this](const ConversionRow& a, const ConversionRow& b) {
         return m_order.shown({a.target, a.written}, {b.target, b.written});

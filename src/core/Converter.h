@@ -87,6 +87,8 @@ struct ConversionRow {
     bool otherOfKind = false;
     bool written = false;  // a custom unit's name, shown as written
     bool belowAbsoluteZero = false;
+    // A unit of the reciprocal kind, which a value of 0 has no value in.
+    bool zeroHasNoReciprocal = false;
 };
 
 class Converter {

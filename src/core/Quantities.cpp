@@ -37,7 +37,7 @@ std::optional<catalogue::Definition> Measure(const std::string& name, const std:
         size *= record->factor;
         if (!(size > 0.0) || !std::isfinite(size)) return std::nullopt;
         if (const auto reached = commonunits::DefinitionOfName(record->to)) {
-            if (reached->scale) return std::nullopt;
+            if (reached->scale || kinds::IsReciprocal(reached->kind)) return std::nullopt;
             if (loop) loop->clear();
             return catalogue::Definition{reached->kind, size * reached->inSi};
         }
@@ -58,11 +58,13 @@ std::vector<Derived> DerivedTargets(const std::string& source, const std::vector
     std::vector<UnitKey> seen{KeyOf(source)};
     const auto offer = [&](const std::string& name) {
         const auto other = Measure(name, custom);
-        if (!other || other->kind != definition->kind) return;
+        if (!other) return;
+        const auto conversion = calculation::Between(*definition, *other);
+        if (!conversion) return;
         UnitKey key = KeyOf(name);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) return;
         seen.push_back(std::move(key));
-        derived.push_back({name, definition->inSi / other->inSi});
+        derived.push_back({name, *conversion});
     };
     for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *names) offer(name);
@@ -80,9 +82,14 @@ std::optional<Derived> ShownIn(const std::string& name, const std::vector<custom
     const auto measure = Measure(name, custom);
     if (others.empty() || !measure) return std::nullopt;
     for (const auto& other : others) {
-        if (commonunits::DefinitionOfName(other.name).value_or(catalogue::Definition{measure->kind, 0.0}).inSi == 1.0) {
+        const auto definition = commonunits::DefinitionOfName(other.name);
+        if (definition && definition->kind == measure->kind && definition->inSi == 1.0) {
             return other;
         }
+    }
+    // A unit of its own kind before one of the reciprocal kind.
+    for (const auto& other : others) {
+        if (other.conversion.factor()) return other;
     }
     return others.front();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Calculation.h"
 #include "core/CustomUnitFile.h"
 #include "core/UnitDefinitions.h"
 
@@ -17,7 +18,8 @@ namespace quantities {
 // measures nothing known. A catalogue name is its definition; a custom from
 // name is its factor times what its record's to name measures, the records
 // followed in file order until one reaches a unit of the catalogue or of
-// the common units with a size (a temperature has none); a common unit's
+// the common units with a size (a temperature has none, and a unit of a
+// reciprocal kind, a fuel economy or a pace, leads nowhere); a common unit's
 // name, unless a custom unit has taken it, is its definition there. A record that leads back to a name met before is
 // not followed; `loop`, when given, receives the names along such a way,
 // the first one met again last, when no other way reached a size.
@@ -36,13 +38,15 @@ struct UnitKey {
 
 UnitKey KeyOf(const std::string& name);
 
-// A unit of the source's quantity and its factor from the source.
+// A unit of the source's quantity, or of its reciprocal, and how a value of
+// the source converts to it.
 struct Derived {
     std::string name;
-    double factor;
+    calculation::Conversion conversion;
 };
 
-// Every other unit of the quantity `source` measures, each by one name:
+// Every other unit of the quantity `source` measures, or of the reciprocal of
+// that quantity, each by one name:
 // the catalogue's, in list order (sources, then targets), then the common
 // units in their table's order, then the custom units in file order. None for a name that measures nothing, or a
 // temperature.

@@ -114,6 +114,15 @@ std::optional<double> ResultOf(const Answer& answer, int places) {
     return result;
 }
 
+ZeroHasNoReciprocal ZeroWithout(const std::string& valueText, const std::string& from, const std::string& to,
+                                const std::vector<customfile::Record>& custom) {
+    const auto kindOf = [&custom](const std::string& name) {
+        const auto definition = quantities::Measure(name, custom);
+        return definition ? definition->kind : kinds::named::Length;
+    };
+    return {valueText, from, kindOf(from), to, kindOf(to)};
+}
+
 std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
                                             numtext::DecimalMark mark) {
     Fields fields;
@@ -142,7 +151,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                           shown ? shown->name : found.source,
                           "1",
                           1.0,
-                          calculation::Conversion::Factor(shown ? shown->factor : 1.0),
+                          shown ? shown->conversion : calculation::Conversion::Factor(1.0),
                           true};
             if (place.valueText) {
                 answer.valueText = *place.valueText;
@@ -164,6 +173,9 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
             }
             if (const auto cold = calculation::Refuses(answer.conversion, answer.value)) {
                 return BelowAbsoluteZero{answer.valueText, answer.from, cold->absoluteZero};
+            }
+            if (calculation::RefusesZero(answer.conversion, answer.value)) {
+                return ZeroWithout(answer.valueText, answer.from, answer.to, names.Custom());
             }
             return answer;
         }

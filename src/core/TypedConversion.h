@@ -82,8 +82,19 @@ struct BelowAbsoluteZero {
     std::string unit;
     double absoluteZero = 0.0;
 };
-using Refusal = std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames,
-                             NothingAfterJoiningWord, ValueRefused, typednames::Refusal, BelowAbsoluteZero>;
+// A value of 0 converted to the reciprocal of what it measures (0 L/100 km in
+// mpg), which has no value there: the value as typed, and each unit with
+// what it measures.
+struct ZeroHasNoReciprocal {
+    std::string valueText;
+    std::string from;
+    kinds::Kind fromQuantity;
+    std::string to;
+    kinds::Kind toQuantity;
+};
+using Refusal =
+    std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames, NothingAfterJoiningWord,
+                 ValueRefused, typednames::Refusal, BelowAbsoluteZero, ZeroHasNoReciprocal>;
 
 // What the fields of a conversion say, still as typed: the value text when
 // one was typed, the source name and the target name (empty when none).
@@ -130,8 +141,14 @@ std::optional<double> ResultOf(const Answer& answer, int places);
 // A pair the lists do not hold, converted by the units' sizes, is an
 // answer instead. Why not otherwise: the resolver's refusal of a name or
 // pair that does not resolve, the value reader's of a value that is no
-// number, and a temperature typed below absolute zero. The value is read as
+// number, a temperature typed below absolute zero and a 0 converted to a
+// reciprocal. The value is read as
 // `mark` says, and kept as typed.
+// The refusal of the value `valueText`, a 0, from `from` into `to`, the
+// reciprocal of what it measures.
+ZeroHasNoReciprocal ZeroWithout(const std::string& valueText, const std::string& from, const std::string& to,
+                                const std::vector<customfile::Record>& custom);
+
 std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typednames::Resolver& names,
                                             numtext::DecimalMark mark = numtext::DecimalMark::Point);
 

@@ -509,17 +509,14 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
                 for (const auto& target : targets) {
                     if (!source.definition || !target.definition) continue;
                     const auto a = *source.definition, b = *target.definition;
-                    if (a.kind != b.kind) continue;
+                    auto conversion = calculation::Between(a, b);
+                    if (!conversion) continue;
                     std::pair key{quantities::KeyOf(source.name), quantities::KeyOf(target.name)};
                     if (std::find(units.begin(), units.end(), key) != units.end()) continue;
                     units.push_back(std::move(key));
-                    auto conversion = calculation::Conversion::Factor(1.0);
-                    if (!a.scale) {
-                        conversion = calculation::Conversion::Factor(a.inSi / b.inSi);
-                    } else if (!SameUnit(source.name, target.name)) {
-                        conversion = calculation::Conversion::Scales(*a.scale, *b.scale);
-                    }
-                    found.push_back({source.name, target.name, conversion, true});
+                    if (a.scale && SameUnit(source.name, target.name))
+                        conversion = calculation::Conversion::Factor(1.0);
+                    found.push_back({source.name, target.name, *conversion, true});
                 }
             }
             if (found.size() == 1) return found.front();

@@ -110,6 +110,12 @@ constexpr double kCubicFoot = kFoot * kFoot * kFoot;
 constexpr double kCubicInch = kInch * kInch * kInch;
 constexpr double kMinute = 60.0;
 constexpr double kHour = 3600.0;
+constexpr double kDay = 86400.0;
+constexpr double kYear = 365.25 * kDay;  // the Julian year, as the light-year takes it
+constexpr double kByte = 8.0;            // bits
+constexpr double kKibi = 1024.0;         // IEC 80000-13 binary prefixes
+constexpr double kKiloWattHour = 3.6e6;
+constexpr double kPoint = kInch / 72.0;  // the DTP (PostScript) point
 
 // The temperature scales on kelvin (SI brochure, 2.3.1; NIST SP 811, 4.2.1.1
 // and B.8): 0 °C is 273.15 K, a degree Fahrenheit is exactly 5/9 of a
@@ -324,6 +330,136 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Gradians")}, "grad|gon", Q::Angle, kPi / 200.0, "Gons|Grads"},
     {{Tr("Units", "Arcminutes")}, "arcmin|\u2032", Q::Angle, kPi / 10800.0, "Minutes of arc"},
     {{Tr("Units", "Arcseconds")}, "arcsec|\u2033", Q::Angle, kPi / 648000.0, "Seconds of arc"},
+    // Time (SI table 8); the year is the Julian year of 365.25 days, the
+    // month a twelfth of it.
+    {{Tr("Units", "Seconds")}, "s|sec", Q::Time, 1.0},
+    {{Tr("Units", "Milliseconds")}, "ms", Q::Time, 1e-3},
+    {{Tr("Units", "Microseconds")}, "\u00b5s|\u03bcs|us", Q::Time, 1e-6},
+    {{Tr("Units", "Nanoseconds")}, "ns", Q::Time, 1e-9},
+    {{Tr("Units", "Minutes")}, "min", Q::Time, kMinute},
+    {{Tr("Units", "Hours")}, "h|hr", Q::Time, kHour},
+    {{Tr("Units", "Days")}, "d", Q::Time, kDay},
+    {{Tr("Units", "Weeks")}, "wk", Q::Time, 7.0 * kDay},
+    {{Tr("Units", "Months")}, "mo", Q::Time, kYear / 12.0},
+    {{Tr("Units", "Years")}, "yr", Q::Time, kYear, "Julian years"},
+    // Data size, in bits: the SI prefixes as powers of 1000, the binary ones
+    // of IEC 80000-13 as powers of 1024. KB is the kilobyte of 1000 bytes,
+    // as kB; the 1024 bytes are the kibibyte, KiB.
+    {{Tr("Units", "Bits")}, "bit", Q::DataSize, 1.0},
+    {{Tr("Units", "Bytes")}, "B", Q::DataSize, kByte, "Octets"},
+    {{Tr("Units", "Kilobytes")}, "kB|KB", Q::DataSize, 1e3 * kByte},
+    {{Tr("Units", "Megabytes")}, "MB", Q::DataSize, 1e6 * kByte},
+    {{Tr("Units", "Gigabytes")}, "GB", Q::DataSize, 1e9 * kByte},
+    {{Tr("Units", "Terabytes")}, "TB", Q::DataSize, 1e12 * kByte},
+    {{Tr("Units", "Petabytes")}, "PB", Q::DataSize, 1e15 * kByte},
+    {{Tr("Units", "Kibibytes")}, "KiB", Q::DataSize, kKibi* kByte},
+    {{Tr("Units", "Mebibytes")}, "MiB", Q::DataSize, kKibi* kKibi* kByte},
+    {{Tr("Units", "Gibibytes")}, "GiB", Q::DataSize, kKibi* kKibi* kKibi* kByte},
+    {{Tr("Units", "Tebibytes")}, "TiB", Q::DataSize, kKibi* kKibi* kKibi* kKibi* kByte},
+    {{Tr("Units", "Kilobits")}, "kbit", Q::DataSize, 1e3},
+    {{Tr("Units", "Megabits")}, "Mbit", Q::DataSize, 1e6},
+    {{Tr("Units", "Gigabits")}, "Gbit", Q::DataSize, 1e9},
+    {{Tr("Units", "Kibibits")}, "Kibit", Q::DataSize, kKibi},
+    {{Tr("Units", "Mebibits")}, "Mibit", Q::DataSize, kKibi* kKibi},
+    {{Tr("Units", "Gibibits")}, "Gibit", Q::DataSize, kKibi* kKibi* kKibi},
+    // Data rate, in bits per second.
+    {{Tr("Units", "Bits per second")}, "bit/s|bps", Q::DataRate, 1.0},
+    {{Tr("Units", "Kilobits per second")}, "kbit/s|kbps", Q::DataRate, 1e3},
+    {{Tr("Units", "Megabits per second")}, "Mbit/s|Mbps", Q::DataRate, 1e6},
+    {{Tr("Units", "Gigabits per second")}, "Gbit/s|Gbps", Q::DataRate, 1e9},
+    {{Tr("Units", "Bytes per second")}, "B/s", Q::DataRate, kByte},
+    {{Tr("Units", "Kilobytes per second")}, "kB/s", Q::DataRate, 1e3 * kByte},
+    {{Tr("Units", "Megabytes per second")}, "MB/s", Q::DataRate, 1e6 * kByte},
+    {{Tr("Units", "Mebibytes per second")}, "MiB/s", Q::DataRate, kKibi* kKibi* kByte},
+    // Frequency, as a rate of turning: a hertz is one revolution (cycle) per
+    // second, 2π rad/s, so 60 RPM is 1 Hz.
+    {{Tr("Units", "Hertz")}, "Hz", Q::AngularSpeed, 2.0 * kPi, "Cycles per second"},
+    {{Tr("Units", "Kilohertz")}, "kHz", Q::AngularSpeed, 2e3 * kPi},
+    {{Tr("Units", "Megahertz")}, "MHz", Q::AngularSpeed, 2e6 * kPi},
+    {{Tr("Units", "Gigahertz")}, "GHz", Q::AngularSpeed, 2e9 * kPi},
+    // Fuel consumption and economy, each the reciprocal of the other; sizes
+    // in cubic metres per metre and metres per cubic metre.
+    {{Tr("Units", "Liters per 100 km")}, "L/100km|l/100km", Q::FuelConsumption, 1e-3 / 1e5, "Litres per 100 km"},
+    {{Tr("Units", "Kilometers per liter")}, "km/L|km/l|kmpl", Q::FuelEconomy, 1e3 / 1e-3, "Kilometres per litre"},
+    {{Tr("Units", "Miles per gallon")}, "mpg|mi/gal", Q::FuelEconomy, kMile / kUsGallon, "Miles per US gallon"},
+    {{Tr("Units", "Miles per imperial gallon")},
+     "mi/impgal",
+     Q::FuelEconomy,
+     kMile / kImperialGallon,
+     "Imperial mpg|UK mpg"},
+    {{Tr("Units", "Miles per liter")}, "mi/L|mi/l", Q::FuelEconomy, kMile / 1e-3, "Miles per litre"},
+    // Electric consumption and range, each the reciprocal of the other; sizes
+    // in joules per metre and metres per joule.
+    {{Tr("Units", "Kilowatt-hours per 100 km")}, "kWh/100km", Q::ElectricConsumption, kKiloWattHour / 1e5},
+    {{Tr("Units", "Watt-hours per km")}, "Wh/km", Q::ElectricConsumption, 3600.0 / 1e3},
+    {{Tr("Units", "Miles per kilowatt-hour")}, "mi/kWh", Q::ElectricRange, kMile / kKiloWattHour},
+    {{Tr("Units", "Kilometers per kilowatt-hour")},
+     "km/kWh",
+     Q::ElectricRange,
+     1e3 / kKiloWattHour,
+     "Kilometres per kilowatt-hour"},
+    // Pace, the reciprocal of a speed, in seconds per metre.
+    {{Tr("Units", "Minutes per kilometer")}, "min/km", Q::Pace, kMinute / 1e3, "Minutes per kilometre"},
+    {{Tr("Units", "Minutes per mile")}, "min/mi", Q::Pace, kMinute / kMile},
+    {{Tr("Units", "Seconds per 100 meters")}, "s/100m", Q::Pace, 1.0 / 100.0, "Seconds per 100 metres"},
+    // Torque, beside energy: newton metres.
+    {{Tr("Units", "Newton meters")}, "N\u00b7m|N-m|Nm", Q::Torque, 1.0, "Newton metres"},
+    {{Tr("Units", "Kilonewton meters")}, "kN\u00b7m|kN-m|kNm", Q::Torque, 1e3, "Kilonewton metres"},
+    {{Tr("Units", "Pound-force feet")}, "lbf\u00b7ft|lbf-ft|ft\u00b7lbf", Q::Torque, kFoot* kPoundForce},
+    {{Tr("Units", "Pound-force inches")}, "lbf\u00b7in|lbf-in|in\u00b7lbf", Q::Torque, kInch* kPoundForce},
+    {{Tr("Units", "Kilogram-force meters")}, "kgf\u00b7m|kgf-m", Q::Torque, kKilogramForce, "Kilogram-force metres"},
+    // Typographic lengths: the point of 1/72 in, the pica of 12 points, the
+    // CSS pixel of 1/96 in (CSS Values and Units, level 3) and the twip, a
+    // twentieth of a point.
+    {{Tr("Units", "Points (typographic)")}, "", Q::Length, kPoint, "Typographic points|DTP points"},
+    {{Tr("Units", "Picas")}, "", Q::Length, 12.0 * kPoint},
+    {{Tr("Units", "CSS pixels")}, "px", Q::Length, kInch / 96.0},
+    {{Tr("Units", "Twips")}, "twip", Q::Length, kPoint / 20.0},
+    // Irradiance and heat flux, in watts per square metre (NIST B.8: the
+    // Btu per hour square foot of the international-table Btu).
+    {{Tr("Units", "Watts per square meter")}, "W/m2|W/m\u00b2", Q::Irradiance, 1.0, "Watts per square metre"},
+    {{Tr("Units", "Kilowatts per square meter")}, "kW/m2|kW/m\u00b2", Q::Irradiance, 1e3, "Kilowatts per square metre"},
+    {{Tr("Units", "Btu per hour square foot")},
+     "BTU/(h\u00b7ft\u00b2)|BTU/h/ft2|Btu/h/ft2",
+     Q::Irradiance,
+     kBtu / kHour / (kFoot * kFoot)},
+    // Electric units (SI tables 4 and 5); the ampere-hour is 3600 C.
+    {{Tr("Units", "Volts")}, "V", Q::Voltage, 1.0},
+    {{Tr("Units", "Millivolts")}, "mV", Q::Voltage, 1e-3},
+    {{Tr("Units", "Kilovolts")}, "kV", Q::Voltage, 1e3},
+    {{Tr("Units", "Amperes")}, "A|amp", Q::Current, 1.0, "Amps"},
+    {{Tr("Units", "Milliamperes")}, "mA", Q::Current, 1e-3, "Milliamps"},
+    {{Tr("Units", "Ohms")}, "\u03a9|\u2126|ohm", Q::Resistance, 1.0, "Ohm"},
+    {{Tr("Units", "Kiloohms")}, "k\u03a9|k\u2126|kohm", Q::Resistance, 1e3, "Kilohms"},
+    {{Tr("Units", "Coulombs")}, "", Q::Charge, 1.0},
+    {{Tr("Units", "Milliampere-hours")}, "mAh", Q::Charge, 3.6},
+    {{Tr("Units", "Ampere-hours")}, "Ah", Q::Charge, 3600.0, "Amp-hours"},
+    {{Tr("Units", "Farads")}, "", Q::Capacitance, 1.0},
+    {{Tr("Units", "Microfarads")}, "\u00b5F|\u03bcF|uF", Q::Capacitance, 1e-6},
+    {{Tr("Units", "Nanofarads")}, "nF", Q::Capacitance, 1e-9},
+    {{Tr("Units", "Picofarads")}, "pF", Q::Capacitance, 1e-12},
+    // Light: the lux is a lumen per square metre, the foot-candle a lumen
+    // per square foot (NIST B.8).
+    {{Tr("Units", "Lux")}, "lx", Q::Illuminance, 1.0},
+    {{Tr("Units", "Foot-candles")}, "fc", Q::Illuminance, 1.0 / (kFoot * kFoot)},
+    {{Tr("Units", "Lumens")}, "lm", Q::LuminousFlux, 1.0},
+    // More units of the quantities above (NIST B.8 unless marked).
+    {{Tr("Units", "Chains")}, "ch", Q::Length, 66.0 * kFoot},   // Gunter's chain, 66 ft
+    {{Tr("Units", "Leagues")}, "lea", Q::Length, 3.0 * kMile},  // 3 statute miles
+    {{Tr("Units", "Mils")}, "mil|thou", Q::Length, 1e-3 * kInch, "Thous"},
+    {{Tr("Units", "\u00c5ngstr\u00f6ms")}, "\u00c5|\u212b", Q::Length, 1e-10, "Angstroms"},
+    {{Tr("Units", "Troy ounces")}, "ozt", Q::Mass, 480.0 * kGrain},  // 480 grains, 31.1034768 g
+    // CODATA 2018 value of the atomic mass constant.
+    {{Tr("Units", "Daltons")}, "Da", Q::Mass, 1.66053906660e-27, "Unified atomic mass units"},
+    {{Tr("Units", "Oil barrels")}, "bbl", Q::Volume, 42.0 * kUsGallon, "Barrels of oil"},  // 42 US gallons
+    {{Tr("Units", "Therms")}, "thm", Q::Energy, 1.054804e8, "US therms"},                  // the US therm
+    {{Tr("Units", "Kilopounds per sq in")}, "ksi", Q::Pressure, 1e3 * kPoundForce / (kInch * kInch)},
+    {{Tr("Units", "Kips")}, "kip", Q::Force, 1e3 * kPoundForce, "Kilopounds-force"},
+    {{Tr("Units", "Gallons per minute")}, "gpm|gal/min", Q::Flow, kUsGallon / kMinute, "US gallons per minute"},
+    {{Tr("Units", "Hectoliters")}, "hL|hl", Q::Volume, 0.1, "Hectolitres"},
+    {{Tr("Units", "Microliters")}, "\u00b5L|\u03bcL|uL|\u00b5l", Q::Volume, 1e-9, "Microlitres"},
+    {{Tr("Units", "Gigajoules")}, "GJ", Q::Energy, 1e9},
+    {{Tr("Units", "Milliradians")}, "mrad", Q::Angle, 1e-3},
 };
 
 }  // namespace rows

@@ -230,7 +230,7 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
          "unknown unit \"FOO\"; did you mean \"Foo\"? Custom units match exactly, case included."},
         {"Misspelt",
          {"--convert", "1", "Kilomters", "Miles"},
-         "unknown unit \"Kilomters\"; did you mean \"Kilometers\"?"},
+         "unknown unit \"Kilomters\"; did you mean \"Kilometers\" or \"Kilobytes\"?"},
         {"TrailingBlank", {"--convert", "1", "Feet ", "Inches"}, "unknown unit \"Feet \"; did you mean \"Feet\"?"},
         {"AcrossQuantities",
          {"--convert", "1", "ft", "kg"},
@@ -633,22 +633,26 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     const std::string pounds =
         "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n"
         "Cubic feet of water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\n"
-        "Micrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort tons\nLong tons\n";
+        "Micrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort tons\nLong tons\n"
+        "Troy ounces\nozt\nDaltons\nDa\n";
     const std::string lengths = "Kilometers\nkm\nLight-years\nly\nMiles\nmi\nNautical miles\nnmi\nNM\nParsecs\npc\n";
     // The units beside the catalogue's, after its own.
     const std::string moreLengths =
         "Millimeters\nmm\nMicrometers\n\u00b5m\n\u03bcm\num\nNanometers\nnm\nDecimeters\ndm\n"
         "Astronomical units\nau\nAU\nFathoms\nftm\n";
+    const std::string newerLengths =
+        "Points (typographic)\nPicas\nCSS pixels\npx\nTwips\ntwip\nChains\nch\nLeagues\nlea\nMils\nmil\nthou\n"
+        "\u00c5ngstr\u00f6ms\n\u00c5\n\u212b\n";
     const Case cases[] = {
         {{"--list-names", "Pounds"}, pounds},
         {{"--list-names", "lb"}, pounds},
         {{"--list-names=pound"}, pounds},
         {{"--list-names", "--", "Furlongs"},
-         "Meters\nm\nCentimeters\ncm\nFeet\nft\nInches\nin\n" + lengths + "Yards\nyd\n" + moreLengths},
+         "Meters\nm\nCentimeters\ncm\nFeet\nft\nInches\nin\n" + lengths + "Yards\nyd\n" + moreLengths + newerLengths},
         // A custom record beside the catalogue's targets of the same name;
         // a custom unit of the quantity last.
         {{"--list-names", "Feet"},
-         "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n" + lengths + moreLengths + "Furlongs\n"},
+         "Centimeters\ncm\nInches\nin\nMeters\nm\nYards\nyd\n" + lengths + moreLengths + "Furlongs\n" + newerLengths},
         {{"--list-names", "foo"}, "qux\n"},
         {{"--list-names", "Nowhere"}, ""},
     };

@@ -53,7 +53,7 @@ offers 'Weird\$name' --convert 1 Weird
 # The targets are those the source converts to, however the source is
 # written, and their short names: its listed targets first, then every
 # other unit of its quantity.
-pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\nMicrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort\\ tons\nLong\\ tons'
+pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\nMicrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort\\ tons\nLong\\ tons\nTroy\\ ounces\nozt\nDaltons\nDa'
 offers_exactly "$pounds_targets" --convert 1 Pounds ""
 offers_exactly "$pounds_targets" --convert -40 lb ""
 offers_exactly $'Kilograms' --convert -40 pounds K
@@ -87,7 +87,8 @@ offers 'pressure' --units=pr
 # The window's categories too, but none a quantity names already.
 offers 'Weight' --units W
 offers '\*Custom\*' --units=""
-offers_exactly 'length' --units l
+offers_exactly $'length\nluminous\\ flux' --units l
+offers 'fuel\ economy' --units fu
 offers_exactly 'Temp' --units T
 offers '--convert' --con
 # The options offered are those the help shows, in its order, and no others.

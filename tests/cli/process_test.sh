@@ -128,7 +128,7 @@ input=$'# comment\n10 lb kg\n1 Kilometrs ft\n"2" "Pounds per sq in" "Atomosphere
 run --batch
 [ "$status" = 1 ] || fail "batch status $status"
 [ "$out" = $'4.54\n\n0.14' ] || fail "batch printed: $out"
-[ "$err" = 'mirvane: line 3: unknown unit "Kilometrs"; did you mean "Kilometers" or "Kilowatts"?' ] || fail "batch refused: $err"
+[ "$err" = 'mirvane: line 3: unknown unit "Kilometrs"; did you mean "Kilometers", "Kilowatts" or "Kilobytes"?' ] || fail "batch refused: $err"
 # A file that fails part way through ends the batch with one line, status 1.
 if [ -r /proc/self/mem ]; then
   run --batch /proc/self/mem

@@ -297,15 +297,16 @@ TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
     };
     const Case cases[] = {
         // Ten lengths in the catalogue (its tab also lists three angles),
-        // seven beside it and Smoots: less the source and its three
-        // targets, fourteen.
-        {kDimensions, kLength, "Feet", {{"Yards", 3.33}, {"Smoots", 1.79}, {"Millimeters", 3048.0}}, 14},
-        // Eight volumes in the catalogue and fifteen beside it, less the
+        // fifteen beside it and Smoots, less the source and its three
+        // targets: twenty-two, of which the user's Chains takes the place
+        // of the program's.
+        {kDimensions, kLength, "Feet", {{"Yards", 3.33}, {"Smoots", 1.79}, {"Millimeters", 3048.0}}, 21},
+        // Eight volumes in the catalogue and eighteen beside it, less the
         // source and its four targets.
-        {kDimensions, kVolume, "Gallons", {{"Cubic yards", 0.05}, {"US quarts", 40.0}}, 18},
+        {kDimensions, kVolume, "Gallons", {{"Cubic yards", 0.05}, {"US quarts", 40.0}}, 21},
         {kOther, kTemp, "Kelvin", {}, 0},
-        // Eighteen lengths, less the source and its target, Meters.
-        {kOther, kCustom, "Smoots", {{"Feet", 55.77}, {"Kilometers", 0.02}}, 16},
+        // Twenty-five lengths, less the source and its target, Meters.
+        {kOther, kCustom, "Smoots", {{"Feet", 55.77}, {"Kilometers", 0.02}}, 23},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);

@@ -12,8 +12,12 @@ using dimension::Base;
 using dimension::Dimension;
 
 // A dimension written out, exponent by exponent.
-Dimension Of(int length, int mass, int time, int temperature = 0, int angle = 0) {
+Dimension Of(int length, int mass, int time, int temperature = 0, int angle = 0, int current = 0, int luminous = 0,
+             int information = 0) {
     Dimension d;
+    d.exponents[static_cast<std::size_t>(Base::Current)] = static_cast<signed char>(current);
+    d.exponents[static_cast<std::size_t>(Base::Luminous)] = static_cast<signed char>(luminous);
+    d.exponents[static_cast<std::size_t>(Base::Information)] = static_cast<signed char>(information);
     d.exponents[static_cast<std::size_t>(Base::Length)] = static_cast<signed char>(length);
     d.exponents[static_cast<std::size_t>(Base::Mass)] = static_cast<signed char>(mass);
     d.exponents[static_cast<std::size_t>(Base::Time)] = static_cast<signed char>(time);
@@ -44,6 +48,23 @@ TEST(Kinds, EachKindHasTheDimensionOfItsDefinition) {
         {"acceleration", Of(1, 0, -2)},
         {"angular speed", Of(0, 0, -1, 0, 1)},
         {"temperature", Of(0, 0, 0, 1)},
+        {"time", Of(0, 0, 1)},
+        {"data size", Of(0, 0, 0, 0, 0, 0, 0, 1)},
+        {"data rate", Of(0, 0, -1, 0, 0, 0, 0, 1)},
+        {"fuel consumption", Of(2, 0, 0)},
+        {"fuel economy", Of(-2, 0, 0)},
+        {"electric consumption", Of(1, 1, -2)},
+        {"electric range", Of(-1, -1, 2)},
+        {"pace", Of(-1, 0, 1)},
+        {"torque", Of(2, 1, -2)},
+        {"irradiance", Of(0, 1, -3)},
+        {"voltage", Of(2, 1, -3, 0, 0, -1)},
+        {"current", Of(0, 0, 0, 0, 0, 1)},
+        {"resistance", Of(2, 1, -3, 0, 0, -2)},
+        {"charge", Of(0, 0, 1, 0, 0, 1)},
+        {"capacitance", Of(-2, -1, 4, 0, 0, 2)},
+        {"illuminance", Of(-2, 0, 0, 0, 0, 0, 1)},
+        {"luminous flux", Of(0, 0, 0, 0, 0, 0, 1)},
     };
     std::set<std::string> seen;
     for (const auto& c : cases) {

@@ -61,7 +61,7 @@ TEST_F(Refusals, AnUnknownNameOffersTheNearestNamesAsNames) {
     // A single name refused as a unit is the same refusal.
     const auto unit = names.ResolveUnit("Kilomters");
     ASSERT_TRUE(std::holds_alternative<typednames::UnknownName>(unit));
-    EXPECT_EQ(Offered(std::get<typednames::UnknownName>(unit).nearest), (Pairs{{"Kilometers", ""}}));
+    EXPECT_EQ(Offered(std::get<typednames::UnknownName>(unit).nearest), (Pairs{{"Kilometers", ""}, {"Kilobytes", ""}}));
 }
 
 TEST_F(Refusals, NamesInTheWrongPlaceListWhatWouldWork) {

@@ -136,7 +136,7 @@ TEST(UnitDefinitions, EveryCatalogueNameIsDefined) {
 double FactorByDefinitions(const std::string& source, const std::string& target) {
     const auto targetKey = quantities::KeyOf(target);
     for (const auto& other : quantities::DerivedTargets(source, {})) {
-        if (quantities::KeyOf(other.name) == targetKey) return other.factor;
+        if (quantities::KeyOf(other.name) == targetKey) return other.conversion.factor().value_or(std::nan(""));
     }
     return std::nan("");
 }
@@ -202,9 +202,11 @@ TEST(UnitDefinitions, EveryUnitRoundTripsThroughEveryOtherOfItsQuantity) {
     for (const auto* names : {&catalogue::AllSourceNames(), &catalogue::AllTargetNames()}) {
         for (const auto& name : *names) {
             for (const auto& other : quantities::DerivedTargets(name, {})) {
+                // A pace of a speed converts by its reciprocal, tested apart.
+                if (!other.conversion.factor()) continue;
                 const double back = FactorByDefinitions(other.name, name);
                 for (const double value : {1.0, 12.5, -40.0, 1e-3, 6.02e23}) {
-                    const double there = value * other.factor;
+                    const double there = value * *other.conversion.factor();
                     EXPECT_NEAR(there * back / value, 1.0, 1e-12) << name << " -> " << other.name << " -> " << name;
                 }
                 ++trips;
@@ -419,6 +421,118 @@ const std::map<std::string, Published>& PublishedSizes() {
         {"Radians per second", {1.0, kExact}},       // SI
         {"Degrees per sec", {1.745329e-2, kSeven}},  // NIST
         {"RPM", {1.047198e-1, kSeven}},              // NIST (revolution per minute)
+        // Time (SI table 8); the Julian year of 365.25 days (IAU), the
+        // month a twelfth of it.
+        {"Seconds", {1.0, kExact}},
+        {"Milliseconds", {1e-3, kExact}},
+        {"Microseconds", {1e-6, kExact}},
+        {"Nanoseconds", {1e-9, kExact}},
+        {"Minutes", {60.0, kExact}},
+        {"Hours", {3600.0, kExact}},
+        {"Days", {86400.0, kExact}},
+        {"Weeks", {604800.0, kExact}},
+        {"Months", {2629800.0, kExact}},
+        {"Years", {31557600.0, kExact}},
+        // Data size in bits: decimal prefixes as powers of 1000, binary ones
+        // (IEC 80000-13) as powers of 1024; a byte is 8 bits.
+        {"Bits", {1.0, kExact}},
+        {"Bytes", {8.0, kExact}},
+        {"Kilobytes", {8e3, kExact}},
+        {"Megabytes", {8e6, kExact}},
+        {"Gigabytes", {8e9, kExact}},
+        {"Terabytes", {8e12, kExact}},
+        {"Petabytes", {8e15, kExact}},
+        {"Kibibytes", {8192.0, kExact}},
+        {"Mebibytes", {8388608.0, kExact}},
+        {"Gibibytes", {8589934592.0, kExact}},
+        {"Tebibytes", {8796093022208.0, kExact}},
+        {"Kilobits", {1e3, kExact}},
+        {"Megabits", {1e6, kExact}},
+        {"Gigabits", {1e9, kExact}},
+        {"Kibibits", {1024.0, kExact}},
+        {"Mebibits", {1048576.0, kExact}},
+        {"Gibibits", {1073741824.0, kExact}},
+        // Data rate in bits per second.
+        {"Bits per second", {1.0, kExact}},
+        {"Kilobits per second", {1e3, kExact}},
+        {"Megabits per second", {1e6, kExact}},
+        {"Gigabits per second", {1e9, kExact}},
+        {"Bytes per second", {8.0, kExact}},
+        {"Kilobytes per second", {8e3, kExact}},
+        {"Megabytes per second", {8e6, kExact}},
+        {"Mebibytes per second", {8388608.0, kExact}},
+        // Frequency as a rate of turning: one revolution (2π rad) per second.
+        {"Hertz", {6.283185307179586, kExact}},
+        {"Kilohertz", {6283.185307179586, kExact}},
+        {"Megahertz", {6.283185307179586e6, kExact}},
+        {"Gigahertz", {6.283185307179586e9, kExact}},
+        // Fuel consumption (m³/m) and economy (m/m³); NIST B.9 for the mile
+        // per US gallon, 0.4251437 km/L.
+        {"Liters per 100 km", {1e-8, kExact}},
+        {"Kilometers per liter", {1e6, kExact}},
+        {"Miles per gallon", {4.251437e5, kSeven}},
+        {"Miles per imperial gallon", {1609.344 / 4.54609e-3, kExact}},  // a mile over 4.54609 L
+        {"Miles per liter", {1.609344e6, kExact}},
+        // Electric consumption (J/m) and range (m/J): a kilowatt-hour is 3.6 MJ.
+        {"Kilowatt-hours per 100 km", {36.0, kExact}},
+        {"Watt-hours per km", {3.6, kExact}},
+        {"Miles per kilowatt-hour", {4.4704e-4, kExact}},
+        {"Kilometers per kilowatt-hour", {2.777778e-4, kSeven}},
+        // Pace in seconds per metre.
+        {"Minutes per kilometer", {0.06, kExact}},
+        {"Minutes per mile", {3.728227e-2, kSeven}},
+        {"Seconds per 100 meters", {0.01, kExact}},
+        // Torque (NIST B.8).
+        {"Newton meters", {1.0, kExact}},
+        {"Kilonewton meters", {1e3, kExact}},
+        {"Pound-force feet", {1.355818, kSeven}},
+        {"Pound-force inches", {1.129848e-1, kSeven}},
+        {"Kilogram-force meters", {9.80665, kExact}},
+        // Typographic lengths: NIST's computer point and pica (1/72 in and
+        // 1/6 in), the CSS pixel of 1/96 in and the twip of 1/1440 in.
+        {"Points (typographic)", {3.527778e-4, kSeven}},
+        {"Picas", {4.233333e-3, kSeven}},
+        {"CSS pixels", {2.645833e-4, kSeven}},
+        {"Twips", {1.763889e-5, kSeven}},
+        // Irradiance (NIST B.8 for the Btu_IT per hour square foot).
+        {"Watts per square meter", {1.0, kExact}},
+        {"Kilowatts per square meter", {1e3, kExact}},
+        {"Btu per hour square foot", {3.154591, kSeven}},
+        // Electric units (SI); the ampere hour is 3.6E+03 C (NIST).
+        {"Volts", {1.0, kExact}},
+        {"Millivolts", {1e-3, kExact}},
+        {"Kilovolts", {1e3, kExact}},
+        {"Amperes", {1.0, kExact}},
+        {"Milliamperes", {1e-3, kExact}},
+        {"Ohms", {1.0, kExact}},
+        {"Kiloohms", {1e3, kExact}},
+        {"Coulombs", {1.0, kExact}},
+        {"Milliampere-hours", {3.6, kExact}},
+        {"Ampere-hours", {3600.0, kExact}},
+        {"Farads", {1.0, kExact}},
+        {"Microfarads", {1e-6, kExact}},
+        {"Nanofarads", {1e-9, kExact}},
+        {"Picofarads", {1e-12, kExact}},
+        // Light (SI; NIST for the footcandle, 1.076391E+01 lx).
+        {"Lux", {1.0, kExact}},
+        {"Foot-candles", {10.76391, kSeven}},
+        {"Lumens", {1.0, kExact}},
+        // More units of the quantities above (NIST B.8 unless said).
+        {"Chains", {20.1168, kExact}},             // 66 international feet
+        {"Leagues", {4828.032, kExact}},           // 3 international miles
+        {"Mils", {2.54e-5, kExact}},               // NIST, exact
+        {"\u00c5ngstr\u00f6ms", {1e-10, kExact}},  // NIST, exact
+        {"Troy ounces", {3.110348e-2, kSeven}},
+        {"Daltons", {1.66053906660e-27, kExact}},  // CODATA 2018
+        {"Oil barrels", {1.589873e-1, kSeven}},
+        {"Therms", {1.054804e8, kExact}},  // NIST, therm (U.S.)
+        {"Kilopounds per sq in", {6.894757e6, kSeven}},
+        {"Kips", {4.448222e3, kSeven}},
+        {"Gallons per minute", {6.309020e-5, kSeven}},
+        {"Hectoliters", {0.1, kExact}},
+        {"Microliters", {1e-9, kExact}},
+        {"Gigajoules", {1e9, kExact}},
+        {"Milliradians", {1e-3, kExact}},
     };
     return sizes;
 }

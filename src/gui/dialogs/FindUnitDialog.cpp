@@ -172,6 +172,10 @@ void FindUnitDialog::accept() {
         if (auto* cold = std::get_if<typedconversion::BelowAbsoluteZero>(refusal)) {
             cold->unit = m_names.ShownName(cold->unit);
         }
+        if (auto* zero = std::get_if<typedconversion::ZeroHasNoReciprocal>(refusal)) {
+            zero->from = m_names.ShownName(zero->from);
+            zero->to = m_names.ShownName(zero->to);
+        }
         refuse(FindUnitRefusals::text(*refusal, m_numbers.decimalComma()));
         return;
     }

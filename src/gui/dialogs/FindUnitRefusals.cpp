@@ -254,5 +254,14 @@ QString FindUnitRefusals::text(const typedconversion::Refusal& refusal, bool dec
         return tr("the value %1 is below absolute zero, which is %3 in %2")
             .arg(quote(cold->valueText), quote(cold->unit), zero);
     }
+    if (const auto* zero = std::get_if<ZeroHasNoReciprocal>(&refusal)) return text(*zero);
     return text(std::get<typednames::Refusal>(refusal));
+}
+
+QString FindUnitRefusals::text(const typedconversion::ZeroHasNoReciprocal& refusal) {
+    //: A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2
+    //: and %3 the two units, each with what it measures.
+    return tr("cannot convert %1 %2 to %3: the one is the reciprocal of the other, and 0 has none")
+        .arg(quote(refusal.valueText), measuring(refusal.from, refusal.from, refusal.fromQuantity),
+             measuring(refusal.to, refusal.to, refusal.toQuantity));
 }

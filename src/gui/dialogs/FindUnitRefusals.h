@@ -63,4 +63,5 @@ private:
     static QString measuring(const std::string& typed, const std::string& name, kinds::Kind what);
     static QString text(const typednames::AcrossQuantities& refusal);
     static QString text(const typednames::CustomLoop& refusal);
+    static QString text(const typedconversion::ZeroHasNoReciprocal& refusal);
 };

@@ -163,8 +163,11 @@ void ToolsMenu::onAllConversions() {
 void ToolsMenu::showAllConversions() {
     std::vector<AllConversionsWindow::Row> rows;
     for (const auto& row : m_converter.allConversions()) {
+        QString result = m_numbers.toShown(row.result);
         //: An All Conversions row for a temperature colder than absolute zero, which has no value in any unit.
-        const QString result = row.belowAbsoluteZero ? tr("below absolute zero") : m_numbers.toShown(row.result);
+        if (row.belowAbsoluteZero) result = tr("below absolute zero");
+        //: In All Conversions, beside a unit that is the reciprocal of the source's (a pace of a speed).
+        if (row.zeroHasNoReciprocal) result = tr("0 has no reciprocal");
         rows.push_back({ui::shownName(row.target, row.written), result, row.key, row.otherOfKind});
     }
     const converter::ListUnit* source = m_converter.source();

@@ -801,6 +801,11 @@
         <extracomment>A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2 and %3 the two units, each with what it measures.</extracomment>
         <translation>no se puede convertir %1 %2 a %3: uno es el recíproco del otro, y 0 no tiene</translation>
     </message>
+    <message>
+        <source>%1 %2 = %3 %4 (by the reciprocal)</source>
+        <extracomment>Find Unit&apos;s answer between a unit and one of the reciprocal quantity: &quot;30 mpg = 7.84 L/100 km&quot;, the second the first&apos;s reciprocal. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
+        <translation>%1 %2 = %3 %4 (por el recíproco)</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>

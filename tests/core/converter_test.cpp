@@ -325,6 +325,29 @@ TEST_F(ConverterTest, AllConversionsAddTheOtherUnitsOfTheQuantity) {
     }
 }
 
+// The paces are the reciprocal of a speed: All Conversions lists them among
+// the other units of the quantity, and 0 has no value in them.
+TEST_F(ConverterTest, AllConversionsOfASpeedHoldThePacesByTheReciprocal) {
+    m_converter->showCategoryAt(kOther, kSpeed);
+    m_converter->chooseSource(Named(m_converter->sources(), "Miles per hr").key());
+    const auto rowOf = [this](const std::string& name) {
+        for (const auto& row : m_converter->allConversions()) {
+            if (row.target == name) return row;
+        }
+        ADD_FAILURE() << name << " is no row";
+        return converter::ConversionRow{};
+    };
+    ASSERT_TRUE(m_converter->readValue("10"));
+    EXPECT_TRUE(rowOf("Minutes per mile").otherOfKind);
+    EXPECT_EQ(rowOf("Minutes per mile").result, 6.0);
+    EXPECT_EQ(rowOf("Minutes per kilometer").result, 3.73);  // 60 / 16.09344
+    EXPECT_FALSE(rowOf("Minutes per mile").zeroHasNoReciprocal);
+    ASSERT_TRUE(m_converter->readValue("0"));
+    EXPECT_TRUE(rowOf("Minutes per mile").zeroHasNoReciprocal);
+    EXPECT_FALSE(rowOf("Kilometers per hr").zeroHasNoReciprocal);
+    EXPECT_EQ(rowOf("Kilometers per hr").result, 0.0);
+}
+
 TEST_F(ConverterTest, PositionsAreReadAndGivenOnlyForTheOptionsFile) {
     m_converter->showCategoryAt(kOther, kSpeed);
     m_converter->restoreSourceAt(2);

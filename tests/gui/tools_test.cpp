@@ -284,6 +284,12 @@ TEST_F(ToolsTest, FindAnswersAPairTheListsCannotShow) {
         // quantity, as its definition says.
         {"2 kWh MJ", {"2", "kWh", "MJ"}, "2 Kilowatt-hours = 7.2 Megajoules"},
         {"mm", {"1", "mm", "m", "--places", "15"}, "1 Millimeters = 0.001 Meters"},
+        // A reciprocal says so in the window only; the command line prints
+        // the number.
+        {"30 mpg L/100km",
+         {"30", "mpg", "L/100km"},
+         "30 Miles per gallon = 7.84 Liters per 100 km (by the reciprocal)"},
+        {"3000 rpm Hz", {"3000", "rpm", "Hz"}, "3000 RPM = 50 Hertz"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -346,7 +352,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
                                  std::string(70, 'q') + " Feet", "Links Meters", "m Chains", "Chains m", "10 lb ft",
                                  "C m/s", "lb/in2 inHg", "Cc Meters",
                                  // A temperature below absolute zero, alone and in a pair.
-                                 "-300 C", "-459.68 F K"};
+                                 "-300 C", "-459.68 F K",
+                                 // A 0 into the reciprocal quantity.
+                                 "0 mpg L/100km"};
     FindUnitDialog find(custom, 2);
     auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
     auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
@@ -378,8 +386,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     }
     // Two split errors, no line, too few fields, too many, a word between
     // the names, a joining word last, seven faults of a value, seven
-    // refusals of names and a temperature below absolute zero.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7 + 1) << "the lines leave out a kind of refusal";
+    // refusals of names, a temperature below absolute zero and a 0 with no
+    // reciprocal.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7 + 1 + 1) << "the lines leave out a kind of refusal";
     // A result too large for a double, of a pair answered in the dialog.
     edit->setText(QStringLiteral("1e307 pc cm"));
     find.accept();

@@ -208,9 +208,14 @@ void FindUnitDialog::answer(const typedconversion::Answer& answer, double result
     m_edit->setAccessibleDescription(QString());
     //: Find Unit's answer for a pair the window's lists do not hold: "1 Yards = 0.91 Meters". %1 and %3 are
     //: numbers, %2 and %4 unit names.
-    const QString sentence = tr("%1 %2 = %3 %4")
-                                 .arg(m_numbers.toShown(answer.value), QString::fromStdString(answer.from),
-                                      m_numbers.toShown(result), QString::fromStdString(answer.to));
+    QString sentence = tr("%1 %2 = %3 %4");
+    if (std::holds_alternative<calculation::ByReciprocal>(answer.conversion.way)) {
+        //: Find Unit's answer between a unit and one of the reciprocal quantity: "30 mpg = 7.84 L/100 km", the
+        //: second the first's reciprocal. %1 and %3 are numbers, %2 and %4 unit names.
+        sentence = tr("%1 %2 = %3 %4 (by the reciprocal)");
+    }
+    sentence = sentence.arg(m_numbers.toShown(answer.value), QString::fromStdString(answer.from),
+                            m_numbers.toShown(result), QString::fromStdString(answer.to));
     // Shown again each time, so that the same answer is heard again.
     ui::notify(m_answer, sentence);
     // The next line typed replaces this one.

@@ -262,6 +262,6 @@ QString FindUnitRefusals::text(const typedconversion::ZeroHasNoReciprocal& refus
     //: A 0 typed in a unit whose target measures the reciprocal (0 mpg in L/100 km): %1 is the value typed, %2
     //: and %3 the two units, each with what it measures.
     return tr("cannot convert %1 %2 to %3: the one is the reciprocal of the other, and 0 has none")
-        .arg(quote(refusal.valueText), measuring(refusal.from, refusal.from, refusal.fromQuantity),
+        .arg(QString::fromStdString(refusal.valueText), measuring(refusal.from, refusal.from, refusal.fromQuantity),
              measuring(refusal.to, refusal.to, refusal.toQuantity));
 }

@@ -50,11 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto resolved = resolver.Resolve(reading->from, reading->to);
         if (const auto* found = std::get_if<typednames::Resolved>(&resolved)) {
             if (found->byDefinitions) {
-                // Two units of one quantity, by a factor that is a number.
+                // Two units of one quantity, by a factor that is a number, or
+                // of a quantity and its reciprocal, by a product that is one.
                 const auto from = quantities::Measure(found->from, kCustom);
                 const auto to = quantities::Measure(found->to, kCustom);
-                FUZZ_CHECK(from && to && from->kind == to->kind);
+                FUZZ_CHECK(from && to);
+                FUZZ_CHECK(from->kind == to->kind || kinds::AreReciprocal(from->kind, to->kind));
                 FUZZ_CHECK(found->conversion.factor().value_or(1.0) > 0.0);
+                if (const auto* reciprocal = std::get_if<calculation::ByReciprocal>(&found->conversion.way)) {
+                    FUZZ_CHECK(reciprocal->product > 0.0);
+                }
             } else {
                 FUZZ_CHECK(calculation::FindConversion(found->from, found->to, kCustom));
             }

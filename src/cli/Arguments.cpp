@@ -40,8 +40,15 @@ singular ("foot"), in the spelling of either list ("Miles per hour" or
 the one that converts to (or from) the other name given is taken.
 Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
 common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
-British spellings ("metre", "litre"); see --units. "nm" is the nanometre,
-"NM" and "nmi" the nautical mile; "ton" is refused as ambiguous.
+British spellings ("metre", "litre"), and time, data size and rate
+("GB", "Mbit/s"; KB is 1000 bytes, KiB 1024), frequency (Hz is one turn a
+second: 60 rpm = 1 Hz), fuel economy and consumption, electric consumption,
+pace, torque, typographic, irradiance, electric and light units; see
+--units. A fuel economy and a consumption ("mpg", "L/100km"), an electric
+range and consumption, a pace and a speed convert by the reciprocal, and 0
+there is refused. A year is 365.25 days, a month a twelfth of it. "nm" is
+the nanometre, "NM" and "nmi" the nautical mile; "ton" is refused as
+ambiguous.
 Custom units match exactly; one that custom.qd holds past the line where
 its reading stops is refused naming that line (see --check-custom). Quote
 names that hold blanks or stars. The custom units come from custom.qd and

@@ -9,6 +9,7 @@
 
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
+#include "core/NameForms.h"
 #include "core/Quantities.h"
 #include "core/UnitTable.h"
 
@@ -284,11 +285,18 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
+        // A typed plural or British spelling meets the unit's name in its
+        // plain form ("kilograms-force", "litres per second").
+        const std::string plain = nameforms::Plain(folded);
         for (const auto way : {&index::Role::folded, &index::Role::singular, &index::Role::shortName}) {
             const std::string_view key = way == &index::Role::shortName ? name : folded;
             Names level;
             for (const Role* role : roles) {
                 for (const auto candidate : index::Lookup(*role->fixed, way, key)) {
+                    AddOnce(level, index::View(candidate));
+                }
+                if (way != &index::Role::singular || plain == folded) continue;
+                for (const auto candidate : index::Lookup(*role->fixed, way, plain)) {
                     AddOnce(level, index::View(candidate));
                 }
             }

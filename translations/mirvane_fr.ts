@@ -443,7 +443,9 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>Joins the clauses that say what each unit converts to or is reached from.</extracomment>
+        <extracomment>Joins the clauses that say what each unit converts to or is reached from.
+----------
+Joins the meanings of a typed name: &quot;Short tons&quot;, a mass; &quot;Long tons&quot;, a mass.</extracomment>
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
@@ -727,6 +729,28 @@
         <source>the value %1 is below absolute zero, which is %3 in %2</source>
         <extracomment>A temperature typed colder than absolute zero: %1 is the value typed, %2 its unit, %3 absolute zero in that unit.</extracomment>
         <translation>la valeur %1 est en dessous du zéro absolu, qui est à %3 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>unit and its quantity</comment>
+        <extracomment>A unit a typed name may mean and what it measures: &quot;Ounces&quot;, a mass.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; or %2</source>
+        <extracomment>Joins the last two meanings of a typed name: &quot;Ounces&quot;, a mass; or &quot;US fluid ounces&quot;, a volume.</extracomment>
+        <translation>%1&#xa0;; ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>typed name and its meanings</comment>
+        <extracomment>A typed name and the units it may mean: &quot;oz&quot; (&quot;Ounces&quot;, a mass; or &quot;US fluid ounces&quot;, a volume).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the words may be the name %1 or %2; put the one meant in double quotes</source>
+        <extracomment>Words typed without quotes that read as two names of several words, %1 and %2.</extracomment>
+        <translation>les mots peuvent être le nom %1 ou %2&#xa0;; mettez celui qui est voulu entre guillemets droits doubles</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,11 @@ Refused ReadConversion(const Given& convert, const std::vector<std::string>& pos
     if (convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
     Fields fields{convert.values.front()};
     fields.insert(fields.end(), positional.begin(), positional.end());
+    // A name of several words may be given as several arguments ("sq ft");
+    // the program's own names are the only names with blanks.
+    if (const auto overlap = JoinNameWords(fields, 1, 3, typednames::Resolver({}))) {
+        return Refused::Refused(refusalwords::Words(Refusal(*overlap)));
+    }
     const auto read = ReadFields(fields, Expected::Conversion);
     if (const auto* reading = std::get_if<Reading>(&read)) {
         request.command = Command::kConvert;

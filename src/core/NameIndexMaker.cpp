@@ -365,11 +365,24 @@ std::string Source() {
     tables << "};\n";
     WriteNames(tables, texts, "SourceNames", catalogue.sources);
     WriteNames(tables, texts, "TargetNames", catalogue.targets);
-    WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
-    WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
     std::vector<bool> listed(units::kUnitCount, false);
     for (const auto& [name, unit] : catalogue.units) listed[static_cast<std::size_t>(unit)] = true;
-    WriteRole(tables, roles, texts, "Others", MakeOthers(listed));
+    const Role made[] = {MakeRole(catalogue.sources, all), MakeRole(catalogue.targets, all), MakeOthers(listed)};
+    WriteRole(tables, roles, texts, "Sources", made[0]);
+    WriteRole(tables, roles, texts, "Targets", made[1]);
+    WriteRole(tables, roles, texts, "Others", made[2]);
+    // Every key of several words, for a line that types such a name unquoted.
+    Names worded;
+    for (const auto& role : made) {
+        for (const auto* way : {&role.folded, &role.singular, &role.shortName}) {
+            for (const auto& [key, names] : *way) {
+                if (key.find(' ') != std::string::npos) worded.push_back(key);
+            }
+        }
+    }
+    std::sort(worded.begin(), worded.end());
+    worded.erase(std::unique(worded.begin(), worded.end()), worded.end());
+    WriteNames(tables, texts, "WordedKeys", worded);
     tables << "constexpr bool Listed[] = {\n";
     for (const bool inLists : listed) tables << "    " << (inLists ? "true" : "false") << ",\n";
     tables << "};\n";
@@ -388,6 +401,7 @@ std::string Source() {
         << "const Rows<bool> kListed{Listed, " << units::kUnitCount << "};\n"
         << "const Rows<Text> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
         << "const Rows<Text> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
+        << "const Rows<Text> kWordedKeys{WordedKeys, " << worded.size() << "};\n"
         << roles.str() << "\n}  // namespace catalogue::index\n";
     return out.str();
 }

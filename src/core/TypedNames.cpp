@@ -204,6 +204,9 @@ Refusal Resolver::Shown(Refusal refusal) const {
             } else if constexpr (std::is_same_v<Kind, AcrossQuantities>) {
                 rename(kind.fromName);
                 rename(kind.toName);
+                for (auto* meanings : {&kind.fromMeanings, &kind.toMeanings}) {
+                    for (auto& meaning : *meanings) rename(meaning.name);
+                }
                 renameOtherCase(kind.otherCase);
             }
             // A custom unit's loop names custom units only.
@@ -556,13 +559,32 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
         }
         return nullptr;
     };
+    // Every unit of the way of matching that found the first, when there
+    // are several.
+    const auto meanings = [](const std::vector<std::vector<Measured>>& levels) {
+        std::vector<Meaning> all;
+        std::vector<quantities::UnitKey> seen;
+        for (const auto& level : levels) {
+            for (const auto& m : level) {
+                if (!m.definition) continue;
+                auto key = quantities::KeyOf(m.name);
+                if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+                seen.push_back(std::move(key));
+                all.push_back({m.name, m.definition->kind});
+            }
+            if (!all.empty()) break;
+        }
+        if (all.size() < 2) all.clear();
+        return all;
+    };
     const Measured* a = firstMeasured(fromMeasured);
     const Measured* b = firstMeasured(toMeasured);
     if (a && b) {
         auto otherCase = FindOtherCase(from, b->definition->kind);
         if (!otherCase) otherCase = FindOtherCase(to, a->definition->kind);
         return Refusal(AcrossQuantities{std::string(from), a->name, a->definition->kind, std::string(to), b->name,
-                                        b->definition->kind, std::move(otherCase)});
+                                        b->definition->kind, std::move(otherCase), meanings(fromMeasured),
+                                        meanings(toMeasured)});
     }
     const Measured* loop = a ? nullptr : firstLoop(fromMeasured);
     if (!loop && !b) loop = firstLoop(toMeasured);
@@ -613,6 +635,16 @@ std::vector<std::string> Resolver::AllNames() const {
         AddOnce(names, record.to);
     }
     return names;
+}
+
+bool Resolver::IsNameOfWords(std::string_view words) const {
+    const auto holds = [](std::string_view key) {
+        return index::FindRow(index::kWordedKeys, key, [](index::Text t) { return t; }) != nullptr;
+    };
+    if (holds(words)) return true;
+    const std::string folded = Folded(words);
+    if (holds(folded) || holds(nameforms::Plain(folded))) return true;
+    return !m_byShownName.empty() && m_byShownName.count(m_fold(words)) > 0;
 }
 
 std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {

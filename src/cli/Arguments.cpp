@@ -33,18 +33,23 @@ constexpr std::string_view kAfterOptions = R"(
 An option's value may follow =, as in --places=3; -- ends the options.
 
 Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
-Otherwise a catalogue name is also found ignoring case ("feet"), in the
-singular ("foot"), in the spelling of either list ("Miles per hour" or
-"Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
-"C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
-the one that converts to (or from) the other name given is taken.
+Otherwise a name is also found ignoring case ("feet"), in the singular and
+the plural ("foot", "kilograms-force"), in British or American spelling
+("litres per second"), in the spelling of either list ("Miles per hour" or
+"Miles per hr"), as people write it ("sq ft", "cu ft", "degrees F",
+"kilos", "kmh", "light year", "UK pint", "m^2") and by its short names as
+written ("ft", "lb", "km/h", "psi", "C", "mg"; "Mg" is not "mg"); where a
+short name stands for several units ("oz", "g"), the one that converts to
+(or from) the other name given is taken, and a refusal names each meaning.
 Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
-common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
-British spellings ("metre", "litre"); see --units. "nm" is the nanometre,
-"NM" and "nmi" the nautical mile; "ton" is refused as ambiguous.
+common units of the same quantities ("tonne", "cup", "kWh", "torr"); see
+--units. "nm" is the nanometre, "NM" and "nmi" the nautical mile; "ton" is
+refused as ambiguous with another mass.
 Custom units match exactly; one that custom.qd holds past the line where
-its reading stops is refused naming that line (see --check-custom). Quote
-names that hold blanks or stars. The custom units come from custom.qd and
+its reading stops is refused naming that line (see --check-custom). A name
+of two or three words may be typed unquoted ("1 sq ft m2"): the longest run
+of words that is a name is taken, left to right. Quote longer names, and
+names that hold stars. The custom units come from custom.qd and
 the decimal places from config.qd in the data folder; neither file is
 written.
 

@@ -92,6 +92,11 @@ inline std::string American(std::string_view name) {
 // The plain form of a name in lower case: American spellings, every plural
 // word singular.
 inline std::string Plain(std::string_view name) {
+    // Most symbols have nothing to change, and are seen so at once.
+    if (name.find('s') == std::string_view::npos && name.find("feet") == std::string_view::npos &&
+        name.find("re") == std::string_view::npos && name.find("gramme") == std::string_view::npos) {
+        return std::string(name);
+    }
     const std::string american = American(name);
     return WithSingulars(american, PluralWords(american));
 }

@@ -1,5 +1,5 @@
 // Fuzzes the batch reader: lines read with their bound, split into fields,
-// read as a conversion and resolved and converted as the command line does.
+// names of several words joined, read as a conversion and resolved and converted as the command line does.
 // Whatever the input, nothing crashes, no line runs past the bound, a
 // refused line is refused in one line, and a pair that resolves is one the
 // conversion finds, or two units of one quantity converted by their
@@ -39,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (read == batchline::ReadResult::TooLong || batchline::Split(line, fields)) continue;
         for (const auto& field : fields) FUZZ_CHECK(field.size() <= line.size());
         if (fields.empty()) continue;
+        // Names of several words typed unquoted are joined as the batch joins
+        // them: never into more than the line holds.
+        const std::size_t split = fields.size();
+        if (const auto overlap = typedconversion::JoinNameWords(fields, 1, 3, resolver)) {
+            const std::string words = refusalwords::Words(typedconversion::Refusal(*overlap));
+            FUZZ_CHECK(!words.empty() && words.find('\n') == std::string::npos);
+            continue;
+        }
+        FUZZ_CHECK(fields.size() <= split && (fields.size() == split || fields.size() >= 3));
+        for (const auto& field : fields) FUZZ_CHECK(field.size() <= line.size());
         const auto conversion = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
         const auto* reading = std::get_if<typedconversion::Reading>(&conversion);
         if (!reading) {

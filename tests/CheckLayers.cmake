@@ -32,7 +32,7 @@ endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 function(layer_of node out)
-  if(node MATCHES "^core/(NumberText|TextFile|DataFolder|NameOrder|ValueExplain|BuildInfo|Translatable)$")
+  if(node MATCHES "^core/(NumberText|TextFile|DataFolder|NameOrder|NameForms|ValueExplain|BuildInfo|Translatable)$")
     set(layer core_base)
   elseif(node MATCHES "^core/(Catalogue|CatalogueData|CatalogueIds|NameIndex|NameIndexMaker|UnitDefinitions|UnitTable|CommonUnits|CommonUnitsData|Kinds|Dimension)$")
     set(layer core_catalogue)

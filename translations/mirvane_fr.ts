@@ -443,7 +443,9 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>Joins the clauses that say what each unit converts to or is reached from.</extracomment>
+        <extracomment>Joins the clauses that say what each unit converts to or is reached from.
+----------
+Joins the meanings of a typed name: &quot;Short tons&quot;, a mass; &quot;Long tons&quot;, a mass.</extracomment>
         <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
@@ -805,6 +807,28 @@
         <source>%1 %2 = %3 %4 (by the reciprocal)</source>
         <extracomment>Find Unit&apos;s answer between a unit and one of the reciprocal quantity: &quot;30 mpg = 7.84 L/100 km&quot;, the second the first&apos;s reciprocal. %1 and %3 are numbers, %2 and %4 unit names.</extracomment>
         <translation>%1 %2 = %3 %4 (par l&apos;inverse)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>unit and its quantity</comment>
+        <extracomment>A unit a typed name may mean and what it measures: &quot;Ounces&quot;, a mass.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1; or %2</source>
+        <extracomment>Joins the last two meanings of a typed name: &quot;Ounces&quot;, a mass; or &quot;US fluid ounces&quot;, a volume.</extracomment>
+        <translation>%1&#xa0;; ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>typed name and its meanings</comment>
+        <extracomment>A typed name and the units it may mean: &quot;oz&quot; (&quot;Ounces&quot;, a mass; or &quot;US fluid ounces&quot;, a volume).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the words may be the name %1 or %2; put the one meant in double quotes</source>
+        <extracomment>Words typed without quotes that read as two names of several words, %1 and %2.</extracomment>
+        <translation>les mots peuvent être le nom %1 ou %2&#xa0;; mettez celui qui est voulu entre guillemets droits doubles</translation>
     </message>
 </context>
 <context>

@@ -33,11 +33,14 @@ constexpr std::string_view kAfterOptions = R"(
 An option's value may follow =, as in --places=3; -- ends the options.
 
 Unit names: a unit's exact name always wins ("Feet", "Pounds per sq in").
-Otherwise a catalogue name is also found ignoring case ("feet"), in the
-singular ("foot"), in the spelling of either list ("Miles per hour" or
-"Miles per hr") and by its short names as written ("ft", "lb", "km/h", "psi",
-"C", "mg"; "Mg" is not "mg"); where a short name stands for several units,
-the one that converts to (or from) the other name given is taken.
+Otherwise a name is also found ignoring case ("feet"), in the singular and
+the plural ("foot", "kilograms-force"), in British or American spelling
+("litres per second"), in the spelling of either list ("Miles per hour" or
+"Miles per hr"), as people write it ("sq ft", "cu ft", "degrees F",
+"kilos", "kmh", "light year", "UK pint", "m^2") and by its short names as
+written ("ft", "lb", "km/h", "psi", "C", "mg"; "Mg" is not "mg"); where a
+short name stands for several units ("oz", "g"), the one that converts to
+(or from) the other name given is taken, and a refusal names each meaning.
 Beside the catalogue's units, the SI prefixes ("mm", "kW", "hPa") and the
 common units of the same quantities ("tonne", "cup", "kWh", "torr"), with
 British spellings ("metre", "litre"), and time, data size and rate
@@ -48,10 +51,12 @@ pace, torque, typographic, irradiance, electric and light units; see
 range and consumption, a pace and a speed convert by the reciprocal, and 0
 there is refused. A year is 365.25 days, a month a twelfth of it. "nm" is
 the nanometre, "NM" and "nmi" the nautical mile; "ton" is refused as
-ambiguous.
+ambiguous with another mass.
 Custom units match exactly; one that custom.qd holds past the line where
-its reading stops is refused naming that line (see --check-custom). Quote
-names that hold blanks or stars. The custom units come from custom.qd and
+its reading stops is refused naming that line (see --check-custom). A name
+of two or three words may be typed unquoted ("1 sq ft m2"): the longest run
+of words that is a name is taken, left to right. Quote longer names, and
+names that hold stars. The custom units come from custom.qd and
 the decimal places from config.qd in the data folder; neither file is
 written.
 
@@ -266,6 +271,11 @@ Refused ReadConversion(const Given& convert, const std::vector<std::string>& pos
     if (convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
     Fields fields{convert.values.front()};
     fields.insert(fields.end(), positional.begin(), positional.end());
+    // A name of several words may be given as several arguments ("sq ft");
+    // the program's own names are the only names with blanks.
+    if (const auto overlap = JoinNameWords(fields, 1, 3, typednames::Resolver({}))) {
+        return Refused::Refused(refusalwords::Words(Refusal(*overlap)));
+    }
     const auto read = ReadFields(fields, Expected::Conversion);
     if (const auto* reading = std::get_if<Reading>(&read)) {
         request.command = Command::kConvert;

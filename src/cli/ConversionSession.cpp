@@ -140,6 +140,8 @@ int Session::RunBatchLines(commandline::Input& in) {
             refusal = *error;
         } else if (fields.empty()) {
             continue;  // blank, or a comment
+        } else if (const auto overlap = typedconversion::JoinNameWords(fields, 1, 3, *m_names)) {
+            refusal = refusalwords::Words(typedconversion::Refusal(*overlap));
         } else if (auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
                    const auto* reading = std::get_if<typedconversion::Reading>(&read)) {
             auto result = ConvertOne(*reading->valueText, reading->from, reading->to);

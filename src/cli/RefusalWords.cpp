@@ -18,12 +18,14 @@ struct Overloaded : F... {
 template <typename... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-// "a", "b", "c", or with `lastJoin` " or ": "a", "b" or "c".
+// "a", "b", "c", or with `lastJoin` " or ": "a", "b" or "c"; `join` between
+// the others.
 template <typename T, typename Show>
-std::string Listed(const std::vector<T>& items, Show show, std::string_view lastJoin = ", ") {
+std::string Listed(const std::vector<T>& items, Show show, std::string_view lastJoin = ", ",
+                   std::string_view join = ", ") {
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) list += i + 1 == items.size() ? lastJoin : std::string_view(", ");
+        if (i > 0) list += i + 1 == items.size() ? lastJoin : join;
         list += show(items[i]);
     }
     return list;
@@ -99,9 +101,19 @@ std::string Measuring(const std::string& typed, const std::string& name, kinds::
     return Quote(typed) + " (" + Quote(name) + ", " + what + ")";
 }
 
+// ""oz" ("Ounces", a mass; or "US fluid ounces", a volume)" for a typed
+// name of several meanings, else as Measuring says.
+std::string Measuring(const std::string& typed, const std::string& name, kinds::Kind kind,
+                      const std::vector<typednames::Meaning>& meanings) {
+    if (meanings.empty()) return Measuring(typed, name, kind);
+    const auto meaning = [](const typednames::Meaning& m) { return Quote(m.name) + ", " + QuantityWords(m.quantity); };
+    return Quote(typed) + " (" + Listed(meanings, meaning, "; or ", "; ") + ")";
+}
+
 std::string Words(const typednames::AcrossQuantities& refusal) {
-    std::string words = "cannot convert " + Measuring(refusal.from, refusal.fromName, refusal.fromQuantity) + " to " +
-                        Measuring(refusal.to, refusal.toName, refusal.toQuantity);
+    std::string words = "cannot convert " +
+                        Measuring(refusal.from, refusal.fromName, refusal.fromQuantity, refusal.fromMeanings) + " to " +
+                        Measuring(refusal.to, refusal.toName, refusal.toQuantity, refusal.toMeanings);
     return words + DidYouMean(refusal.otherCase);
 }
 
@@ -206,6 +218,10 @@ std::string Words(const typedconversion::Refusal& refusal) {
                               return BelowAbsoluteZeroWords(cold.valueText, cold.unit, cold.absoluteZero);
                           },
                           [](const typedconversion::ZeroHasNoReciprocal& zero) { return Words(zero); },
+                          [](const typedconversion::OverlappingNames& names) {
+                              return "the words may be the name " + Quote(names.first) + " or " + Quote(names.second) +
+                                     "; put the one meant in double quotes";
+                          },
                       },
                       refusal);
 }

@@ -88,6 +88,9 @@ extern const Rows<PairRow> kPairs;
 // Every source name, and every target name, each once, in list order.
 extern const Rows<Text> kSourceNames;
 extern const Rows<Text> kTargetNames;
+// Every key of the three roles' ways of matching that holds a blank
+// ("sq ft", "degree f"), in byte order.
+extern const Rows<Text> kWordedKeys;
 extern const Role kSources;
 extern const Role kTargets;
 // The units beside the catalogue's, by their names,

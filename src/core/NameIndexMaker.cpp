@@ -24,6 +24,7 @@
 
 #include "core/CatalogueData.h"
 #include "core/CommonUnits.h"
+#include "core/NameForms.h"
 #include "core/NameOrder.h"
 #include "core/UnitTable.h"
 
@@ -167,51 +168,26 @@ std::string Folded(std::string_view text) {
     return folded;
 }
 
-bool IsWordEnd(char c) { return c == ' ' || c == '-' || c == ','; }
-
-// The singular of one folded word, or nothing when it reads as no plural.
-std::optional<std::string> SingularWord(std::string_view word) {
-    if (word == "feet") return std::string("foot");
-    if (word.size() < 3 || word.back() != 's') return std::nullopt;
-    const std::string_view stem = word.substr(0, word.size() - 1);
-    if (stem.back() == 's' || stem.back() == 'u') return std::nullopt;  // "Celsius", "glass"
-    for (const std::string_view ending : {"ches", "shes", "xes", "sses"}) {
-        if (word.size() > ending.size() && word.substr(word.size() - ending.size()) == ending) {
-            return std::string(word.substr(0, word.size() - 2));
-        }
-    }
-    return std::string(stem);
+// The singular forms of a folded name: each plural word made singular in
+// turn ("pound per sq in", "cubic foot"), all of them at once, and the plain
+// form a typed name is looked up by (core/NameForms.h).
+Names Singulars(const std::string& name) {
+    const auto plurals = nameforms::PluralWords(name);
+    Names forms;
+    for (const auto& word : plurals) AddOnce(forms, nameforms::WithSingulars(name, {word}));
+    if (plurals.size() > 1) AddOnce(forms, nameforms::WithSingulars(name, plurals));
+    AddOnce(forms, nameforms::Plain(name));
+    return forms;
 }
 
-// The singular forms of a folded name: each plural word made singular in
-// turn ("pound per sq in", "cubic foot"), and all of them at once.
-Names Singulars(const std::string& name) {
-    struct Word {
-        std::size_t begin, end;
-        std::string singular;
-    };
-    std::vector<Word> plurals;
-    for (std::size_t begin = 0; begin < name.size();) {
-        std::size_t end = begin;
-        while (end < name.size() && !IsWordEnd(name[end])) ++end;
-        if (const auto singular = SingularWord(std::string_view(name).substr(begin, end - begin))) {
-            plurals.push_back({begin, end, *singular});
-        }
-        begin = end + 1;
+// A unit's symbols and the other ways each is written ("ft2", "ft^2",
+// "sq ft"), each once.
+Names WithSymbolForms(const Names& symbols) {
+    Names all = symbols;
+    for (const auto& symbol : symbols) {
+        for (const auto& form : nameforms::SymbolForms(symbol)) AddOnce(all, form);
     }
-    const auto replaced = [&name](const std::vector<Word>& words) {
-        std::string result;
-        std::size_t at = 0;
-        for (const auto& word : words) {
-            result.append(name, at, word.begin - at).append(word.singular);
-            at = word.end;
-        }
-        return result.append(name, at, std::string::npos);
-    };
-    Names forms;
-    for (const auto& word : plurals) AddOnce(forms, replaced({word}));
-    if (plurals.size() > 1) AddOnce(forms, replaced(plurals));
-    return forms;
+    return all;
 }
 
 // One role's ways of matching, each key with its names in the order found.
@@ -230,7 +206,7 @@ void AddKeys(Role& role, const Names& names, const Names& symbols, const Names& 
             AddOnce(role.folded[folded], found);
             for (const auto& singular : Singulars(folded)) AddOnce(role.singular[singular], found);
         }
-        for (const auto& symbol : symbols) AddOnce(role.shortName[symbol], found);
+        for (const auto& symbol : WithSymbolForms(symbols)) AddOnce(role.shortName[symbol], found);
     }
 }
 
@@ -389,11 +365,24 @@ std::string Source() {
     tables << "};\n";
     WriteNames(tables, texts, "SourceNames", catalogue.sources);
     WriteNames(tables, texts, "TargetNames", catalogue.targets);
-    WriteRole(tables, roles, texts, "Sources", MakeRole(catalogue.sources, all));
-    WriteRole(tables, roles, texts, "Targets", MakeRole(catalogue.targets, all));
     std::vector<bool> listed(units::kUnitCount, false);
     for (const auto& [name, unit] : catalogue.units) listed[static_cast<std::size_t>(unit)] = true;
-    WriteRole(tables, roles, texts, "Others", MakeOthers(listed));
+    const Role made[] = {MakeRole(catalogue.sources, all), MakeRole(catalogue.targets, all), MakeOthers(listed)};
+    WriteRole(tables, roles, texts, "Sources", made[0]);
+    WriteRole(tables, roles, texts, "Targets", made[1]);
+    WriteRole(tables, roles, texts, "Others", made[2]);
+    // Every key of several words, for a line that types such a name unquoted.
+    Names worded;
+    for (const auto& role : made) {
+        for (const auto* way : {&role.folded, &role.singular, &role.shortName}) {
+            for (const auto& [key, names] : *way) {
+                if (key.find(' ') != std::string::npos) worded.push_back(key);
+            }
+        }
+    }
+    std::sort(worded.begin(), worded.end());
+    worded.erase(std::unique(worded.begin(), worded.end()), worded.end());
+    WriteNames(tables, texts, "WordedKeys", worded);
     tables << "constexpr bool Listed[] = {\n";
     for (const bool inLists : listed) tables << "    " << (inLists ? "true" : "false") << ",\n";
     tables << "};\n";
@@ -412,6 +401,7 @@ std::string Source() {
         << "const Rows<bool> kListed{Listed, " << units::kUnitCount << "};\n"
         << "const Rows<Text> kSourceNames{SourceNames, " << catalogue.sources.size() << "};\n"
         << "const Rows<Text> kTargetNames{TargetNames, " << catalogue.targets.size() << "};\n"
+        << "const Rows<Text> kWordedKeys{WordedKeys, " << worded.size() << "};\n"
         << roles.str() << "\n}  // namespace catalogue::index\n";
     return out.str();
 }

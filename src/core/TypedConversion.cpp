@@ -64,6 +64,44 @@ std::optional<SplitError> SplitFields(std::string_view line, Fields& fields) {
     return std::nullopt;
 }
 
+std::optional<OverlappingNames> JoinSomeNameWords(Fields& fields, std::size_t first, std::size_t least,
+                                                  const typednames::Resolver& names) {
+    constexpr std::size_t kLongest = 3;  // words of a name typed unquoted
+    const auto run = [&fields](std::size_t at, std::size_t count) {
+        std::string words;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (fields[i].find(' ') != std::string::npos) return std::string();
+            if (i > at) words += ' ';
+            words += fields[i];
+        }
+        return words;
+    };
+    const auto isName = [&](std::size_t at, std::size_t count) {
+        if (at + count > fields.size() || fields.size() - (count - 1) < least) return std::string();
+        std::string words = run(at, count);
+        return !words.empty() && names.IsNameOfWords(words) ? words : std::string();
+    };
+    for (std::size_t at = first; at + 1 < fields.size(); ++at) {
+        for (std::size_t count = kLongest; count >= 2; --count) {
+            std::string words = isName(at, count);
+            if (words.empty()) continue;
+            // Another name that begins inside this one and ends past it.
+            for (std::size_t other = at + 1; other < at + count; ++other) {
+                for (std::size_t length = kLongest; length >= 2; --length) {
+                    if (other + length <= at + count) continue;
+                    std::string overlap = isName(other, length);
+                    if (!overlap.empty()) return OverlappingNames{std::move(words), std::move(overlap)};
+                }
+            }
+            fields[at] = std::move(words);
+            fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                         fields.begin() + static_cast<std::ptrdiff_t>(at + count));
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Category> CategoryOfSource(std::string_view source) {
     for (int group = 0; group < catalogue::kGroupCount; ++group) {
         const int categories = static_cast<int>(catalogue::CategoryNames(group).size());
@@ -127,6 +165,8 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                                             numtext::DecimalMark mark) {
     Fields fields;
     if (const auto refusal = SplitFields(line, fields)) return *refusal;
+    const bool valueFirst = !fields.empty() && numtext::ReadDouble(numtext::ReadableText(fields[0], mark)).has_value();
+    if (auto overlap = JoinNameWords(fields, valueFirst ? 1 : 0, 1, names)) return std::move(*overlap);
     auto read = ReadFields(fields, Expected::UnitOrConversion, mark);
     if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
     const auto& typed = std::get<Reading>(read);

@@ -92,9 +92,33 @@ struct ZeroHasNoReciprocal {
     std::string to;
     kinds::Kind toQuantity;
 };
+// Words typed without quotes that read as two names of several words, the
+// second beginning inside the first ("a b c" where "a b" and "b c" are both
+// names): the two.
+struct OverlappingNames {
+    std::string first;
+    std::string second;
+};
 using Refusal =
     std::variant<SplitError, NothingTyped, TooFewFields, TooManyFields, WordBetweenNames, NothingAfterJoiningWord,
-                 ValueRefused, typednames::Refusal, BelowAbsoluteZero, ZeroHasNoReciprocal>;
+                 ValueRefused, typednames::Refusal, BelowAbsoluteZero, ZeroHasNoReciprocal, OverlappingNames>;
+
+// Joins the words of a name typed without quotes into one field ("1 sq ft
+// m2" is "1", "sq ft", "m2"). From the field `first` on, left to right, the
+// longest run of two or three fields that is as a whole a name of several
+// words (Resolver::IsNameOfWords) becomes one field, joined by one blank,
+// where at least `least` fields remain; a field already holding a blank (a
+// quoted name) joins nothing. A run with another such name beginning inside
+// it and ending past it is refused, naming both. A run of single words is
+// never looked at alone: "10 in in ft" keeps its four fields.
+std::optional<OverlappingNames> JoinSomeNameWords(Fields& fields, std::size_t first, std::size_t least,
+                                                  const typednames::Resolver& names);
+// Most lines have no field to spare, and are left as they are at no cost.
+inline std::optional<OverlappingNames> JoinNameWords(Fields& fields, std::size_t first, std::size_t least,
+                                                     const typednames::Resolver& names) {
+    if (fields.size() <= least) return std::nullopt;
+    return JoinSomeNameWords(fields, first, least, names);
+}
 
 // What the fields of a conversion say, still as typed: the value text when
 // one was typed, the source name and the target name (empty when none).

@@ -9,6 +9,7 @@
 
 #include "core/Catalogue.h"
 #include "core/CommonUnits.h"
+#include "core/NameForms.h"
 #include "core/Quantities.h"
 #include "core/UnitTable.h"
 
@@ -203,6 +204,9 @@ Refusal Resolver::Shown(Refusal refusal) const {
             } else if constexpr (std::is_same_v<Kind, AcrossQuantities>) {
                 rename(kind.fromName);
                 rename(kind.toName);
+                for (auto* meanings : {&kind.fromMeanings, &kind.toMeanings}) {
+                    for (auto& meaning : *meanings) rename(meaning.name);
+                }
                 renameOtherCase(kind.otherCase);
             }
             // A custom unit's loop names custom units only.
@@ -284,11 +288,18 @@ std::vector<Names> Resolver::CandidatesIn(std::string_view typed, std::initializ
         levels.push_back({name});
     } else {
         const std::string folded = Folded(typed);
+        // A typed plural or British spelling meets the unit's name in its
+        // plain form ("kilograms-force", "litres per second").
+        const std::string plain = nameforms::Plain(folded);
         for (const auto way : {&index::Role::folded, &index::Role::singular, &index::Role::shortName}) {
             const std::string_view key = way == &index::Role::shortName ? name : folded;
             Names level;
             for (const Role* role : roles) {
                 for (const auto candidate : index::Lookup(*role->fixed, way, key)) {
+                    AddOnce(level, index::View(candidate));
+                }
+                if (way != &index::Role::singular || plain == folded) continue;
+                for (const auto candidate : index::Lookup(*role->fixed, way, plain)) {
                     AddOnce(level, index::View(candidate));
                 }
             }
@@ -545,13 +556,32 @@ std::optional<std::variant<Resolved, Refusal>> Resolver::ResolveByDefinitions(
         }
         return nullptr;
     };
+    // Every unit of the way of matching that found the first, when there
+    // are several.
+    const auto meanings = [](const std::vector<std::vector<Measured>>& levels) {
+        std::vector<Meaning> all;
+        std::vector<quantities::UnitKey> seen;
+        for (const auto& level : levels) {
+            for (const auto& m : level) {
+                if (!m.definition) continue;
+                auto key = quantities::KeyOf(m.name);
+                if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+                seen.push_back(std::move(key));
+                all.push_back({m.name, m.definition->kind});
+            }
+            if (!all.empty()) break;
+        }
+        if (all.size() < 2) all.clear();
+        return all;
+    };
     const Measured* a = firstMeasured(fromMeasured);
     const Measured* b = firstMeasured(toMeasured);
     if (a && b) {
         auto otherCase = FindOtherCase(from, b->definition->kind);
         if (!otherCase) otherCase = FindOtherCase(to, a->definition->kind);
         return Refusal(AcrossQuantities{std::string(from), a->name, a->definition->kind, std::string(to), b->name,
-                                        b->definition->kind, std::move(otherCase)});
+                                        b->definition->kind, std::move(otherCase), meanings(fromMeasured),
+                                        meanings(toMeasured)});
     }
     const Measured* loop = a ? nullptr : firstLoop(fromMeasured);
     if (!loop && !b) loop = firstLoop(toMeasured);
@@ -602,6 +632,16 @@ std::vector<std::string> Resolver::AllNames() const {
         AddOnce(names, record.to);
     }
     return names;
+}
+
+bool Resolver::IsNameOfWords(std::string_view words) const {
+    const auto holds = [](std::string_view key) {
+        return index::FindRow(index::kWordedKeys, key, [](index::Text t) { return t; }) != nullptr;
+    };
+    if (holds(words)) return true;
+    const std::string folded = Folded(words);
+    if (holds(folded) || holds(nameforms::Plain(folded))) return true;
+    return !m_byShownName.empty() && m_byShownName.count(m_fold(words)) > 0;
 }
 
 std::vector<std::string> Resolver::TargetsFrom(std::string_view from) const {

@@ -143,9 +143,18 @@ struct Ambiguous {
     std::vector<std::pair<std::string, std::string>> pairs;
 };
 
+// A unit a typed name may mean, and what it measures.
+struct Meaning {
+    std::string name;
+    kinds::Kind quantity;
+};
+
 // Two names of units that measure different things: each typed name, the
-// name it was found as, and its quantity; and a short name in another case
-// that measures what the other name does ("c" where "C" was typed).
+// name it was found as, and its quantity; each typed name's meanings when it
+// has several ("oz": "Ounces", a mass, and "US fluid ounces", a volume), the
+// first the name it was found as, and none otherwise; and a short name in
+// another case that measures what the other name does ("c" where "C" was
+// typed).
 struct AcrossQuantities {
     std::string from;
     std::string fromName;
@@ -154,6 +163,8 @@ struct AcrossQuantities {
     std::string toName;
     kinds::Kind toQuantity;
     std::optional<OtherCase> otherCase;
+    std::vector<Meaning> fromMeanings = {};
+    std::vector<Meaning> toMeanings = {};
 };
 
 // A custom unit whose records lead back to a unit met before, and measure
@@ -211,6 +222,12 @@ public:
     // the shown name of each of the program's units in place of its English
     // name.
     std::vector<std::string> AllNames() const;
+
+    // Whether words with one blank between each ("sq ft", "degrees F") are
+    // as a whole a name of several words that a typed name may be: a name,
+    // another name or a symbol of the table of units, in any of its forms,
+    // or a name the window shows.
+    bool IsNameOfWords(std::string_view words) const;
 
     // The targets a typed source name converts to, in whichever way it
     // matches: its listed targets first, then every other name of a unit of

@@ -137,11 +137,11 @@ using translatable::Tr;
 inline constexpr UnitRow kUnits[] = {
     // Length
     {{Tr("Units", "Centimeters")}, "cm", Q::Length, 0.01, "Centimetres"},
-    {{Tr("Units", "Degrees (arc)")}, "deg|\u00b0", Q::Angle, kPi / 180.0},
+    {{Tr("Units", "Degrees (arc)")}, "deg|\u00b0", Q::Angle, kPi / 180.0, "Degrees|Degrees of arc"},
     {{Tr("Units", "Feet")}, "ft", Q::Length, kFoot},
     {{Tr("Units", "Inches")}, "in", Q::Length, kInch},
     {{Tr("Units", "Kilometers")}, "km", Q::Length, 1000.0, "Kilometres"},
-    {{Tr("Units", "Light-years")}, "ly", Q::Length, kLightYear},
+    {{Tr("Units", "Light-years")}, "ly", Q::Length, kLightYear, "Light years"},
     {{Tr("Units", "Meters")}, "m", Q::Length, 1.0, "Metres"},
     {{Tr("Units", "Miles")}, "mi", Q::Length, kMile},
     {{Tr("Units", "Nautical miles")}, "nmi|NM", Q::Length, kNauticalMile},
@@ -174,7 +174,7 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Cubic meters")}, "m3|m\u00b3", Q::Volume, 1.0, "Cubic metres"},
     {{Tr("Units", "Cubic yards")}, "yd3|yd\u00b3", Q::Volume, kYard* kYard* kYard},
     {{Tr("Units", "Gallons")}, "gal", Q::Volume, kUsGallon, "US gallons"},
-    {{Tr("Units", "Imperial gallons")}, "impgal", Q::Volume, kImperialGallon},
+    {{Tr("Units", "Imperial gallons")}, "impgal", Q::Volume, kImperialGallon, "UK gallons"},
     {{Tr("Units", "Liters")}, "l|L", Q::Volume, 1e-3, "Litres"},
     {{Tr("Units", "Liters per sec")}, "l/s|L/s", Q::Flow, 1e-3, "Litres per sec|Liters per second|Litres per second"},
     // Weight
@@ -183,7 +183,7 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Ergs")}, "erg", Q::Energy, 1e-7},
     {{Tr("Units", "Foot-pounds")}, "ft-lb", Q::Energy, kFootPound},
     {{Tr("Units", "Grains")}, "gr", Q::Mass, kGrain},
-    {{Tr("Units", "Gram-calories")}, "cal", Q::Energy, kCalorie},
+    {{Tr("Units", "Gram-calories")}, "cal", Q::Energy, kCalorie, "Calories|Small calories"},
     {{Tr("Units", "Grams")}, "g", Q::Mass, 1e-3},
     {{Tr("Units", "Grams per cm")}, "g/cm", Q::LinearDensity, 0.1},
     {{Tr("Units", "Grams per cu cm")}, "g/cm3|g/cc", Q::Density, 1000.0},
@@ -194,7 +194,7 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Kilogram per sq m"), Tr("Units", "Kilograms per sq m")}, "kg/m2", Q::Pressure, kKilogramForce},
     {{Tr("Units", "Kilogram-calories")}, "kcal", Q::Energy, 1000.0 * kCalorie, "Kilocalories"},
     {{Tr("Units", "Kilogram-meters"), Tr("Units", "Meter-Kilograms")}, "kgm|kg-m", Q::Energy, kKilogramForce},
-    {{Tr("Units", "Kilograms")}, "kg", Q::Mass, 1.0},
+    {{Tr("Units", "Kilograms")}, "kg", Q::Mass, 1.0, "Kilos"},
     {{Tr("Units", "Kilograms per sq cm")}, "kg/cm2", Q::Pressure, kKilogramForce / 1e-4},
     {{Tr("Units", "Milligrams")}, "mg", Q::Mass, 1e-6},
     {{Tr("Units", "Ounces")}, "oz", Q::Mass, kPound / 16.0},
@@ -219,7 +219,7 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Inches of water")}, "inH2O", Q::Pressure, kWater* kGravity* kInch},
     {{Tr("Units", "kPa")}, "", Q::Pressure, 1000.0, "Kilopascals"},
     {{Tr("Units", "Pa")}, "", Q::Pressure, 1.0, "Pascals"},
-    {{Tr("Units", "Horsepower"), Tr("Units", "Horse power")}, "hp", Q::Power, kHorsepower},
+    {{Tr("Units", "Horsepower"), Tr("Units", "Horse power")}, "hp", Q::Power, kHorsepower, "", "bhp"},
     {{Tr("Units", "Horsepower, metric"), Tr("Units", "Metric horsepower")}, "PS", Q::Power, kMetricHorsepower},
     {{Tr("Units", "Horsepower-hours")}, "hph|hp-h", Q::Energy, kHorsepower* kHour},
     {{Tr("Units", "Foot-pounds per minute"), Tr("Units", "Foot-pounds per min")},
@@ -232,8 +232,22 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Foot-pounds per sec")}, "ft-lb/s", Q::Power, kFootPound},
     {{Tr("Units", "Kilogram-meters per sec"), Tr("Units", "Kilograms-m per sec")}, "kgm/s", Q::Power, kKilogramForce},
     // Temp
-    {{Tr("Units", "Celsius")}, "C|\u00b0C|degC", Q::Temperature, 0.0, "", "", 0, &kCelsiusScale},
-    {{Tr("Units", "Fahrenheit")}, "F|\u00b0F|degF", Q::Temperature, 0.0, "", "", 0, &kFahrenheitScale},
+    {{Tr("Units", "Celsius")},
+     "C|\u00b0C|degC",
+     Q::Temperature,
+     0.0,
+     "Degrees Celsius|Degrees C|Deg C|Centigrade|Degrees centigrade",
+     "",
+     0,
+     &kCelsiusScale},
+    {{Tr("Units", "Fahrenheit")},
+     "F|\u00b0F|degF",
+     Q::Temperature,
+     0.0,
+     "Degrees Fahrenheit|Degrees F|Deg F",
+     "",
+     0,
+     &kFahrenheitScale},
     {{Tr("Units", "Kelvin")}, "K", Q::Temperature, 0.0, "", "", 0, &kKelvinScale},
     // Speed
     {{Tr("Units", "Cm per second"), Tr("Units", "Cm per sec")}, "cm/s", Q::Speed, 0.01},
@@ -241,7 +255,12 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Feet per minute")}, "ft/min|fpm", Q::Speed, kFoot / kMinute},
     {{Tr("Units", "Feet per second"), Tr("Units", "Feet per sec")}, "ft/s|fps", Q::Speed, kFoot},
     {{Tr("Units", "Feet per sec sq")}, "ft/s2|ft/s\u00b2", Q::Acceleration, kFoot},
-    {{Tr("Units", "Kilometers per hour"), Tr("Units", "Kilometers per hr")}, "km/h|kph", Q::Speed, 1000.0 / kHour},
+    {{Tr("Units", "Kilometers per hour"), Tr("Units", "Kilometers per hr")},
+     "km/h|kph",
+     Q::Speed,
+     1000.0 / kHour,
+     "",
+     "kmh|kmph"},
     {{Tr("Units", "Kilometers per sec.")}, "km/s", Q::Speed, 1000.0},
     {{Tr("Units", "Knots")}, "kn|kt", Q::Speed, kNauticalMile / kHour},
     {{Tr("Units", "Meters per second"), Tr("Units", "Meters per sec"), Tr("Units", "Meters per sec.")},
@@ -283,13 +302,13 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "US cups")}, "", Q::Volume, 8.0 * kUsFluidOunce, "Cups"},
     {{Tr("Units", "US pints")}, "pt", Q::Volume, 16.0 * kUsFluidOunce, "Pints"},
     {{Tr("Units", "US quarts")}, "qt", Q::Volume, 32.0 * kUsFluidOunce, "Quarts"},
-    {{Tr("Units", "US fluid ounces")}, "floz|fl oz", Q::Volume, kUsFluidOunce, "Fluid ounces"},
-    {{Tr("Units", "Imperial pints")}, "imppt", Q::Volume, 20.0 * kImperialFluidOunce},
-    {{Tr("Units", "Imperial fluid ounces")}, "impfloz", Q::Volume, kImperialFluidOunce},
+    {{Tr("Units", "US fluid ounces")}, "floz|fl oz|oz", Q::Volume, kUsFluidOunce, "Fluid ounces"},
+    {{Tr("Units", "Imperial pints")}, "imppt", Q::Volume, 20.0 * kImperialFluidOunce, "UK pints"},
+    {{Tr("Units", "Imperial fluid ounces")}, "impfloz", Q::Volume, kImperialFluidOunce, "UK fluid ounces"},
     {{Tr("Units", "Teaspoons")}, "tsp", Q::Volume, kUsFluidOunce / 6.0},     // 1/6 US fl oz
     {{Tr("Units", "Tablespoons")}, "tbsp", Q::Volume, kUsFluidOunce / 2.0},  // 1/2 US fl oz
     // Mass: SI prefixes of the gram, and the common units (NIST).
-    {{Tr("Units", "Micrograms")}, "\u00b5g|\u03bcg|ug", Q::Mass, 1e-9},
+    {{Tr("Units", "Micrograms")}, "\u00b5g|\u03bcg|ug|mcg", Q::Mass, 1e-9},
     {{Tr("Units", "Tonnes")}, "t", Q::Mass, 1000.0, "Metric tons"},   // SI table 8
     {{Tr("Units", "Stones")}, "st", Q::Mass, 14.0 * kPound},          // 14 lb
     {{Tr("Units", "Carats")}, "ct", Q::Mass, 2e-4, "Metric carats"},  // 200 mg
@@ -325,7 +344,7 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Torr")}, "Torr|torr", Q::Pressure, 101325.0 / 760.0},  // 1/760 of the standard atmosphere
     {{Tr("Units", "Millimeters of mercury")}, "mmHg", Q::Pressure, kMercury* kGravity * 1e-3, "Millimetres of mercury"},
     // Acceleration
-    {{Tr("Units", "Standard gravity")}, "gn", Q::Acceleration, kGravity},
+    {{Tr("Units", "Standard gravity")}, "gn|g", Q::Acceleration, kGravity},
     // Angle
     {{Tr("Units", "Gradians")}, "grad|gon", Q::Angle, kPi / 200.0, "Gons|Grads"},
     {{Tr("Units", "Arcminutes")}, "arcmin|\u2032", Q::Angle, kPi / 10800.0, "Minutes of arc"},

@@ -245,7 +245,7 @@ TEST_F(CommandLineTest, RefusesBadInputWithOneLineAndStatusTwo) {
         {"BelowAbsoluteZeroInFahrenheit",
          {"--convert", "-500", "F", "C"},
          "the value \"-500\" is below absolute zero, which is -459.67 in \"Fahrenheit\""},
-        {"UnknownTarget", {"--convert", "1", "Feet", "Inchs"}, "unknown unit \"Inchs\"; did you mean \"Inches\"?"},
+        {"UnknownTarget", {"--convert", "1", "Feet", "Inchez"}, "unknown unit \"Inchez\"; did you mean \"Inches\"?"},
         {"SymbolInAnotherCase",
          {"--convert", "1", "g", "Mg"},
          "unknown unit \"Mg\"; did you mean \"mg\" (Milligrams)?"},
@@ -602,8 +602,9 @@ TEST_F(CommandLineTest, ListsTheUnitsACategoryHolds) {
     Write("data/custom.qd", "Mirvane\r\nSmoots Meters 1.7\r\n");
     EXPECT_EQ(RunCommandLine({"--units", "temp"}).out,
               "temperature\n"
-              "\tCelsius\tby formula\tsymbols: C, \u00b0C, degC\n"
-              "\tFahrenheit\tby formula\tsymbols: F, \u00b0F, degF\n"
+              "\tCelsius\tby formula\tsymbols: C, \u00b0C, degC\talso: Degrees Celsius, Degrees C, Deg C, "
+              "Centigrade, Degrees centigrade\n"
+              "\tFahrenheit\tby formula\tsymbols: F, \u00b0F, degF\talso: Degrees Fahrenheit, Degrees F, Deg F\n"
               "\tKelvin\tby formula\tsymbols: K\n");
     const auto weight = RunCommandLine({"--units=WEIGHT"});
     EXPECT_EQ(weight.status, 0) << weight.err;
@@ -633,7 +634,7 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
     const std::string pounds =
         "Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\n"
         "Cubic feet of water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\n"
-        "Micrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort tons\nLong tons\n"
+        "Micrograms\n\u00b5g\n\u03bcg\nug\nmcg\nTonnes\nt\nStones\nst\nCarats\nct\nShort tons\nLong tons\n"
         "Troy ounces\nozt\nDaltons\nDa\n";
     const std::string lengths = "Kilometers\nkm\nLight-years\nly\nMiles\nmi\nNautical miles\nnmi\nNM\nParsecs\npc\n";
     // The units beside the catalogue's, after its own.

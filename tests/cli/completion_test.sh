@@ -53,7 +53,7 @@ offers 'Weird\$name' --convert 1 Weird
 # The targets are those the source converts to, however the source is
 # written, and their short names: its listed targets first, then every
 # other unit of its quantity.
-pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\nMicrograms\n\u00b5g\n\u03bcg\nug\nTonnes\nt\nStones\nst\nCarats\nct\nShort\\ tons\nLong\\ tons\nTroy\\ ounces\nozt\nDaltons\nDa'
+pounds_targets=$'Grams\ng\nKilograms\nkg\nOunces\noz\nPoundals\npdl\nCubic\\ feet\\ of\\ water\nft3-water\nSlugs\nslug\nGrains\ngr\nMilligrams\nmg\nMicrograms\n\u00b5g\n\u03bcg\nug\nmcg\nTonnes\nt\nStones\nst\nCarats\nct\nShort\\ tons\nLong\\ tons\nTroy\\ ounces\nozt\nDaltons\nDa'
 offers_exactly "$pounds_targets" --convert 1 Pounds ""
 offers_exactly "$pounds_targets" --convert -40 lb ""
 offers_exactly $'Kilograms' --convert -40 pounds K

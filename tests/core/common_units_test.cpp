@@ -80,10 +80,14 @@ TEST(CommonUnits, DefinitionsMatchPublishedFigures) {
 }
 
 // A unit the catalogue has is named, never added again; each name ignoring
-// case, and each symbol as written, names one unit only.
+// case names one unit only, and each symbol as written one unit of a kind
+// (a symbol of several kinds, "oz", is settled by the other name).
 TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
     std::map<std::string, std::string> names;    // folded name -> unit
-    std::map<std::string, std::string> symbols;  // symbol -> unit
+    std::map<std::string, std::string> symbols;  // symbol and kind -> unit
+    const auto OfKind = [](std::string_view symbol, catalogue::UnitId unit) {
+        return std::string(symbol) + '\n' + std::string(kinds::Name(units::RowOf(unit).kind));
+    };
     const auto claim = [](std::map<std::string, std::string>& taken, const std::string& key, const std::string& unit) {
         const auto [at, added] = taken.emplace(key, unit);
         EXPECT_TRUE(added || at->second == unit) << "\"" << key << "\" names " << at->second << " and " << unit;
@@ -98,7 +102,7 @@ TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
     }
     for (const auto unit : catalogue::ListedUnits()) {
         const std::string id = unitOf(catalogue::NamesOf(unit).front());
-        for (const auto symbol : catalogue::Symbols(unit)) claim(symbols, std::string(symbol), id);
+        for (const auto symbol : catalogue::Symbols(unit)) claim(symbols, OfKind(symbol, unit), id);
     }
     for (const auto id : commonunits::Units()) {
         const auto& unit = units::RowOf(id);
@@ -108,7 +112,7 @@ TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
         const std::string key(name);
         claim(names, Folded(name), key);
         for (const auto other : Split(unit.otherNames)) claim(names, Folded(other), key);
-        for (const auto symbol : Split(unit.symbols)) claim(symbols, std::string(symbol), key);
+        for (const auto symbol : Split(unit.symbols)) claim(symbols, OfKind(symbol, id), key);
         EXPECT_GT(unit.inSi, 0.0);
     }
     // The other names and symbols the rows of the catalogue's units add.
@@ -116,7 +120,7 @@ TEST(CommonUnits, EachNameAndSymbolNamesOneUnit) {
         const auto& row = units::RowOf(unit);
         const std::string id = unitOf(row.names[0]);
         for (const auto other : Split(row.otherNames)) claim(names, Folded(other), id);
-        for (const auto symbol : Split(row.moreSymbols)) claim(symbols, std::string(symbol), id);
+        for (const auto symbol : Split(row.moreSymbols)) claim(symbols, OfKind(symbol, unit), id);
     }
     for (std::size_t i = 0; i < commonunits::kAmbiguousNameCount; ++i) {
         const auto& ambiguous = commonunits::kAmbiguousNames[i];

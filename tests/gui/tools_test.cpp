@@ -350,7 +350,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
                                  "a\x01"
                                  "b Feet",
                                  std::string(70, 'q') + " Feet", "Links Meters", "m Chains", "Chains m", "10 lb ft",
-                                 "C m/s", "lb/in2 inHg", "Cc Meters",
+                                 "C m/s", "lb/in2 inHg", "Cc Meters", "1 oz m", "1 ton ft",
+                                 // Words that read as two names of several words.
+                                 "1 nautical miles per hour kn",
                                  // A temperature below absolute zero, alone and in a pair.
                                  "-300 C", "-459.68 F K",
                                  // A 0 into the reciprocal quantity.
@@ -386,9 +388,9 @@ TEST_F(ToolsTest, FindSaysEachRefusalInTheCommandLinesWords) {
     }
     // Two split errors, no line, too few fields, too many, a word between
     // the names, a joining word last, seven faults of a value, seven
-    // refusals of names, a temperature below absolute zero and a 0 with no
-    // reciprocal.
-    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7 + 1 + 1) << "the lines leave out a kind of refusal";
+    // refusals of names, a temperature below absolute zero, a 0 with no
+    // reciprocal and names of several words that overlap.
+    EXPECT_EQ(kinds.size(), 2u + 1 + 1 + 1 + 1 + 1 + 7 + 7 + 1 + 1 + 1) << "the lines leave out a kind of refusal";
     // A result too large for a double, of a pair answered in the dialog.
     edit->setText(QStringLiteral("1e307 pc cm"));
     find.accept();

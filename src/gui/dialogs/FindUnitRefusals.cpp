@@ -199,11 +199,35 @@ QString FindUnitRefusals::measuring(const std::string& typed, const std::string&
     return tr("%1 (%2, %3)").arg(quote(typed), quote(name), quantity(what));
 }
 
+QString FindUnitRefusals::measuring(const std::string& typed, const std::vector<typednames::Meaning>& meanings) {
+    QString list;
+    for (std::size_t i = 0; i < meanings.size(); ++i) {
+        //: A unit a typed name may mean and what it measures: "Ounces", a mass.
+        const QString meaning =
+            tr("%1, %2", "unit and its quantity").arg(quote(meanings[i].name), quantity(meanings[i].quantity));
+        if (i == 0) {
+            list = meaning;
+        } else if (i + 1 == meanings.size()) {
+            //: Joins the last two meanings of a typed name: "Ounces", a mass; or "US fluid ounces", a volume.
+            list = tr("%1; or %2").arg(list, meaning);
+        } else {
+            //: Joins the meanings of a typed name: "Short tons", a mass; "Long tons", a mass.
+            list = tr("%1; %2").arg(list, meaning);
+        }
+    }
+    //: A typed name and the units it may mean: "oz" ("Ounces", a mass; or "US fluid ounces", a volume).
+    return tr("%1 (%2)", "typed name and its meanings").arg(quote(typed), list);
+}
+
 QString FindUnitRefusals::text(const typednames::AcrossQuantities& refusal) {
+    const auto side = [](const std::string& typed, const std::string& name, kinds::Kind what,
+                         const std::vector<typednames::Meaning>& meanings) {
+        return meanings.empty() ? measuring(typed, name, what) : measuring(typed, meanings);
+    };
     //: %1 and %2 are the two units typed, each with what it measures.
     const QString text = tr("cannot convert %1 to %2")
-                             .arg(measuring(refusal.from, refusal.fromName, refusal.fromQuantity),
-                                  measuring(refusal.to, refusal.toName, refusal.toQuantity));
+                             .arg(side(refusal.from, refusal.fromName, refusal.fromQuantity, refusal.fromMeanings),
+                                  side(refusal.to, refusal.toName, refusal.toQuantity, refusal.toMeanings));
     return withOtherCase(text, refusal.otherCase);
 }
 
@@ -255,6 +279,11 @@ QString FindUnitRefusals::text(const typedconversion::Refusal& refusal, bool dec
             .arg(quote(cold->valueText), quote(cold->unit), zero);
     }
     if (const auto* zero = std::get_if<ZeroHasNoReciprocal>(&refusal)) return text(*zero);
+    if (const auto* overlap = std::get_if<OverlappingNames>(&refusal)) {
+        //: Words typed without quotes that read as two names of several words, %1 and %2.
+        return tr("the words may be the name %1 or %2; put the one meant in double quotes")
+            .arg(quote(overlap->first), quote(overlap->second));
+    }
     return text(std::get<typednames::Refusal>(refusal));
 }
 

@@ -61,6 +61,8 @@ private:
     // A typed name, with the name it was found as unless it is that name,
     // and what it measures.
     static QString measuring(const std::string& typed, const std::string& name, kinds::Kind what);
+    // A typed name with each unit it may mean and what that measures.
+    static QString measuring(const std::string& typed, const std::vector<typednames::Meaning>& meanings);
     static QString text(const typednames::AcrossQuantities& refusal);
     static QString text(const typednames::CustomLoop& refusal);
     static QString text(const typedconversion::ZeroHasNoReciprocal& refusal);

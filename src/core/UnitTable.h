@@ -430,7 +430,7 @@ inline constexpr UnitRow kUnits[] = {
     // Typographic lengths: the point of 1/72 in, the pica of 12 points, the
     // CSS pixel of 1/96 in (CSS Values and Units, level 3) and the twip, a
     // twentieth of a point.
-    {{Tr("Units", "Points (typographic)")}, "", Q::Length, kPoint, "Typographic points|DTP points"},
+    {{Tr("Units", "Points (typographic)")}, "pt", Q::Length, kPoint, "Typographic points|DTP points"},
     {{Tr("Units", "Picas")}, "", Q::Length, 12.0 * kPoint},
     {{Tr("Units", "CSS pixels")}, "px", Q::Length, kInch / 96.0},
     {{Tr("Units", "Twips")}, "twip", Q::Length, kPoint / 20.0},
@@ -450,10 +450,10 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Milliamperes")}, "mA", Q::Current, 1e-3, "Milliamps"},
     {{Tr("Units", "Ohms")}, "\u03a9|\u2126|ohm", Q::Resistance, 1.0, "Ohm"},
     {{Tr("Units", "Kiloohms")}, "k\u03a9|k\u2126|kohm", Q::Resistance, 1e3, "Kilohms"},
-    {{Tr("Units", "Coulombs")}, "", Q::Charge, 1.0},
+    {{Tr("Units", "Coulombs")}, "C", Q::Charge, 1.0},
     {{Tr("Units", "Milliampere-hours")}, "mAh", Q::Charge, 3.6},
     {{Tr("Units", "Ampere-hours")}, "Ah", Q::Charge, 3600.0, "Amp-hours"},
-    {{Tr("Units", "Farads")}, "", Q::Capacitance, 1.0},
+    {{Tr("Units", "Farads")}, "F", Q::Capacitance, 1.0},
     {{Tr("Units", "Microfarads")}, "\u00b5F|\u03bcF|uF", Q::Capacitance, 1e-6},
     {{Tr("Units", "Nanofarads")}, "nF", Q::Capacitance, 1e-9},
     {{Tr("Units", "Picofarads")}, "pF", Q::Capacitance, 1e-12},

@@ -642,7 +642,7 @@ TEST_F(CommandLineTest, ListsTheNamesTheCompletionOffers) {
         "Millimeters\nmm\nMicrometers\n\u00b5m\n\u03bcm\num\nNanometers\nnm\nDecimeters\ndm\n"
         "Astronomical units\nau\nAU\nFathoms\nftm\n";
     const std::string newerLengths =
-        "Points (typographic)\nPicas\nCSS pixels\npx\nTwips\ntwip\nChains\nch\nLeagues\nlea\nMils\nmil\nthou\n"
+        "Points (typographic)\npt\nPicas\nCSS pixels\npx\nTwips\ntwip\nChains\nch\nLeagues\nlea\nMils\nmil\nthou\n"
         "\u00c5ngstr\u00f6ms\n\u00c5\n\u212b\n";
     const Case cases[] = {
         {{"--list-names", "Pounds"}, pounds},

@@ -89,8 +89,8 @@ const NameCase kNames[] = {
      "cannot convert \"kN\" (\"Kilonewtons\", a force) to \"mph\" (\"Miles per hr\", a speed); did you mean \"kn\" "
      "(Knots)?"},
     {"CapitalCIsNoLight", "C", "m/s", nullptr,
-     "cannot convert \"C\" (\"Celsius\", a temperature) to \"m/s\" (\"Meters per second\", a speed); "
-     "did you mean \"c\" (Speed of light)?"},
+     "cannot convert \"C\" (\"Celsius\", a temperature; or \"Coulombs\", a charge) to \"m/s\" (\"Meters per "
+     "second\", a speed); did you mean \"c\" (Speed of light)?"},
     {"SpeedSymbolInCapitals", "KM/H", "mph", nullptr,
      "unknown unit \"KM/H\"; did you mean \"km/h\" (Kilometers per hour)..."},
     {"SymbolsAreCaseSensitive", "MM", "in", nullptr, "unknown unit \"MM\"; did you mean \"mm\" (Millimeters)?"},

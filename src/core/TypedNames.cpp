@@ -71,14 +71,15 @@ Counts CountsOf(std::string_view text) {
 }
 
 bool CountsWithin(const Counts& a, const Counts& b, std::size_t limit) {
-    std::size_t more = 0, fewer = 0;
+    // Without a branch in the loop, which the compiler then runs many
+    // counts at a time: every misspelling is held against every name.
+    int more = 0, fewer = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > b[i])
-            more += a[i] - b[i];
-        else
-            fewer += b[i] - a[i];
+        const int difference = int{a[i]} - int{b[i]};
+        more += difference > 0 ? difference : 0;
+        fewer += difference < 0 ? -difference : 0;
     }
-    return more <= limit && fewer <= limit;
+    return static_cast<std::size_t>(more) <= limit && static_cast<std::size_t>(fewer) <= limit;
 }
 
 void AddOnce(std::vector<std::string>& names, std::string_view name) {
@@ -268,6 +269,11 @@ void Resolver::MakeSuggestions() const {
     suggestSymbols(
         catalogue::ListedUnits(), [](const units::UnitRow& row) { return row.moreSymbols; },
         [](const units::UnitRow& row) { return row.names[0]; });
+    m_suggestionsByLength.resize(m_suggestions.size());
+    for (std::size_t i = 0; i < m_suggestions.size(); ++i) m_suggestionsByLength[i] = i;
+    std::stable_sort(m_suggestionsByLength.begin(), m_suggestionsByLength.end(), [this](std::size_t a, std::size_t b) {
+        return m_suggestions[a].folded.size() < m_suggestions[b].folded.size();
+    });
 }
 
 std::vector<Names> Resolver::Candidates(std::string_view typed, const Role& role) const {
@@ -373,23 +379,30 @@ UnknownName Resolver::RefuseUnknown(std::string_view name) const {
     const std::string folded = Folded(name);
     const std::size_t limit = folded.size() <= 2 ? 0 : std::max<std::size_t>(1, folded.size() / 3);
     const Counts counts = CountsOf(folded);
-    std::vector<std::pair<std::size_t, const Nearby*>> near;
-    for (const auto& suggestion : m_suggestions) {
-        const std::size_t a = folded.size(), b = suggestion.folded.size();
-        if ((a > b ? a - b : b - a) > limit || !CountsWithin(counts, suggestion.counts, limit)) continue;
+    // Only the names whose length is within the limit of the typed one's.
+    const std::size_t shortest = folded.size() > limit ? folded.size() - limit : 0;
+    const auto lengthOf = [this](std::size_t place) { return m_suggestions[place].folded.size(); };
+    const auto from = std::partition_point(m_suggestionsByLength.begin(), m_suggestionsByLength.end(),
+                                           [&](std::size_t place) { return lengthOf(place) < shortest; });
+    // Each near name by its distance and its place, so that equally near
+    // names keep their order.
+    std::vector<std::pair<std::size_t, std::size_t>> near;
+    for (auto at = from; at != m_suggestionsByLength.end() && lengthOf(*at) <= folded.size() + limit; ++at) {
+        const Nearby& suggestion = m_suggestions[*at];
+        if (!CountsWithin(counts, suggestion.counts, limit)) continue;
         const std::size_t distance = Distance(folded, suggestion.folded, limit);
-        if (distance <= limit) near.emplace_back(distance, &suggestion);
+        if (distance <= limit) near.emplace_back(distance, *at);
     }
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(near.begin(), near.end());
     if (near.size() > kSuggestions) near.resize(kSuggestions);
     if (near.empty()) return refusal;
-    for (const auto& [distance, suggestion] : near) refusal.nearest.push_back(suggestion->offered);
+    for (const auto& [distance, place] : near) refusal.nearest.push_back(m_suggestions[place].offered);
     // Only a custom name can differ in nothing but case and still not match.
-    const auto nearest = near.front();
+    const Nearby& nearest = m_suggestions[near.front().second];
     const bool custom = std::any_of(m_custom.begin(), m_custom.end(), [&](const customfile::Record& r) {
-        return Folded(r.from) == nearest.second->folded || Folded(r.to) == nearest.second->folded;
+        return Folded(r.from) == nearest.folded || Folded(r.to) == nearest.folded;
     });
-    refusal.customNameInOtherCase = nearest.first == 0 && custom;
+    refusal.customNameInOtherCase = near.front().first == 0 && custom;
     return refusal;
 }
 

@@ -309,6 +309,10 @@ private:
     // names to suggest; made by MakeSuggestions.
     mutable std::unordered_map<std::string, Names> m_shortNameCases;
     mutable std::vector<Nearby> m_suggestions;
+    // The places of m_suggestions in the order of their lengths (and of
+    // their places among names of one length), so that a misspelling looks
+    // only at the names whose length is near its own.
+    mutable std::vector<std::size_t> m_suggestionsByLength;
     mutable std::unordered_map<std::string, std::variant<Resolved, Refusal>> m_resolved;
 };
 

@@ -125,6 +125,9 @@ TEST(NamesAsWritten, EverydayLinesAreAnsweredByTheDefinitions) {
         {{"100", "kmh", "m/s"}, "27.777778\n"},
         {{"1", "bhp", "W"}, "745.699872\n"},  // 550 ft·lbf/s
         {{"100", "calories", "J"}, "418.4\n"},
+        {{"100", "N", "m", "to", "ft", "lbf"}, "73.756215\n"},  // 100 / (0.3048 × 0.45359237 × 9.80665)
+        {{"12", "pt", "mm"}, "4.233333\n"},                     // 12 × 25.4 / 72
+        {{"100", "Mb", "MB"}, "12.5\n"},                        // 8 bits a byte
     };
     for (const auto& line : lines) {
         std::string batch;

@@ -425,7 +425,10 @@ inline constexpr UnitRow kUnits[] = {
     {{Tr("Units", "Newton meters")}, "N\u00b7m|N-m|Nm|N m", Q::Torque, 1.0, "Newton metres"},
     {{Tr("Units", "Kilonewton meters")}, "kN\u00b7m|kN-m|kNm|kN m", Q::Torque, 1e3, "Kilonewton metres"},
     {{Tr("Units", "Pound-force feet")}, "lbf\u00b7ft|lbf-ft|ft\u00b7lbf|lbf ft|ft lbf", Q::Torque, kFoot* kPoundForce},
-    {{Tr("Units", "Pound-force inches")}, "lbf\u00b7in|lbf-in|in\u00b7lbf|lbf in|in lbf", Q::Torque, kInch* kPoundForce},
+    {{Tr("Units", "Pound-force inches")},
+     "lbf\u00b7in|lbf-in|in\u00b7lbf|lbf in|in lbf",
+     Q::Torque,
+     kInch* kPoundForce},
     {{Tr("Units", "Kilogram-force meters")}, "kgf\u00b7m|kgf-m", Q::Torque, kKilogramForce, "Kilogram-force metres"},
     // Typographic lengths: the point of 1/72 in, the pica of 12 points, the
     // CSS pixel of 1/96 in (CSS Values and Units, level 3) and the twip, a

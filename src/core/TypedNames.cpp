@@ -230,7 +230,13 @@ void Resolver::MakeSuggestions() const {
     if (!m_suggestions.empty()) return;
     Names all = catalogue::AllSourceNames();
     for (const auto& name : catalogue::AllTargetNames()) all.push_back(name);
+    // Room for every name and symbol at once: the sets never grow by
+    // rehashing as they fill.
+    const std::size_t expected = 2 * all.size() + 4 * units::kUnitCount;
     std::unordered_set<std::string> seen;
+    seen.reserve(expected);
+    m_suggestions.reserve(expected);
+    m_shortNameCases.reserve(expected);
     const auto suggest = [this, &seen](const std::string& key, std::string folded, Suggestion offered) {
         if (folded.size() > kLongestSuggestion || !seen.insert(key).second) return;
         const Counts counts = CountsOf(folded);

@@ -830,6 +830,28 @@ Joins the meanings of a typed name: &quot;Short tons&quot;, a mass; &quot;Long t
         <extracomment>Words typed without quotes that read as two names of several words, %1 and %2.</extracomment>
         <translation>die Wörter können der Name %1 oder %2 sein; setzen Sie den gemeinten in doppelte Anführungszeichen</translation>
     </message>
+    <message>
+        <source>a number is missing at the end</source>
+        <translation>am Ende fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>a number is wanted where %1 stands</source>
+        <extracomment>%1 is the part of a value such as 2*x where a number should stand.</extracomment>
+        <translation>wo %1 steht, fehlt eine Zahl</translation>
+    </message>
+    <message>
+        <source>a &quot;(&quot; is not closed</source>
+        <translation>eine „(“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>it divides by zero, %1</source>
+        <extracomment>%1 is the divisor, as in 1/0.</extracomment>
+        <translation>er teilt durch null, %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 parentheses inside each other</source>
+        <translation>er hat mehr als %1 Klammern ineinander</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>

@@ -830,6 +830,28 @@ Joins the meanings of a typed name: &quot;Short tons&quot;, a mass; &quot;Long t
         <extracomment>Words typed without quotes that read as two names of several words, %1 and %2.</extracomment>
         <translation>las palabras pueden ser el nombre %1 o %2; ponga el que quiere decir entre comillas dobles</translation>
     </message>
+    <message>
+        <source>a number is missing at the end</source>
+        <translation>falta un número al final</translation>
+    </message>
+    <message>
+        <source>a number is wanted where %1 stands</source>
+        <extracomment>%1 is the part of a value such as 2*x where a number should stand.</extracomment>
+        <translation>se espera un número donde está %1</translation>
+    </message>
+    <message>
+        <source>a &quot;(&quot; is not closed</source>
+        <translation>un «(» no está cerrado</translation>
+    </message>
+    <message>
+        <source>it divides by zero, %1</source>
+        <extracomment>%1 is the divisor, as in 1/0.</extracomment>
+        <translation>divide entre cero, %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 parentheses inside each other</source>
+        <translation>tiene más de %1 paréntesis anidados</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>

@@ -830,6 +830,28 @@ Joins the meanings of a typed name: &quot;Short tons&quot;, a mass; &quot;Long t
         <extracomment>Words typed without quotes that read as two names of several words, %1 and %2.</extracomment>
         <translation>les mots peuvent être le nom %1 ou %2&#xa0;; mettez celui qui est voulu entre guillemets droits doubles</translation>
     </message>
+    <message>
+        <source>a number is missing at the end</source>
+        <translation>il manque un nombre à la fin</translation>
+    </message>
+    <message>
+        <source>a number is wanted where %1 stands</source>
+        <extracomment>%1 is the part of a value such as 2*x where a number should stand.</extracomment>
+        <translation>un nombre est attendu à la place de %1</translation>
+    </message>
+    <message>
+        <source>a &quot;(&quot; is not closed</source>
+        <translation>une « ( » n’est pas fermée</translation>
+    </message>
+    <message>
+        <source>it divides by zero, %1</source>
+        <extracomment>%1 is the divisor, as in 1/0.</extracomment>
+        <translation>elle divise par zéro, %1</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 parentheses inside each other</source>
+        <translation>elle contient plus de %1 parenthèses imbriquées</translation>
+    </message>
 </context>
 <context>
     <name>NewUnitDialog</name>

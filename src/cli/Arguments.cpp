@@ -271,6 +271,7 @@ Refused ReadConversion(const Given& convert, const std::vector<std::string>& pos
     if (convert.values.size() > 1) return Refused::Refused("--convert is given more than once");
     Fields fields{convert.values.front()};
     fields.insert(fields.end(), positional.begin(), positional.end());
+    JoinMixedNumber(fields);
     // A name of several words may be given as several arguments ("sq ft");
     // the program's own names are the only names with blanks.
     if (const auto overlap = JoinNameWords(fields, 1, 3, typednames::Resolver({}))) {

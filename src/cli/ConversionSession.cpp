@@ -28,14 +28,17 @@ using commandline::kProgram;
 using commandline::kSucceeded;
 using valuetext::Quote;
 
-// Why the command line refuses a value text; nothing when it takes it.
-std::optional<std::string> WhyValueRefused(std::string_view valueText) {
-    const std::optional<double> value = numtext::ReadDouble(valueText);
-    if (!value) return refusalwords::ValueRefusedWords(valueText, *valuetext::WhyRefused(valueText));
+// The value a command line text reads as, read once, or why it is refused.
+commandline::OrRefusal<double> ReadValue(std::string_view valueText) {
+    using Refused = commandline::OrRefusal<double>;
+    auto read = valuetext::ReadValue(valueText, valuetext::ValueMode::Expression);
+    if (!read.value) return Refused::Refused(refusalwords::ValueRefusedWords(valueText, read.why));
     // The window takes such a value as infinity; here a result must be a
     // number a script can use.
-    if (!std::isfinite(*value)) return "the value " + Quote(valueText) + " is refused: it is too large for a double";
-    return std::nullopt;
+    if (!std::isfinite(*read.value)) {
+        return Refused::Refused("the value " + Quote(valueText) + " is refused: it is too large for a double");
+    }
+    return *read.value;
 }
 
 // The system's words for an error number, in English whatever the
@@ -59,8 +62,14 @@ void Session::Prepare() {
 commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueText, std::string_view from,
                                                         std::string_view to) const {
     using Refused = commandline::OrRefusal<std::string>;
-    if (auto refusal = WhyValueRefused(valueText)) return Refused::Refused(std::move(*refusal));
-    const double value = *numtext::ReadDouble(valueText);
+    const auto read = ReadValue(valueText);
+    if (!read.Succeeded()) return Refused::Refused(read.Refusal());
+    return ConvertValue(read.Value(), valueText, from, to);
+}
+
+commandline::OrRefusal<std::string> Session::ConvertValue(double value, std::string_view valueText,
+                                                          std::string_view from, std::string_view to) const {
+    using Refused = commandline::OrRefusal<std::string>;
     auto resolved = m_names->Resolve(from, to);
     if (const auto* refusal = std::get_if<typednames::Refusal>(&resolved)) {
         return Refused::Refused(refusalwords::Words(*refusal));
@@ -86,9 +95,10 @@ commandline::OrRefusal<std::string> Session::ConvertOne(std::string_view valueTe
 
 int Session::Convert(std::string_view valueText, std::string_view from, std::string_view to) {
     // The value is checked before any file is read.
-    if (const auto refusal = WhyValueRefused(valueText)) return commandline::Refuse(m_streams, *refusal);
+    const auto value = ReadValue(valueText);
+    if (!value.Succeeded()) return commandline::Refuse(m_streams, value.Refusal());
     Prepare();
-    const auto result = ConvertOne(valueText, from, to);
+    const auto result = ConvertValue(value.Value(), valueText, from, to);
     if (!result.Succeeded()) return commandline::Refuse(m_streams, result.Refusal());
     m_streams.out << result.Value() << '\n';
     return commandline::Finish(m_streams);
@@ -140,7 +150,8 @@ int Session::RunBatchLines(commandline::Input& in) {
             refusal = *error;
         } else if (fields.empty()) {
             continue;  // blank, or a comment
-        } else if (const auto overlap = typedconversion::JoinNameWords(fields, 1, 3, *m_names)) {
+        } else if (typedconversion::JoinMixedNumber(fields);
+                   const auto overlap = typedconversion::JoinNameWords(fields, 1, 3, *m_names)) {
             refusal = refusalwords::Words(typedconversion::Refusal(*overlap));
         } else if (auto read = typedconversion::ReadFields(fields, typedconversion::Expected::Conversion);
                    const auto* reading = std::get_if<typedconversion::Reading>(&read)) {

@@ -36,6 +36,9 @@ private:
     // end), or why there is none.
     commandline::OrRefusal<std::string> ConvertOne(std::string_view valueText, std::string_view from,
                                                    std::string_view to) const;
+    // The same for a value already read from `valueText`.
+    commandline::OrRefusal<std::string> ConvertValue(double value, std::string_view valueText, std::string_view from,
+                                                     std::string_view to) const;
     int RunBatch(commandline::Input& in);
     int RunBatchLines(commandline::Input& in);
 

@@ -142,6 +142,13 @@ std::string Words(const valuetext::ValueRefusal& why) {
     case ValueFault::ExponentWithoutDigits: return "the exponent after " + Quote(why.part) + " has no digits";
     case ValueFault::TextAfterNumber: return Quote(why.part) + " follows the number " + Quote(why.number);
     case ValueFault::ZeroWithoutDigit: return "a zero must begin with the digit 0 (write 0)";
+    case ValueFault::NumberExpected:
+        return why.part.empty() ? "a number is missing at the end"
+                                : "a number is wanted where " + Quote(why.part) + " stands";
+    case ValueFault::ParenthesisNotClosed: return "a \"(\" is not closed";
+    case ValueFault::DivisionByZero: return "it divides by zero, " + Quote(why.part);
+    case ValueFault::TooDeep:
+        return "it holds more than " + numtext::FormatInt(valuetext::kDeepest) + " parentheses inside each other";
     case ValueFault::TooSmall: break;
     }
     return "it is too small for a double; write 0 for zero";

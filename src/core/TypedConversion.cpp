@@ -114,7 +114,32 @@ std::optional<Category> CategoryOfSource(std::string_view source) {
     return std::nullopt;
 }
 
+void JoinMixedNumber(Fields& fields) {
+    if (fields.size() < 2) return;
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::string_view whole = fields[0];
+    if (!whole.empty() && (whole.front() == '+' || whole.front() == '-')) whole.remove_prefix(1);
+    const std::string_view fraction = fields[1];
+    const auto over = fraction.find('/');
+    if (!digits(whole) || over == std::string_view::npos || !digits(fraction.substr(0, over)) ||
+        !digits(fraction.substr(over + 1))) {
+        return;
+    }
+    fields[0] += ' ';
+    fields[0] += fields[1];
+    fields.erase(fields.begin() + 1);
+}
+
 std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected, numtext::DecimalMark mark) {
+    const bool firstIsValue =
+        expected != Expected::Conversion && !fields.empty() &&
+        valuetext::ReadValue(numtext::ReadableText(fields[0], mark), valuetext::ValueMode::Expression).value;
+    return ReadFields(fields, expected, firstIsValue);
+}
+
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected, bool firstIsValue) {
     const bool whole = expected == Expected::Conversion;
     const std::size_t count = fields.size();
     if (count == 0 && !whole) return NothingTyped{};
@@ -126,7 +151,7 @@ std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expecte
     // Without a whole conversion expected, two fields are a value and a
     // unit when the first reads as a number, and three are a pair with a
     // joining word when the first does not.
-    const bool firstIsNumber = !whole && numtext::ReadDouble(numtext::ReadableText(fields[0], mark)).has_value();
+    const bool firstIsNumber = !whole && firstIsValue;
     bool afterJoiningWord = joined;
     if (count == 1 || (count == 2 && firstIsNumber)) {
         if (count == 2) reading.valueText = fields[0];
@@ -165,19 +190,23 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                                             numtext::DecimalMark mark) {
     Fields fields;
     if (const auto refusal = SplitFields(line, fields)) return *refusal;
-    const bool valueFirst = !fields.empty() && numtext::ReadDouble(numtext::ReadableText(fields[0], mark)).has_value();
+    JoinMixedNumber(fields);
+    // The first field, read once as a value; it is one where it reads.
+    valuetext::ValueRead first;
+    if (!fields.empty()) {
+        first = valuetext::ReadValue(numtext::ReadableText(fields[0], mark), valuetext::ValueMode::Expression);
+    }
+    const bool valueFirst = first.value.has_value();
     if (auto overlap = JoinNameWords(fields, valueFirst ? 1 : 0, 1, names)) return std::move(*overlap);
-    auto read = ReadFields(fields, Expected::UnitOrConversion, mark);
+    auto read = ReadFields(fields, Expected::UnitOrConversion, valueFirst);
     if (auto* refusal = std::get_if<Refusal>(&read)) return std::move(*refusal);
     const auto& typed = std::get<Reading>(read);
     Place place;
     if (typed.valueText) place.valueText = std::string(*typed.valueText);
     const std::string_view from = typed.from, to = typed.to;
-    // The value as the reader reads it; it goes on as typed.
-    const std::string valueRead = numtext::ReadableText(place.valueText.value_or("1"), mark);
-    if (place.valueText) {
-        if (auto why = valuetext::WhyRefused(valueRead)) return ValueRefused{*place.valueText, std::move(*why)};
-    }
+    // A value, when one was typed, is the first field; it goes on as typed.
+    if (place.valueText && !first.value) return ValueRefused{*place.valueText, std::move(first.why)};
+    const double valueRead = first.value.value_or(1.0);
     if (to.empty()) {
         auto unit = names.ResolveUnit(from);
         if (auto* refusal = std::get_if<typednames::UnknownName>(&unit)) {
@@ -195,7 +224,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
                           true};
             if (place.valueText) {
                 answer.valueText = *place.valueText;
-                answer.value = numtext::ReadDouble(valueRead).value_or(1.0);
+                answer.value = valueRead;
             }
             return answer;
         }
@@ -209,7 +238,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
             Answer answer{std::move(found.from), std::move(found.to), "1", 1.0, found.conversion};
             if (place.valueText) {
                 answer.valueText = *place.valueText;
-                answer.value = numtext::ReadDouble(valueRead).value_or(1.0);
+                answer.value = valueRead;
             }
             if (const auto cold = calculation::Refuses(answer.conversion, answer.value)) {
                 return BelowAbsoluteZero{answer.valueText, answer.from, cold->absoluteZero};
@@ -225,7 +254,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
     if (place.valueText) {
         // A temperature is judged in its own scale, whichever target follows.
         const auto scale = catalogue::ScaleOfName(place.source);
-        const double value = numtext::ReadDouble(valueRead).value_or(0.0);
+        const double value = valueRead;
         if (scale && value < scale->lowest) return BelowAbsoluteZero{*place.valueText, place.source, scale->lowest};
     }
     place.category = CategoryOf(place.source, place.target, names);

@@ -120,6 +120,12 @@ inline std::optional<OverlappingNames> JoinNameWords(Fields& fields, std::size_t
     return JoinSomeNameWords(fields, first, least, names);
 }
 
+// Joins a mixed number typed as two fields into one ("1 1/2 cups ml" is
+// "1 1/2", "cups", "ml"): a first field that is a whole number, with or
+// without a sign, and a second that is a fraction of whole numbers ("1/2")
+// are always one value, never a value and a unit named like a fraction.
+void JoinMixedNumber(Fields& fields);
+
 // What the fields of a conversion say, still as typed: the value text when
 // one was typed, the source name and the target name (empty when none).
 // Each views one of the fields read, which must outlive it.
@@ -139,6 +145,8 @@ struct Reading {
 // the first field is a number, where that decides, is read as `mark` says.
 std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected,
                                           numtext::DecimalMark mark = numtext::DecimalMark::Point);
+// The same, told whether the first field reads as a value.
+std::variant<Reading, Refusal> ReadFields(const Fields& fields, Expected expected, bool firstIsValue);
 
 // A conversion no list of the window holds ("1 yd m"), answered where it
 // was typed: the two names as the resolver

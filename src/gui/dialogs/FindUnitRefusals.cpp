@@ -99,6 +99,15 @@ QString FindUnitRefusals::text(const valuetext::ValueRefusal& why, bool decimalC
     case ValueFault::ZeroWithoutDigit:
         //: A zero written as "-0" or ".0".
         return tr("a zero must begin with the digit 0 (write 0)");
+    case ValueFault::NumberExpected:
+        if (why.part.empty()) return tr("a number is missing at the end");
+        //: %1 is the part of a value such as 2*x where a number should stand.
+        return tr("a number is wanted where %1 stands").arg(quote(why.part));
+    case ValueFault::ParenthesisNotClosed: return tr("a \"(\" is not closed");
+    case ValueFault::DivisionByZero:
+        //: %1 is the divisor, as in 1/0.
+        return tr("it divides by zero, %1").arg(quote(why.part));
+    case ValueFault::TooDeep: return tr("it holds more than %1 parentheses inside each other").arg(valuetext::kDeepest);
     case ValueFault::TooSmall: break;
     }
     //: A value such as 1e-400, which a double cannot hold.

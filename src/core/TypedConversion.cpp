@@ -257,6 +257,7 @@ std::variant<Place, Answer, Refusal> Locate(std::string_view line, const typedna
         const double value = valueRead;
         if (scale && value < scale->lowest) return BelowAbsoluteZero{*place.valueText, place.source, scale->lowest};
     }
+    if (place.valueText && !first.plain) place.valueText = numtext::FormatDouble(valueRead);
     place.category = CategoryOf(place.source, place.target, names);
     return place;
 }

@@ -37,7 +37,9 @@ struct Category {
 std::optional<Category> CategoryOfSource(std::string_view source);
 
 // Where a typed line leads: the category, the source, the target (empty for
-// the source's first target) and the value text when one was typed.
+// the source's first target) and the value text when one was typed: as
+// typed when it is one number, else the value of its arithmetic as the value
+// edit shows a number ("1/2" leads with "0.5").
 struct Place {
     Category category;
     std::string source;

@@ -240,7 +240,7 @@ private:
 }  // namespace
 
 ValueRead ReadValue(std::string_view text, ValueMode mode) {
-    if (const auto value = numtext::ReadDouble(text)) return {value, {}};
+    if (const auto value = numtext::ReadDouble(text)) return {value, {}, true};
     if (mode == ValueMode::Number) return {std::nullopt, Reason(numtext::ReadPart(text))};
     const std::string_view part = numtext::ReadPart(text);
     // A text that begins with no number, sign or parenthesis is refused as a

@@ -51,6 +51,7 @@ inline constexpr int kDeepest = 32;
 struct ValueRead {
     std::optional<double> value;  // nothing when refused
     ValueRefusal why;
+    bool plain = false;  // read as one number, as the value edit reads one
 };
 
 // Reads `text` as `mode` says: the value, or why it is refused.

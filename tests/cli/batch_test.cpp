@@ -251,3 +251,53 @@ TEST_F(BatchTest, AnInputThatCannotBeReadToItsEndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everyday values written as arithmetic, with their figures worked by hand:
+// a US cup is 236.5882365 mL, an inch 25.4 mm, a foot 0.3048 m, a pound
+// 0.45359237 kg.
+struct ArithmeticLine {
+    std::vector<std::string> words;  // as --convert takes them, a mixed number as two
+    const char* result;              // at four places
+};
+const ArithmeticLine kArithmeticLines[] = {
+    {{"1", "1/2", "cups", "ml"}, "354.8824"},  // 1.5 * 236.5882365
+    {{"1/2", "cup", "ml"}, "118.2941"},        // 0.5 * 236.5882365
+    {{"3/8", "inch", "mm"}, "9.525"},          // 0.375 * 25.4
+    {{"(10+4)/2", "ft", "m"}, "2.1336"},       // 7 * 0.3048
+    {{"2*3.5", "kg", "lb"}, "15.4324"},        // 7 / 0.45359237
+    {{"1", "1/2", "cups", "to", "ml"}, "354.8824"},
+};
+
+}  // namespace
+
+// A value written as arithmetic converts on --convert and in a batch line
+// alike; a whole number and a fraction after it are one mixed number.
+TEST_F(BatchTest, ValuesWrittenAsArithmetic) {
+    std::string input, expected;
+    for (const auto& c : kArithmeticLines) {
+        std::string line;
+        for (const auto& word : c.words) line += (line.empty() ? "" : " ") + word;
+        SCOPED_TRACE(line);
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        args.insert(args.end(), {"--places", "4"});
+        const auto run = RunCommandLine(args);
+        EXPECT_EQ(run.out, std::string(c.result) + "\n") << run.err;
+        input += line + "\n";
+        expected += std::string(c.result) + "\n";
+    }
+    // The mixed number may be given as one argument, too.
+    EXPECT_EQ(RunCommandLine({"--convert", "1 1/2", "cups", "ml", "--places", "4"}).out, "354.8824\n");
+    const auto batch = RunCommandLine({"--batch", "--places", "4"}, input);
+    EXPECT_EQ(batch.out, expected);
+    EXPECT_EQ(batch.err, "");
+    // A refusal names the part that fails, on each.
+    EXPECT_EQ(RunCommandLine({"--convert", "1/0", "ft", "m"}).err,
+              "mirvane: the value \"1/0\" is refused: it divides by zero, \"0\"\n");
+    EXPECT_EQ(RunCommandLine({"--batch"}, "2*x ft m\n").err,
+              "mirvane: line 1: the value \"2*x\" is refused: a number is wanted where \"x\" stands\n");
+    EXPECT_EQ(RunCommandLine({"--convert", "1e308*10", "ft", "m"}).err,
+              "mirvane: the value \"1e308*10\" is refused: it is too large for a double\n");
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,3 +101,104 @@ TEST(ValueExplain, QuotesOnOneShortLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value read as an expression: its value, or the command line's words
+// for why it is refused.
+struct ExpressionCase {
+    const char* text;
+    double value;        // when taken
+    const char* reason;  // nullptr: taken
+};
+
+std::string Outcome(std::string_view text) {
+    const auto read = valuetext::ReadValue(text, valuetext::ValueMode::Expression);
+    return read.value ? numtext::FormatDouble(*read.value) : refusalwords::Words(read.why);
+}
+
+}  // namespace
+
+// Fractions, mixed numbers, the four operations with their precedence,
+// parentheses and signs; each refusal names the part that fails.
+TEST(ValueExpression, ReadsArithmeticAndNamesThePartThatFails) {
+    const ExpressionCase cases[] = {
+        {"12.5", 12.5, nullptr},
+        {"1/2", 0.5, nullptr},
+        {"3/8", 0.375, nullptr},
+        {"1 1/2", 1.5, nullptr},
+        {"-1 1/2", -1.5, nullptr},
+        {"2 3/4*4", 11, nullptr},  // a mixed number is one number
+        {"2*3.5", 7, nullptr},
+        {"(10+4)/2", 7, nullptr},
+        {"1+2*3", 7, nullptr},
+        {"(1+2)*3", 9, nullptr},
+        {"10-4-3", 3, nullptr},  // left to right
+        {"12/4/3", 1, nullptr},
+        {" 2 * ( 3 + 4 ) ", 14, nullptr},
+        {"-(2+3)", -5, nullptr},
+        {"2*-3", -6, nullptr},
+        {"2--3", 5, nullptr},
+        {"1e3/4", 250, nullptr},
+        {"2-2", 0, nullptr},
+        {"0*5", 0, nullptr},
+        // A number inside keeps the rules of a number alone.
+        {"2*-0", 0, "a zero must begin with the digit 0 (write 0)"},
+        {"1+.0", 0, "a zero must begin with the digit 0 (write 0)"},
+        {"2*1e-400", 0, "it is too small for a double; write 0 for zero"},
+        {"2*1e", 0, "the exponent after \"e\" has no digits"},
+        {"2*1,5", 0, "a comma cannot stand for the decimal point; use a point"},
+        {"3kg*2", 0, "\"kg\" follows the number \"3\""},
+        {"abc", 0, "it does not begin with a number"},
+        // The refusals of arithmetic.
+        {"1/0", 0, "it divides by zero, \"0\""},
+        {"1/(2-2)", 0, "it divides by zero, \"(2-2)\""},
+        {"1 1/0", 0, "it divides by zero, \"0\""},
+        {"2*x", 0, "a number is wanted where \"x\" stands"},
+        {"2*)", 0, "a number is wanted where \")\" stands"},
+        {"(2))", 0, "a number is wanted where \")\" stands"},
+        {"2*", 0, "a number is missing at the end"},
+        {"(1+2", 0, "a \"(\" is not closed"},
+        {"(1+2 x", 0, "\"x\" follows the number \"(1+2\""},
+        {"2 3", 0, "\"3\" follows the number \"2\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Outcome(c.text), c.reason ? std::string(c.reason) : numtext::FormatDouble(c.value));
+    }
+}
+
+// A result too large for a double is infinity, as a number alone is; the
+// command line refuses it.
+TEST(ValueExpression, OverflowIsInfinity) {
+    for (const char* text : {"1e308*10", "1e308*10-1e308*10", "1e300*1e300/1e300"}) {
+        SCOPED_TRACE(text);
+        const auto read = valuetext::ReadValue(text, valuetext::ValueMode::Expression);
+        ASSERT_TRUE(read.value.has_value());
+        EXPECT_TRUE(std::isinf(*read.value));
+    }
+}
+
+// The nesting is bounded, and a line of the longest length, all
+// parentheses, is answered in one pass.
+TEST(ValueExpression, BoundsTheNesting) {
+    const auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
+    EXPECT_EQ(Outcome(nested(valuetext::kDeepest)), "1");
+    EXPECT_EQ(Outcome(nested(valuetext::kDeepest + 1)), "it holds more than 32 parentheses inside each other");
+    const std::string longest(valuetext::kLongest / 2, '(');
+    EXPECT_EQ(Outcome(longest + std::string(valuetext::kLongest - longest.size(), ')')),
+              "it holds more than 32 parentheses inside each other");
+    std::string flat = "1";
+    while (flat.size() + 6 <= valuetext::kLongest) flat += "+(1-1)";
+    EXPECT_EQ(Outcome(flat), "1");
+}
+
+// As a number, a value reads exactly as the value edit reads it.
+TEST(ValueExpression, AsANumberReadsAsTheEditReads) {
+    for (const char* text : {"12.5", " -3e2 ", "1/2", "2*3", "-0", "1 1/2", "abc", ""}) {
+        SCOPED_TRACE(text);
+        const auto read = valuetext::ReadValue(text, valuetext::ValueMode::Number);
+        EXPECT_EQ(read.value, numtext::ReadDouble(text));
+        if (!read.value) EXPECT_EQ(refusalwords::Words(read.why), refusalwords::Words(*valuetext::WhyRefused(text)));
+    }
+}

@@ -183,6 +183,58 @@ TEST_F(ToolsTest, FindGoesWhereTheCommandLineConverts) {
     EXPECT_EQ(MessageTexts(), QStringList());
 }
 
+// A value written as arithmetic leads where its value as one number does:
+// the window's edit shows the number, and the result is the command line's.
+TEST_F(ToolsTest, FindReadsAValueWrittenAsArithmetic) {
+    Start();
+    struct Arithmetic {
+        const char* line;
+        const char* value;  // as the value edit shows it
+        std::vector<std::string> words;
+    };
+    const Arithmetic cases[] = {
+        {"1 1/2 cups ml", "1.5", {"1.5", "cups", "ml"}},   {"1/2 cup ml", "0.5", {"0.5", "cup", "ml"}},
+        {"3/8 inch mm", "0.375", {"0.375", "inch", "mm"}}, {"(10+4)/2 ft m", "7", {"7", "ft", "m"}},
+        {"2*3.5 kg lb", "7", {"7", "kg", "lb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> args{"--convert"};
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        const std::string expected = RunCommandLine(args).out;
+        QString answer;
+        FindLine(QString::fromUtf8(c.line), [&](QDialog* open) {
+            if (open) answer = open->findChild<QLabel*>(QStringLiteral("findAnswer"))->text();
+        });
+        if (answer.isEmpty()) {
+            EXPECT_EQ(value->text(), QLatin1String(c.value));
+            EXPECT_EQ(result->text().toStdString() + "\n", expected);
+        } else {
+            const std::string shown = answer.toStdString();
+            const std::size_t at = shown.find(" = ") + 3;
+            EXPECT_EQ(shown.substr(at, shown.find(' ', at) - at) + "\n", expected) << shown;
+        }
+    }
+    // Each refusal of arithmetic is worded as the command line words it.
+    const typednames::Resolver names({});
+    FindUnitDialog find({}, 2);
+    auto* edit = find.findChild<QLineEdit*>(QStringLiteral("findEdit"));
+    auto* label = find.findChild<QLabel*>(QStringLiteral("findReason"));
+    ASSERT_TRUE(edit && label);
+    for (const std::string& line :
+         std::vector<std::string>{"1/0 ft m", "2*x ft m", "2*) ft m", "2* ft m", "(1+2 ft m",
+                                  std::string(40, '(') + "1" + std::string(40, ')') + " ft m"}) {
+        SCOPED_TRACE(line);
+        const auto located = typedconversion::Locate(line, names);
+        const auto* refusal = std::get_if<typedconversion::Refusal>(&located);
+        ASSERT_NE(refusal, nullptr);
+        edit->setText(QString::fromStdString(line));
+        find.accept();
+        EXPECT_EQ(label->text().toStdString(), refusalwords::Words(*refusal));
+    }
+    EXPECT_EQ(MessageTexts(), QStringList());
+}
+
 TEST_F(ToolsTest, FindRefusalStaysInTheDialogAndChangesNothing) {
     Start();
     ClickTab(GroupTab(*window), QStringLiteral("Forces"));

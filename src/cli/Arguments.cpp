@@ -83,9 +83,13 @@ const std::vector<Option> kOptions = {
     {"convert", "", Takes::kValue, "VALUE FROM TO",
      "Convert VALUE from the unit FROM to the unit TO and\n"
      "print the result as the window shows it after\n"
-     "\"Calculate!\". VALUE is read as the window's value\n"
-     "edit reads it: a decimal number with a point, such\n"
-     "as 1.5, -40 or 2e3. The word \"to\" or \"in\", in any\n"
+     "\"Calculate!\". VALUE is a decimal number with a\n"
+     "point, such as 1.5, -40 or 2e3, or arithmetic of\n"
+     "such numbers: + - * / and parentheses, at most 32\n"
+     "deep, as 2*3.5 or (10+4)/2; a fraction, 3/8; a\n"
+     "mixed number, 1 1/2 (a whole number, then a\n"
+     "fraction, is always one value). The word \"to\" or\n"
+     "\"in\", in any\n"
      "case, may join the names: 10 lb to kg; it joins\n"
      "only there, so 10 in in ft is inches to feet.",
      &ReadOptions::convert},

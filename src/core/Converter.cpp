@@ -12,6 +12,7 @@
 #include "core/DataFolder.h"
 #include "core/NumberText.h"
 #include "core/Quantities.h"
+#include "core/ValueExplain.h"
 
 namespace converter {
 
@@ -267,7 +268,7 @@ bool Converter::newUnitAsked() const {
 // The value and the result.
 
 bool Converter::readValue(std::string_view text) {
-    const auto value = numtext::ReadDouble(text);
+    const auto value = valuetext::ReadValue(text, valuetext::ValueMode::Number).value;
     if (!value) return false;
     m_value = *value;
     return true;

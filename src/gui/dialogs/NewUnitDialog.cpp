@@ -7,6 +7,7 @@
 
 #include "core/CustomUnitStore.h"
 #include "core/NumberText.h"
+#include "core/ValueExplain.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/DialogTable.h"
 #include "gui/widgets/DialogUnits.h"
@@ -89,7 +90,8 @@ void NewUnitDialog::editRecord(const customfile::Record& record, const std::stri
 }
 
 bool NewUnitDialog::readEdits() {
-    const auto factor = numtext::ReadDouble(m_numbers.toPointText(m_factorEdit->text()));
+    const auto factor =
+        valuetext::ReadValue(m_numbers.toPointText(m_factorEdit->text()), valuetext::ValueMode::Number).value;
     if (!factor) {
         refuse(tr("Please enter a number."), m_factorEdit);
         return false;

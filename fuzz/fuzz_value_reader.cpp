@@ -1,5 +1,6 @@
 // Fuzzes the value edit's number reader against an independent description
-// of what it must accept, and checks that what an edit shows reads back.
+// of what it must accept, checks that what an edit shows reads back, and
+// reads each input as an expression too.
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "FuzzCheck.h"
 #include "core/NumberText.h"
+#include "core/ValueExplain.h"
 
 namespace {
 
@@ -36,6 +38,21 @@ void CheckReader(const std::string& text) {
     if (read && acceptable) FUZZ_CHECK(*read == expected || (std::isnan(*read) && std::isnan(expected)));
 }
 
+// As a number, the one reader reads exactly as the edit's reader; as an
+// expression, a number alone reads the same, and an expression taken reads
+// the same in parentheses and the negative of it after a minus.
+void CheckExpression(const std::string& text) {
+    const auto number = valuetext::ReadValue(text, valuetext::ValueMode::Number);
+    FUZZ_CHECK(number.value == numtext::ReadDouble(text));
+    const auto read = valuetext::ReadValue(text, valuetext::ValueMode::Expression);
+    if (number.value) FUZZ_CHECK(read.value == number.value || (std::isnan(*read.value) && std::isnan(*number.value)));
+    if (!read.value || !std::isfinite(*read.value)) return;
+    const auto inParentheses = valuetext::ReadValue("(" + text + ")", valuetext::ValueMode::Expression);
+    if (inParentheses.value) FUZZ_CHECK(*inParentheses.value == *read.value);
+    const auto negative = valuetext::ReadValue("-(" + text + ")", valuetext::ValueMode::Expression);
+    if (negative.value) FUZZ_CHECK(*negative.value == -*read.value);
+}
+
 // The edit shows 15 significant digits, so what it shows reads back to a
 // double that shows the same text again.
 void CheckRoundTrip(const uint8_t* data, size_t size) {
@@ -56,7 +73,9 @@ void CheckRoundTrip(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CheckReader(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckReader(text);
+    CheckExpression(text);
     CheckRoundTrip(data, size);
     return 0;
 }

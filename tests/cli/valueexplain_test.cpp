@@ -199,6 +199,8 @@ TEST(ValueExpression, AsANumberReadsAsTheEditReads) {
         SCOPED_TRACE(text);
         const auto read = valuetext::ReadValue(text, valuetext::ValueMode::Number);
         EXPECT_EQ(read.value, numtext::ReadDouble(text));
-        if (!read.value) EXPECT_EQ(refusalwords::Words(read.why), refusalwords::Words(*valuetext::WhyRefused(text)));
+        if (!read.value) {
+            EXPECT_EQ(refusalwords::Words(read.why), refusalwords::Words(*valuetext::WhyRefused(text)));
+        }
     }
 }
